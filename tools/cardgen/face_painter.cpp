@@ -52,12 +52,12 @@ void fillSuit(cairo_t* cr, char suit, double cx, double cy, double height, bool 
 }
 
 void paintCornerMarks(cairo_t* cr, const std::string& value, char suit, const FaceStyle& s,
-                      const FaceArtwork& art) {
+                      const FaceArtwork& art, bool withFoot) {
   art.font.fillText(cr, value, s.margin, s.margin, s.valueHeight, s.valueMaxWidth);
   const double suitWidth = s.cornerSuitHeight * suitAspect(suit);
   fillSuit(cr, suit, s.width - s.margin - suitWidth / 2.0, s.margin + s.cornerSuitHeight / 2.0,
            s.cornerSuitHeight, false);
-  if (s.footValueHeight <= 0.0) {
+  if (!withFoot || s.footValueHeight <= 0.0) {
     return;
   }
   // The same mark turned round in the bottom-right corner, as on a real deck.
@@ -101,14 +101,14 @@ std::vector<std::pair<double, double>> pipPlaces(int count) {
 }
 
 Box bodyBox(const FaceStyle& s) {
-  const double bottom = s.footValueHeight > 0.0 ? s.margin : s.margin * 1.4;
-  return {s.margin * 1.4, s.bodyTop, s.width - 2.8 * s.margin, s.height - s.bodyTop - bottom};
+  const double side = s.margin * 1.4;
+  return {side, s.bodyTop, s.width - 2.0 * side, s.height - s.bodyTop - side};
 }
 
 void paintPips(cairo_t* cr, char suit, int count, const FaceStyle& s) {
   const Box body = bodyBox(s);
-  const double left = s.width * 0.5 - s.width * 0.21;
-  const double across = s.width * 0.42;
+  const double left = s.width * 0.3;
+  const double across = s.width * 0.4;
   const double top = body.y + s.pipHeight / 2.0;
   const double down = body.height - s.pipHeight;
   for (const auto& [u, v] : pipPlaces(count)) {
@@ -133,10 +133,10 @@ FaceStyle bigFaceStyle() {
   s.height = 265.0;
   s.cornerRadius = 13.0;
   s.border = 2.0;
-  s.margin = 10.0;
-  s.valueHeight = 44.0;
+  s.margin = 9.0;
+  s.valueHeight = 42.0;
   s.valueMaxWidth = 66.0;
-  s.cornerSuitHeight = 40.0;
+  s.cornerSuitHeight = 38.0;
   s.bodyTop = 64.0;
   s.footValueHeight = 24.0;
   s.pipHeight = 36.0;
@@ -150,10 +150,10 @@ FaceStyle smallFaceStyle() {
   s.height = 196.0;
   s.cornerRadius = 11.0;
   s.border = 2.0;
-  s.margin = 9.0;
-  s.valueHeight = 38.0;
+  s.margin = 8.0;
+  s.valueHeight = 36.0;
   s.valueMaxWidth = 58.0;
-  s.cornerSuitHeight = 36.0;
+  s.cornerSuitHeight = 34.0;
   s.bodyTop = 56.0;
   s.footValueHeight = 0.0;
   s.pipHeight = 0.0;
@@ -170,9 +170,11 @@ void paintFace(cairo_t* cr, const std::string& cardName, const FaceStyle& style,
   cairo_save(cr);
   paintBlank(cr, style);
   setColour(cr, isRedSuit(suit) ? kRed : kBlack);
-  paintCornerMarks(cr, value, suit, style, art);
   const char first = value.front();
-  if (first == 'J' || first == 'Q' || first == 'K') {
+  const bool court = first == 'J' || first == 'Q' || first == 'K';
+  // A portrait reaches the bottom corner, so courts carry the top marks only.
+  paintCornerMarks(cr, value, suit, style, art, !court);
+  if (court) {
     paintCourt(cr, first, suit, style, art);
   } else {
     const Box body = bodyBox(style);

@@ -52,15 +52,18 @@ void OutlineFont::fillText(cairo_t* cr, const std::string& text, double x, doubl
   cairo_set_font_size(cr, 100.0);
   cairo_text_extents_t cap{};
   cairo_text_extents(cr, "H", &cap);
-  const double size = 100.0 * capHeight / cap.height;
-  cairo_set_font_size(cr, size);
   cairo_text_extents_t ink{};
+  cairo_text_extents(cr, text.c_str(), &ink);
+  // A tail below the line (the Q) is kept inside the box: the box bottom is
+  // often all that shows of a card lying under another.
+  const double size = 100.0 * capHeight / std::max(cap.height, ink.height);
+  cairo_set_font_size(cr, size);
   cairo_text_extents(cr, text.c_str(), &ink);
   const double squeeze = std::min(1.0, maxWidth / ink.width);
   const double left = alignRight ? x - ink.width * squeeze : x;
   cairo_translate(cr, left, y);
   cairo_scale(cr, squeeze, 1.0);
-  cairo_move_to(cr, -ink.x_bearing, capHeight);
+  cairo_move_to(cr, -ink.x_bearing, -ink.y_bearing);
   cairo_text_path(cr, text.c_str());
   cairo_fill(cr);
   cairo_restore(cr);

@@ -15,9 +15,9 @@ class OutlineFont {
   OutlineFont(const OutlineFont&) = delete;
   OutlineFont& operator=(const OutlineFont&) = delete;
 
-  // Fills `text` so that its capitals are `capHeight` tall, their top at y
-  // and its ink box starting at x (or ending at x with alignRight). Text
-  // wider than maxWidth is narrowed to fit.
+  // Fills `text` with its capitals `capHeight` tall and its ink inside the
+  // box from (x, y) that high (ending at x with alignRight). Text wider than
+  // maxWidth is narrowed to fit.
   void fillText(cairo_t* cr, const std::string& text, double x, double y, double capHeight,
                 double maxWidth, bool alignRight = false) const;
 
