@@ -128,38 +128,15 @@ void paintCourt(cairo_t* cr, char value, char suit, const FaceStyle& s, const Fa
 }  // namespace
 
 FaceStyle bigFaceStyle() {
-  FaceStyle s;
-  s.width = 200.0;
-  s.height = 265.0;
-  s.cornerRadius = 13.0;
-  s.border = 2.0;
-  s.margin = 9.0;
-  s.valueHeight = 42.0;
-  s.valueMaxWidth = 66.0;
-  s.cornerSuitHeight = 38.0;
-  s.bodyTop = 64.0;
-  s.footValueHeight = 24.0;
-  s.pipHeight = 36.0;
-  s.aceHeight = 96.0;
-  return s;
+  return {.width = 200.0, .height = 265.0, .cornerRadius = 13.0, .border = 2.0, .margin = 9.0,
+          .valueHeight = 42.0, .valueMaxWidth = 66.0, .cornerSuitHeight = 38.0, .bodyTop = 64.0,
+          .footValueHeight = 24.0, .pipHeight = 36.0, .pips = true, .aceHeight = 96.0};
 }
 
 FaceStyle smallFaceStyle() {
-  FaceStyle s;
-  s.width = 160.0;
-  s.height = 196.0;
-  s.cornerRadius = 11.0;
-  s.border = 2.0;
-  s.margin = 8.0;
-  s.valueHeight = 36.0;
-  s.valueMaxWidth = 58.0;
-  s.cornerSuitHeight = 34.0;
-  s.bodyTop = 56.0;
-  s.footValueHeight = 0.0;
-  s.pipHeight = 0.0;
-  s.pips = false;
-  s.aceHeight = 96.0;
-  return s;
+  return {.width = 160.0, .height = 196.0, .cornerRadius = 11.0, .border = 2.0, .margin = 8.0,
+          .valueHeight = 36.0, .valueMaxWidth = 58.0, .cornerSuitHeight = 34.0, .bodyTop = 56.0,
+          .footValueHeight = 0.0, .pipHeight = 0.0, .pips = false, .aceHeight = 96.0};
 }
 
 void paintFace(cairo_t* cr, const std::string& cardName, const FaceStyle& style,

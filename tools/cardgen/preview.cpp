@@ -1,5 +1,6 @@
 #include "preview.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <vector>
@@ -9,14 +10,10 @@ namespace sol::cardgen {
 namespace {
 
 struct SheetKind {
-  int width;
-  int height;
+  SheetLayout layout;
   double heightRatio;  // card height / width on the table
   double overlap;      // fan step / card height
 };
-
-constexpr SheetKind kBig{200, 265, 1.325, 0.2};
-constexpr SheetKind kSmall{160, 196, 1.225, 0.25};
 
 const std::vector<std::string> kSamples = {"cA_S", "c10_D", "c7_W", "c4_H", "cK_H", "cQ_W",
                                            "cJ_S", "cJ_D", "rev_default_1", "rev_default_2",
@@ -29,9 +26,11 @@ constexpr double kGap = 8.0;
 // Draws the frame as the app would: stretched to w x w * heightRatio.
 void drawCard(cairo_t* cr, const std::string& name, const SheetKind& kind, double x, double y,
               double width, const CardArtwork& art) {
-  const bool back = isCardBack(name);
-  const int frameWidth = back && kind.width == kBig.width ? 160 : kind.width;
-  const int frameHeight = back && kind.width == kBig.width ? 240 : kind.height;
+  const auto& frames = kind.layout.frames;
+  const auto found = std::find_if(frames.begin(), frames.end(),
+                                  [&](const SheetFrame& frame) { return frame.name == name; });
+  const int frameWidth = found->width;
+  const int frameHeight = found->height;
   cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, frameWidth, frameHeight);
   cairo_t* fc = cairo_create(frame);
   paintCardFrame(fc, name, frameWidth, frameHeight, art);
@@ -72,9 +71,11 @@ void drawRow(cairo_t* cr, const SheetKind& kind, double y, double width,
 void writePreview(const std::string& path, const CardArtwork& art) {
   const double width = static_cast<double>(kSamples.size() + 1) * (kWidths.back() + kGap) + 2 * kGap;
   double height = kGap;
-  for (const SheetKind* kind : {&kBig, &kSmall}) {
+  const std::array<SheetKind, 2> kinds = {SheetKind{bigCardSheetLayout(), 1.325, 0.2},
+                                           SheetKind{smallCardSheetLayout(), 1.225, 0.25}};
+  for (const SheetKind& kind : kinds) {
     for (const int cardWidth : kWidths) {
-      height += rowHeight(*kind, cardWidth) + 2.0 * kGap;
+      height += rowHeight(kind, cardWidth) + 2.0 * kGap;
     }
   }
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(width),
@@ -83,10 +84,10 @@ void writePreview(const std::string& path, const CardArtwork& art) {
   cairo_set_source_rgb(cr, 0.12, 0.42, 0.23);
   cairo_paint(cr);
   double y = kGap;
-  for (const SheetKind* kind : {&kBig, &kSmall}) {
+  for (const SheetKind& kind : kinds) {
     for (const int cardWidth : kWidths) {
-      drawRow(cr, *kind, y, cardWidth, art);
-      y += rowHeight(*kind, cardWidth) + 2.0 * kGap;
+      drawRow(cr, kind, y, cardWidth, art);
+      y += rowHeight(kind, cardWidth) + 2.0 * kGap;
     }
   }
   cairo_destroy(cr);
