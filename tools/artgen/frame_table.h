@@ -1,0 +1,35 @@
+#pragma once
+// The table of common-sheet frames (assets/common/frames.json): names,
+// natural sizes, uses, the one fixed trim, and the sequences by frame name.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace artgen {
+
+struct Trim {
+  int x, y, width, height;
+};
+
+struct FrameSpec {
+  std::string name;
+  int width = 0;
+  int height = 0;
+  std::optional<Trim> fixedTrim;
+};
+
+struct SequenceSpec {
+  std::string name;
+  std::vector<std::string> frames;
+};
+
+struct FrameTable {
+  std::vector<FrameSpec> frames;
+  std::vector<SequenceSpec> sequences;
+};
+
+// Exits with a clear message when the file is missing or malformed.
+FrameTable readFrameTable(const std::string& path);
+
+}  // namespace artgen
