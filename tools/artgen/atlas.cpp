@@ -42,6 +42,7 @@ void checkPainters(const FrameTable& table, const Registry& painters) {
 Trim chooseRect(const FrameSpec& spec, cairo_surface_t* normal, cairo_surface_t* hiRes) {
   const Trim full{0, 0, spec.width, spec.height};
   if (spec.fixedTrim) return *spec.fixedTrim;
+  if (spec.whole) return full;
   const Trim ink = unite(opaqueBounds(normal), opaqueBounds(hiRes));
   const double saved = 1.0 - static_cast<double>(ink.width * ink.height) / (spec.width * spec.height);
   return saved >= 0.08 ? ink : full;

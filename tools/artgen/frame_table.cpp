@@ -23,6 +23,7 @@ FrameTable readFrameTable(const std::string& path) {
         const auto& t = f.at("trim");
         spec.fixedTrim = Trim{t.at(0).get<int>(), t.at(1).get<int>(), t.at(2).get<int>(), t.at(3).get<int>()};
       }
+      spec.whole = f.value("whole", false);
       table.frames.push_back(spec);
     }
     for (const auto& s : root.at("sequences")) {

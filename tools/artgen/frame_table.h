@@ -17,6 +17,7 @@ struct FrameSpec {
   int width = 0;
   int height = 0;
   std::optional<Trim> fixedTrim;
+  bool whole = false;  // fixed layout: never trimmed
 };
 
 struct SequenceSpec {

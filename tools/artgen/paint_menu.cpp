@@ -31,8 +31,7 @@ void cardBody(cairo_t* cr, double w, double h, const char* top, const char* bott
   roundRect(cr, rim, rim, w - 2 * rim, h - 2 * rim, r - rim);
   cairo_clip(cr);
   ellipse(cr, w * 0.5, -h * 0.05, w * 0.9, h * 0.28);
-  setColour(cr, Rgba{1, 1, 1, 0.1});
-  cairo_fill(cr);
+  fillWith(cr, linear(0, 0, 0, h * 0.23, {{0, Rgba{1, 1, 1, 0.14}}, {1, Rgba{1, 1, 1, 0.02}}}));
   cairo_restore(cr);
 }
 

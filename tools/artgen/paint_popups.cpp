@@ -26,8 +26,8 @@ void panel(cairo_t* cr, double w, double h) {
   setColour(cr, withAlpha(hex("#e8bf5a"), 0.55));
   cairo_set_line_width(cr, 2 * unit);
   cairo_stroke(cr);
-  cairo_rectangle(cr, 0, in, w, 30 * unit);
-  fillWith(cr, linear(0, in, 0, in + 30 * unit, {{0, Rgba{1, 1, 1, 0.1}}, {1, Rgba{1, 1, 1, 0}}}));
+  roundRect(cr, in, in, w - 2 * in, h - 2 * in, r - in);
+  fillWith(cr, linear(0, in, 0, in + 40 * unit, {{0, Rgba{1, 1, 1, 0.1}}, {1, Rgba{1, 1, 1, 0}}}));
 }
 
 enum class Piece { Left, Centre, Right };

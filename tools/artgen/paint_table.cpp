@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <numbers>
 #include <string>
 
@@ -81,11 +82,10 @@ Painter letterSlot(std::string letter) {
 
 void freeCellSlot(cairo_t* cr, double w, double h) {
   slotFrame(cr, w, h);
-  const double cx = w / 2, cy = h / 2, s = w * 0.16;
+  const double s = w * 0.2;
   for (int i = 0; i < 4; ++i) {
-    const double a = i * std::numbers::pi / 2;
-    drawSuit(cr, static_cast<Suit>(i), cx + std::cos(a - std::numbers::pi / 2) * s * 1.15,
-             cy + std::sin(a - std::numbers::pi / 2) * s * 1.15, s * 1.3, withAlpha(kGold, 0.75));
+    const double x = w / 2 + (i % 2 == 0 ? -1 : 1) * s * 0.62, y = h / 2 + (i < 2 ? -1 : 1) * s * 0.62;
+    drawSuit(cr, static_cast<Suit>(i), x, y, s, withAlpha(kGold, 0.8));
   }
 }
 
@@ -176,12 +176,14 @@ void placeholderBack(cairo_t* cr, double w, double h, int n) {
 
 Painter cardBack(const PaintContext& context, int n) {
   const std::string path = context.cardBacksDir + "/rev_default_" + std::to_string(n) + ".svg";
-  return [path, n](cairo_t* cr, double w, double h) {
+  auto warned = std::make_shared<bool>(false);
+  return [path, n, warned](cairo_t* cr, double w, double h) {
     GError* error = nullptr;
     RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &error);
     if (!handle) {
-      std::fprintf(stderr, "artgen: warning: card back %s is not available (%s); drawing a placeholder\n",
+      if (!*warned) std::fprintf(stderr, "artgen: warning: card back %s is not available (%s); drawing a placeholder\n",
                    path.c_str(), error ? error->message : "unknown error");
+      *warned = true;
       if (error) g_error_free(error);
       placeholderBack(cr, w, h, n);
       return;

@@ -36,7 +36,7 @@ void drawSplash(cairo_t* cr, double w, double h) {
   // Fanned hand of cards.
   const Suit suits[] = {Suit::Spade, Suit::Heart, Suit::Club, Suit::Diamond, Suit::Spade};
   const char* ranks[] = {"10", "J", "Q", "K", "A"};
-  const double pivotX = w * 0.5, pivotY = h * 1.02;
+  const double pivotX = w * 0.5, pivotY = h * 1.1;
   for (int i = 0; i < 5; ++i) {
     const double angle = (i - 2) * 0.2;
     const double radius = h * 0.5;
@@ -49,7 +49,7 @@ void drawSplash(cairo_t* cr, double w, double h) {
   MiniCard backCard2{w * 0.8, h * 0.66, w * 0.12, MiniKind::Back, Suit::Spade, nullptr, 0.35};
   drawMiniCard(cr, backCard2);
   // Title.
-  const double ty = h * 0.24, size = h * 0.2;
+  const double ty = h * 0.2, size = h * 0.2;
   textPath(cr, "Solitaire", w / 2 + h * 0.008, ty + h * 0.012, size, Face::SerifBoldItalic);
   setColour(cr, Rgba{0, 0, 0, 0.45});
   cairo_fill(cr);
@@ -58,7 +58,7 @@ void drawSplash(cairo_t* cr, double w, double h) {
   cairo_set_line_width(cr, h * 0.012);
   cairo_stroke_preserve(cr);
   fillWith(cr, linear(0, ty - size / 2, 0, ty + size / 2, {{0, hex("#fff6c8")}, {0.5, hex("#f2c54a")}, {1, hex("#b07a16")}}));
-  fillText(cr, "32 card games", w / 2, h * 0.385, h * 0.045, Face::SerifBold, Rgba{1, 0.96, 0.85, 0.9});
+  fillText(cr, "32 card games", w / 2, h * 0.335, h * 0.045, Face::SerifBold, Rgba{1, 0.96, 0.85, 0.9});
 }
 
 }  // namespace
