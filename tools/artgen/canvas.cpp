@@ -97,6 +97,10 @@ cairo_pattern_t* radial(double cx, double cy, double r0, double r1, std::initial
   return p;
 }
 
+cairo_pattern_t* goldGradient(double y0, double y1) {
+  return linear(0, y0, 0, y1, {{0, hex("#fff2b8")}, {0.45, hex("#e6b24a")}, {0.7, hex("#c38a26")}, {1, hex("#8c5e14")}});
+}
+
 void fillWith(cairo_t* cr, cairo_pattern_t* pattern, bool preserve) {
   cairo_set_source(cr, pattern);
   preserve ? cairo_fill_preserve(cr) : cairo_fill(cr);

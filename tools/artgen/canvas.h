@@ -28,6 +28,8 @@ void setColour(cairo_t* cr, Rgba c);
 cairo_pattern_t* linear(double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops);
 cairo_pattern_t* radial(double cx, double cy, double r0, double r1, std::initializer_list<Stop> stops);
 // Fills the current path with the pattern and releases it.
+// The house gold, light at y0 and dark at y1, used for rims, plates and frames.
+cairo_pattern_t* goldGradient(double y0, double y1);
 void fillWith(cairo_t* cr, cairo_pattern_t* pattern, bool preserve = false);
 void strokeWith(cairo_t* cr, cairo_pattern_t* pattern, double width, bool preserve = false);
 

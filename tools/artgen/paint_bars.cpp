@@ -25,7 +25,7 @@ void trough(cairo_t* cr, double w, double h) {
 void goldRim(cairo_t* cr, double w, double h, double thickness) {
   const double r = std::min(w, h) * 0.45, t = thickness;
   roundRect(cr, t / 2 + 0.5, t / 2 + 0.5, w - t - 1, h - t - 1, r);
-  strokeWith(cr, linear(0, 0, 0, h, {{0, hex("#fff2b8")}, {0.5, hex("#d9a43c")}, {1, hex("#8c5e14")}}), t, true);
+  strokeWith(cr, goldGradient(0, h), t, true);
   cairo_new_path(cr);
   roundRect(cr, t + 0.5, t + 0.5, w - 2 * t - 1, h - 2 * t - 1, r - t / 2);
   setColour(cr, Rgba{0, 0, 0, 0.35});
@@ -61,7 +61,7 @@ void counterPlate(cairo_t* cr, double w, double h) {
   setColour(cr, Rgba{0, 0, 0, 0.35});
   cairo_fill(cr);
   ellipse(cr, cx, cy, r, r);
-  fillWith(cr, linear(0, 0, 0, h, {{0, hex("#fff2b8")}, {0.5, hex("#d9a43c")}, {1, hex("#8c5e14")}}));
+  fillWith(cr, goldGradient(0, h));
   ellipse(cr, cx, cy, r * 0.84, r * 0.84);
   fillWith(cr, radial(cx, cy - r * 0.3, r * 0.1, r, {{0, hex("#3a4a7a")}, {1, hex("#121a36")}}));
   ellipse(cr, cx, cy - r * 0.45, r * 0.6, r * 0.3);
@@ -102,7 +102,7 @@ void levelMarker(cairo_t* cr, double w, double h) {
   setColour(cr, Rgba{0, 0, 0, 0.3});
   cairo_fill(cr);
   starPath(cr, cx, cy, w * 0.48, w * 0.39, 12);
-  fillWith(cr, linear(0, 0, 0, h, {{0, hex("#fff2b8")}, {0.5, hex("#e2ac3e")}, {1, hex("#8c5e14")}}));
+  fillWith(cr, goldGradient(0, h));
   ellipse(cr, cx, cy, w * 0.33, w * 0.33);
   fillWith(cr, radial(cx, cy - w * 0.12, w * 0.02, w * 0.36, {{0, hex("#5aa8ff")}, {1, hex("#123f94")}}));
   ellipse(cr, cx, cy - w * 0.15, w * 0.22, w * 0.12);
@@ -129,7 +129,7 @@ void noticeSlider(cairo_t* cr, double w, double h) {
   softRoundShadow(cr, w * 0.03, h * 0.1, w * 0.94, h * 0.82, r, h * 0.06, 0.35);
   roundRect(cr, w * 0.02, h * 0.06, w * 0.96, h * 0.84, r);
   fillWith(cr, linear(0, 0, 0, h, {{0, hex("#4b5366")}, {1, hex("#1e222c")}}), true);
-  strokeWith(cr, linear(0, 0, 0, h, {{0, hex("#fff2b8")}, {0.5, hex("#d9a43c")}, {1, hex("#8c5e14")}}), h * 0.05);
+  strokeWith(cr, goldGradient(0, h), h * 0.05);
   roundRect(cr, w * 0.05, h * 0.13, w * 0.9, h * 0.3, r * 0.8);
   setColour(cr, Rgba{1, 1, 1, 0.08});
   cairo_fill(cr);

@@ -21,7 +21,7 @@ void tile(cairo_t* cr, double w, const char* top, const char* bottom) {
   setColour(cr, Rgba{0, 0, 0, 0.35});
   cairo_fill(cr);
   roundRect(cr, w * 0.04, w * 0.03, w * 0.92, w * 0.92, w * 0.2);
-  fillWith(cr, linear(0, 0, 0, w, {{0, hex("#fff2b8")}, {0.5, hex("#d9a43c")}, {1, hex("#8c5e14")}}));
+  fillWith(cr, goldGradient(0, w));
   roundRect(cr, w * 0.075, w * 0.06, w * 0.85, w * 0.85, w * 0.17);
   fillWith(cr, radial(w * 0.5, w * 0.3, w * 0.05, w * 0.75, {{0, hex(top)}, {1, hex(bottom)}}));
 }

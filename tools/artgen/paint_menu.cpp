@@ -13,14 +13,10 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-cairo_pattern_t* goldPattern(double y0, double y1) {
-  return linear(0, y0, 0, y1, {{0, hex("#fff2b8")}, {0.45, hex("#e6b24a")}, {0.7, hex("#c38a26")}, {1, hex("#8c5e14")}});
-}
-
 void cardBody(cairo_t* cr, double w, double h, const char* top, const char* bottom) {
   const double r = w * 0.09, rim = w * 0.035;
   roundRect(cr, 0.5, 0.5, w - 1, h - 1, r);
-  fillWith(cr, goldPattern(0, h));
+  fillWith(cr, goldGradient(0, h));
   roundRect(cr, rim, rim, w - 2 * rim, h - 2 * rim, r - rim);
   fillWith(cr, linear(0, 0, 0, h, {{0, hex(top)}, {1, hex(bottom)}}));
   roundRect(cr, rim, rim, w - 2 * rim, h - 2 * rim, r - rim);
@@ -96,9 +92,9 @@ void ribbon(cairo_t* cr, double w, double h) {
   cairo_line_to(cr, w * 0.12, h * 0.97);
   cairo_close_path(cr);
   fillWith(cr, linear(0, 0, w, 0, {{0, hex("#8e0f1a")}, {0.45, hex("#e8323c")}, {1, hex("#8e0f1a")}}), true);
-  strokeWith(cr, goldPattern(0, h), w * 0.06);
+  strokeWith(cr, goldGradient(0, h), w * 0.06);
   starPath(cr, w * 0.5, h * 0.42, w * 0.28, w * 0.12);
-  fillWith(cr, goldPattern(h * 0.25, h * 0.6), true);
+  fillWith(cr, goldGradient(h * 0.25, h * 0.6), true);
   setColour(cr, hex("#6a3a08"));
   cairo_set_line_width(cr, w * 0.025);
   cairo_stroke(cr);
@@ -116,7 +112,7 @@ void infoTab(cairo_t* cr, double w, double h) {
   cairo_line_to(cr, small, h);
   cairo_arc(cr, small, h - small, small, 0.5 * kPi, kPi);
   cairo_close_path(cr);
-  fillWith(cr, goldPattern(0, h));
+  fillWith(cr, goldGradient(0, h));
   const double cx = w * 0.45, cy = h * 0.52, r = w * 0.27;
   ellipse(cr, cx, cy, r, r);
   fillWith(cr, radial(cx, cy - r * 0.4, r * 0.1, r, {{0, hex("#3f6fc0")}, {1, hex("#102a66")}}));
@@ -163,7 +159,7 @@ void padlock(cairo_t* cr, double w, double h) {
   cairo_line_to(cr, cx - w * 0.22, h * 0.5);
   strokeWith(cr, linear(0, 0, w, 0, {{0, hex("#c9ced8")}, {0.5, hex("#ffffff")}, {1, hex("#8d93a0")}}), w * 0.06);
   roundRect(cr, w * 0.14, h * 0.46, w * 0.72, h * 0.48, w * 0.1);
-  fillWith(cr, goldPattern(h * 0.46, h * 0.94), true);
+  fillWith(cr, goldGradient(h * 0.46, h * 0.94), true);
   setColour(cr, hex("#6a4208"));
   cairo_set_line_width(cr, w * 0.03);
   cairo_stroke(cr);
@@ -182,7 +178,7 @@ void iconPlate(cairo_t* cr, double w, double h) {
   setColour(cr, Rgba{0, 0, 0, 0.35});
   cairo_fill(cr);
   roundRect(cr, w * 0.03, h * 0.02, w * 0.94, h * 0.92, h * 0.2);
-  fillWith(cr, goldPattern(0, h), true);
+  fillWith(cr, goldGradient(0, h), true);
   cairo_new_path(cr);
   roundRect(cr, w * 0.08, h * 0.08, w * 0.84, h * 0.8, h * 0.15);
   fillWith(cr, radial(w / 2, h * 0.4, h * 0.05, w * 0.6, {{0, hex("#2d3f66")}, {1, hex("#101828")}}));
@@ -191,7 +187,7 @@ void iconPlate(cairo_t* cr, double w, double h) {
 void achievementRing(cairo_t* cr, double w, double) {
   const double c = w / 2;
   ellipse(cr, c, c, w * 0.47, w * 0.47);
-  fillWith(cr, goldPattern(0, w));
+  fillWith(cr, goldGradient(0, w));
   ellipse(cr, c, c, w * 0.4, w * 0.4);
   fillWith(cr, radial(c, c * 0.8, w * 0.05, w * 0.45, {{0, hex("#3a4a70")}, {1, hex("#0f1626")}}));
 }
