@@ -29,7 +29,7 @@ void checkPainters(const FrameTable& table, const Registry& painters) {
   }
   for (const auto& [name, painter] : painters) {
     const bool listed = std::any_of(table.frames.begin(), table.frames.end(),
-                                    [&](const FrameSpec& f) { return f.name == name; });
+                                    [&](const FrameEntry& f) { return f.name == name; });
     if (!listed) {
       std::fprintf(stderr, "artgen: painter %s draws a frame the table lacks\n", name.c_str());
       ok = false;
@@ -39,12 +39,12 @@ void checkPainters(const FrameTable& table, const Registry& painters) {
 }
 
 // Trims only where it saves a worthwhile share of the atlas.
-Trim chooseRect(const FrameSpec& spec, cairo_surface_t* normal, cairo_surface_t* hiRes) {
-  const Trim full{0, 0, spec.width, spec.height};
-  if (spec.fixedTrim) return *spec.fixedTrim;
-  if (spec.whole) return full;
+Trim chooseRect(const FrameEntry& entry, cairo_surface_t* normal, cairo_surface_t* hiRes) {
+  const Trim full{0, 0, entry.width, entry.height};
+  if (entry.fixedTrim) return *entry.fixedTrim;
+  if (entry.whole) return full;
   const Trim ink = unite(opaqueBounds(normal), opaqueBounds(hiRes));
-  const double saved = 1.0 - static_cast<double>(ink.width * ink.height) / (spec.width * spec.height);
+  const double saved = 1.0 - static_cast<double>(ink.width * ink.height) / (entry.width * entry.height);
   return saved >= 0.08 ? ink : full;
 }
 
@@ -54,13 +54,13 @@ void pack(std::vector<PackedFrame>& frames) {
   std::sort(order.begin(), order.end(), [](const PackedFrame* a, const PackedFrame* b) {
     if (a->rect.height != b->rect.height) return a->rect.height > b->rect.height;
     if (a->rect.width != b->rect.width) return a->rect.width > b->rect.width;
-    return a->spec->name < b->spec->name;
+    return a->entry->name < b->entry->name;
   });
   SkylinePacker packer(kAtlasSize, kAtlasSize);
   for (PackedFrame* f : order) {
     const auto place = packer.insert(f->rect.width + kGap, f->rect.height + kGap);
     if (!place) {
-      std::fprintf(stderr, "artgen: frame %s does not fit in the %d x %d atlas\n", f->spec->name.c_str(),
+      std::fprintf(stderr, "artgen: frame %s does not fit in the %d x %d atlas\n", f->entry->name.c_str(),
                    kAtlasSize, kAtlasSize);
       std::exit(1);
     }
@@ -73,18 +73,18 @@ nlohmann::ordered_json describe(const std::vector<PackedFrame>& frames, const Fr
   std::vector<const PackedFrame*> byName;
   for (const auto& f : frames) byName.push_back(&f);
   std::sort(byName.begin(), byName.end(),
-            [](const PackedFrame* a, const PackedFrame* b) { return a->spec->name < b->spec->name; });
+            [](const PackedFrame* a, const PackedFrame* b) { return a->entry->name < b->entry->name; });
   nlohmann::ordered_json root;
   root["sheetContentWidth"] = kAtlasSize;
   root["sheetContentHeight"] = kAtlasSize;
   root["frames"] = nlohmann::ordered_json::array();
   std::map<std::string, int> index;
   for (const PackedFrame* f : byName) {
-    index[f->spec->name] = static_cast<int>(index.size()) + 1;
-    root["frames"].push_back({{"name", f->spec->name}, {"x", f->atlasX}, {"y", f->atlasY},
+    index[f->entry->name] = static_cast<int>(index.size()) + 1;
+    root["frames"].push_back({{"name", f->entry->name}, {"x", f->atlasX}, {"y", f->atlasY},
                               {"width", f->rect.width}, {"height", f->rect.height},
                               {"sourceX", f->rect.x}, {"sourceY", f->rect.y},
-                              {"sourceWidth", f->spec->width}, {"sourceHeight", f->spec->height}});
+                              {"sourceWidth", f->entry->width}, {"sourceHeight", f->entry->height}});
   }
   root["sequences"] = nlohmann::ordered_json::array();
   for (const auto& s : table.sequences) {
@@ -106,11 +106,11 @@ nlohmann::ordered_json describe(const std::vector<PackedFrame>& frames, const Fr
 std::vector<PackedFrame> buildFrames(const FrameTable& table, const Registry& painters) {
   checkPainters(table, painters);
   std::vector<PackedFrame> frames;
-  for (const auto& spec : table.frames) {
-    const Painter& painter = painters.at(spec.name);
-    PackedFrame f{&spec, {}, 0, 0, renderFrame(painter, spec.width, spec.height, kNormalSupersample),
-                  renderFrame(painter, spec.width, spec.height, kHiResSupersample)};
-    f.rect = chooseRect(spec, f.normal, f.hiRes);
+  for (const auto& entry : table.frames) {
+    const Painter& painter = painters.at(entry.name);
+    PackedFrame f{&entry, {}, 0, 0, renderFrame(painter, entry.width, entry.height, kNormalSupersample),
+                  renderFrame(painter, entry.width, entry.height, kHiResSupersample)};
+    f.rect = chooseRect(entry, f.normal, f.hiRes);
     clearOutside(f.normal, f.rect);
     clearOutside(f.hiRes, f.rect);
     frames.push_back(f);

@@ -13,7 +13,7 @@
 namespace artgen {
 
 struct PackedFrame {
-  const FrameSpec* spec;
+  const FrameEntry* entry;
   Trim rect;            // inside the untrimmed picture
   int atlasX = 0, atlasY = 0;
   cairo_surface_t* normal = nullptr;  // untrimmed renderings

@@ -18,13 +18,13 @@ FrameTable readFrameTable(const std::string& path) {
   try {
     const auto root = nlohmann::json::parse(in);
     for (const auto& f : root.at("frames")) {
-      FrameSpec spec{f.at("name").get<std::string>(), f.at("width").get<int>(), f.at("height").get<int>(), {}};
+      FrameEntry entry{f.at("name").get<std::string>(), f.at("width").get<int>(), f.at("height").get<int>(), {}};
       if (f.contains("trim")) {
         const auto& t = f.at("trim");
-        spec.fixedTrim = Trim{t.at(0).get<int>(), t.at(1).get<int>(), t.at(2).get<int>(), t.at(3).get<int>()};
+        entry.fixedTrim = Trim{t.at(0).get<int>(), t.at(1).get<int>(), t.at(2).get<int>(), t.at(3).get<int>()};
       }
-      spec.whole = f.value("whole", false);
-      table.frames.push_back(spec);
+      entry.whole = f.value("whole", false);
+      table.frames.push_back(entry);
     }
     for (const auto& s : root.at("sequences")) {
       table.sequences.push_back({s.at("name").get<std::string>(), s.at("frames").get<std::vector<std::string>>()});

@@ -12,7 +12,7 @@ struct Trim {
   int x, y, width, height;
 };
 
-struct FrameSpec {
+struct FrameEntry {
   std::string name;
   int width = 0;
   int height = 0;
@@ -20,14 +20,14 @@ struct FrameSpec {
   bool whole = false;  // fixed layout: never trimmed
 };
 
-struct SequenceSpec {
+struct SequenceEntry {
   std::string name;
   std::vector<std::string> frames;
 };
 
 struct FrameTable {
-  std::vector<FrameSpec> frames;
-  std::vector<SequenceSpec> sequences;
+  std::vector<FrameEntry> frames;
+  std::vector<SequenceEntry> sequences;
 };
 
 // Exits with a clear message when the file is missing or malformed.

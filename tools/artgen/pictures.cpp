@@ -133,9 +133,9 @@ void writeContactSheet(const std::vector<PackedFrame>& frames, const std::string
     const auto& f = frames[i];
     const int col = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
     const double x0 = col * cell, y0 = row * (cell + label);
-    const double fit = std::min(1.0, (cell - 8.0) / std::max(f.spec->width, f.spec->height));
+    const double fit = std::min(1.0, (cell - 8.0) / std::max(f.entry->width, f.entry->height));
     cairo_save(cr);
-    cairo_translate(cr, x0 + (cell - f.spec->width * fit) / 2, y0 + (cell - f.spec->height * fit) / 2);
+    cairo_translate(cr, x0 + (cell - f.entry->width * fit) / 2, y0 + (cell - f.entry->height * fit) / 2);
     cairo_scale(cr, fit, fit);
     cairo_set_source_surface(cr, f.hiRes, 0, 0);
     cairo_paint(cr);
@@ -143,7 +143,7 @@ void writeContactSheet(const std::vector<PackedFrame>& frames, const std::string
     cairo_rectangle(cr, x0, y0 + cell, cell, label);
     setColour(cr, hex("#101010"));
     cairo_fill(cr);
-    const std::string name = f.spec->name.size() > 30 ? f.spec->name.substr(f.spec->name.size() - 30) : f.spec->name;
+    const std::string name = f.entry->name.size() > 30 ? f.entry->name.substr(f.entry->name.size() - 30) : f.entry->name;
     fillText(cr, name, x0 + cell / 2.0, y0 + cell + label / 2.0, 11, Face::SansBold, hex("#ffffff"));
   }
   cairo_destroy(cr);
