@@ -155,6 +155,9 @@ std::optional<TableConfiguration> decodeTableConfiguration(const json& saved,
   }
   TableConfiguration deal = defaults;
   deal.previousStates = nullptr;
+  if (const auto name = saved.find("gameName"); name != saved.end() && name->is_string()) {
+    deal.gameName = name->get<std::string>();
+  }
   FieldReader fields(saved, "currentTableConfiguration", problems);
   fields.readFlag("askedToComplete", deal.askedToComplete);
   fields.readWhole("pilecyclesleft", deal.pilecyclesleft);

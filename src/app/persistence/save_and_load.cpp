@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/persistence/atomic_file.h"
 #include "app/persistence/saved_deal.h"
@@ -26,12 +25,16 @@ ReadResult readJsonFile(const fs::path& path) {
   if (!fs::exists(path, error)) {
     return {};
   }
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  if (!in || !(text << in.rdbuf())) {
+  if (!fs::is_regular_file(path, error)) {
     return {ReadOutcome::unreadable, {}};
   }
-  json document = json::parse(text.str(), nullptr, false);
+  const auto size = fs::file_size(path, error);
+  std::ifstream in(path, std::ios::binary);
+  std::string text(error ? 0 : size, '\0');
+  if (error || !in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+    return {ReadOutcome::unreadable, {}};
+  }
+  json document = json::parse(text, nullptr, false);
   if (document.is_discarded() || !document.is_object()) {
     return {ReadOutcome::undecodable, {}};
   }
