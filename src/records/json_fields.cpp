@@ -50,6 +50,15 @@ const json* FieldReader::find(std::string_view key) {
   return &*found;
 }
 
+const json* FieldReader::findRecord(std::string_view key) {
+  const json* value = find(key);
+  if (value != nullptr && !value->is_object()) {
+    problems_.push_back(pathOf(key) + ": " + value->dump() + " is not a record; start values kept");
+    return nullptr;
+  }
+  return value;
+}
+
 void FieldReader::reportUnfit(std::string_view key, std::string_view expected, const json& kept) {
   const auto found = object_.find(std::string(key));
   const std::string value = found == object_.end() ? "nothing" : found->dump();

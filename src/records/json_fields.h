@@ -36,6 +36,9 @@ class FieldReader {
   // The saved value of the key, or nullptr when the key is missing (reported
   // unless missing keys are quiet).
   const nlohmann::json* find(std::string_view key);
+  // The same for a value that must be a record: any other value is
+  // reported and taken as missing.
+  const nlohmann::json* findRecord(std::string_view key);
   void reportUnfit(std::string_view key, std::string_view expected, const nlohmann::json& kept);
   std::string pathOf(std::string_view key) const;
 

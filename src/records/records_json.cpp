@@ -41,38 +41,34 @@ std::optional<CardRecord> decodeCard(const json& saved, const std::string& where
   return card;
 }
 
-std::optional<CardList> decodeCardList(const json& saved, const std::string& where,
-                                       Problems& problems) {
+// A list whose every element decodes; nothing when one does not.
+template <typename Element, typename DecodeElement>
+std::optional<std::vector<Element>> decodeEach(const json& saved, const std::string& where,
+                                               const char* expected, Problems& problems,
+                                               DecodeElement decodeElement) {
   if (!saved.is_array()) {
-    problems.push_back(where + ": not a list of cards");
+    problems.push_back(where + ": not " + expected);
     return std::nullopt;
   }
-  CardList cards;
+  std::vector<Element> elements;
   for (std::size_t i = 0; i < saved.size(); ++i) {
-    auto card = decodeCard(saved[i], where + "[" + std::to_string(i + 1) + "]", problems);
-    if (!card) {
+    auto element = decodeElement(saved[i], where + "[" + std::to_string(i + 1) + "]", problems);
+    if (!element) {
       return std::nullopt;
     }
-    cards.push_back(std::move(*card));
+    elements.push_back(std::move(*element));
   }
-  return cards;
+  return elements;
+}
+
+std::optional<CardList> decodeCardList(const json& saved, const std::string& where,
+                                       Problems& problems) {
+  return decodeEach<CardRecord>(saved, where, "a list of cards", problems, decodeCard);
 }
 
 std::optional<CardLists> decodeCardLists(const json& saved, const std::string& where,
                                          Problems& problems) {
-  if (!saved.is_array()) {
-    problems.push_back(where + ": not a list of card lists");
-    return std::nullopt;
-  }
-  CardLists lists;
-  for (std::size_t i = 0; i < saved.size(); ++i) {
-    auto cards = decodeCardList(saved[i], where + "[" + std::to_string(i + 1) + "]", problems);
-    if (!cards) {
-      return std::nullopt;
-    }
-    lists.push_back(std::move(*cards));
-  }
-  return lists;
+  return decodeEach<CardList>(saved, where, "a list of card lists", problems, decodeCardList);
 }
 
 template <typename Zone, typename Decode>
@@ -223,15 +219,9 @@ void applySavedStatistics(const json& saved, Statistics& statistics, Problems& p
   fields.readWhole("allCardsDealt", statistics.allCardsDealt);
   fields.readWhole("expPoints", statistics.expPoints);
   for (auto& [key, game] : statistics.games) {
-    const json* savedGame = fields.find(key);
-    if (savedGame == nullptr) {
-      continue;
+    if (const json* savedGame = fields.findRecord(key)) {
+      game = decodeGame(*savedGame, fields.pathOf(key), problems);
     }
-    if (!savedGame->is_object()) {
-      problems.push_back(fields.pathOf(key) + ": not a record; start values kept");
-      continue;
-    }
-    game = decodeGame(*savedGame, fields.pathOf(key), problems);
   }
 }
 
@@ -242,12 +232,8 @@ void applySavedAchievements(const json& saved, AchievementRecords& records, Prob
   }
   FieldReader fields(saved, "achievData", problems);
   for (auto& [id, record] : records) {
-    const json* savedRecord = fields.find(id);
+    const json* savedRecord = fields.findRecord(id);
     if (savedRecord == nullptr) {
-      continue;
-    }
-    if (!savedRecord->is_object()) {
-      problems.push_back(fields.pathOf(id) + ": not a record; start values kept");
       continue;
     }
     FieldReader recordFields(*savedRecord, fields.pathOf(id), problems);
