@@ -1,0 +1,38 @@
+#include "app/catalogue/games_catalogue.h"
+
+namespace sol {
+
+const GameInfo* findGameByKey(std::string_view key) {
+  for (const auto& game : gameCatalogue) {
+    if (game.key == key) {
+      return &game;
+    }
+  }
+  return nullptr;
+}
+
+const GameInfo* findGameByType(std::string_view typeCode) {
+  for (const auto& game : gameCatalogue) {
+    if (game.typeCode == typeCode) {
+      return &game;
+    }
+  }
+  return nullptr;
+}
+
+std::optional<std::string_view> returnGameType(std::string_view key) {
+  const GameInfo* game = findGameByKey(key);
+  return game ? std::optional(game->typeCode) : std::nullopt;
+}
+
+std::optional<int> maxScoresPerGame(std::string_view key) {
+  const GameInfo* game = findGameByKey(key);
+  return game ? std::optional(game->maxScore) : std::nullopt;
+}
+
+std::optional<std::string_view> suitArtsLinks(std::string_view key) {
+  const GameInfo* game = findGameByKey(key);
+  return game ? std::optional(game->icon) : std::nullopt;
+}
+
+}  // namespace sol

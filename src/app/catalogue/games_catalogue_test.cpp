@@ -1,0 +1,141 @@
+#include "app/catalogue/games_catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "app/catalogue/table_templates.h"
+
+namespace sol {
+namespace {
+
+TEST(GamesCatalogue, TypeCodesOfKeys) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"klondike_hard", "ATYPE"}, {"congress", "QTYPE"}, {"spiderette", "RTYPE"},
+      {"bigforty", "ABTYPE"},     {"montana", "AGTYPE"},
+  };
+  for (const auto& [key, code] : cases) {
+    EXPECT_EQ(returnGameType(key), std::optional<std::string_view>(code)) << key;
+  }
+  for (const char* other : {"coming_soon", "continue", "", "KLONDIKE_HARD"}) {
+    EXPECT_FALSE(returnGameType(other)) << other;
+  }
+}
+
+TEST(GamesCatalogue, EveryGameOfTheMenuHasOneRowAndItsPlace) {
+  EXPECT_EQ(std::count(gamesOrder.begin(), gamesOrder.end(), kComingSoonKey), 5);
+  EXPECT_TRUE(std::all_of(gamesOrder.begin() + gameCount, gamesOrder.end(),
+                          [](auto key) { return key == kComingSoonKey; }));
+  std::set<std::string_view> codes;
+  for (const auto& game : gameCatalogue) {
+    SCOPED_TRACE(game.key);
+    EXPECT_EQ(gamesOrder[static_cast<std::size_t>(game.menuPlace - 1)], game.key);
+    EXPECT_EQ(game.typeCode.find("AA"), std::string_view::npos);
+    codes.insert(game.typeCode);
+  }
+  EXPECT_EQ(codes.size(), 32u);
+}
+
+TEST(GamesCatalogue, TypeOrderIsAlphabeticalButCongressFollowsSpider4Suit) {
+  std::vector<std::string_view> order;
+  for (const auto& game : gameCatalogue) {
+    order.push_back(game.typeCode);
+  }
+  EXPECT_EQ(order[18], "TTYPE");
+  EXPECT_EQ(order[19], "QTYPE");
+  EXPECT_EQ(order[20], "UTYPE");
+  const auto byCode = [](std::string_view a, std::string_view b) {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+  };
+  order.erase(order.begin() + 19);
+  EXPECT_TRUE(std::is_sorted(order.begin(), order.end(), byCode));
+}
+
+TEST(GamesCatalogue, ScoresAndIconsByKey) {
+  EXPECT_EQ(maxScoresPerGame("spider_4suit"), 25500);
+  EXPECT_EQ(suitArtsLinks("fourtyandeight"), std::optional<std::string_view>("hud_game_icons_big_48"));
+  EXPECT_FALSE(maxScoresPerGame("coming_soon"));
+  EXPECT_FALSE(suitArtsLinks("coming_soon"));
+}
+
+TEST(TableTemplates, ZonesAndAllowances) {
+  struct Case {
+    const char* key;
+    std::size_t columns, foundations, wastes, cells;
+    int pilecyclesleft;
+    bool askedToComplete;
+  };
+  const Case cases[] = {
+      {"montana", 44, 0, 0, 0, 5, false},     {"captivequeens", 0, 12, 1, 0, 3, false},
+      {"greatpyramid", 15, 1, 3, 0, 1, false}, {"unlimited", 7, 8, 1, 0, 1000, false},
+      {"tournament", 6, 8, 0, 8, 3, false},   {"blackhole", 17, 1, 0, 0, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    const auto deal = tableTemplate(*findGameByKey(c.key));
+    EXPECT_EQ(deal.gameName, c.key);
+    EXPECT_EQ(deal.columns.size(), c.columns);
+    EXPECT_EQ(deal.base.size(), c.foundations);
+    EXPECT_EQ(deal.pileshow.size(), c.wastes);
+    EXPECT_EQ(deal.emptyCell.size(), c.cells);
+    EXPECT_EQ(deal.pilecyclesleft, c.pilecyclesleft);
+    EXPECT_EQ(deal.askedToComplete, c.askedToComplete);
+  }
+}
+
+TEST(TableTemplates, EveryTemplateStartsEmptyAndAnewEachTime) {
+  for (const auto& game : gameCatalogue) {
+    auto deal = tableTemplate(game);
+    const auto allEmpty = [](const CardLists& zone) {
+      return std::all_of(zone.begin(), zone.end(), [](const CardList& l) { return l.empty(); });
+    };
+    EXPECT_TRUE(allEmpty(deal.columns) && allEmpty(deal.base) && allEmpty(deal.pileshow) &&
+                allEmpty(deal.emptyCell) && deal.pile.empty() && deal.reserve.empty())
+        << game.key;
+    deal.pile.push_back({"cA_S", true, 1});
+    EXPECT_TRUE(tableTemplate(game).pile.empty());
+  }
+}
+
+std::map<std::string, int> counts(const std::vector<std::string>& deck) {
+  std::map<std::string, int> result;
+  for (const auto& name : deck) {
+    ++result[name];
+  }
+  return result;
+}
+
+TEST(Decks, FixedOrderAndContent) {
+  const auto single = deckSingle();
+  ASSERT_EQ(single.size(), 52u);
+  EXPECT_EQ(std::vector(single.begin(), single.begin() + 5),
+            (std::vector<std::string>{"c10_D", "c10_H", "c10_S", "c10_W", "c2_D"}));
+  EXPECT_EQ(single.back(), "cQ_W");
+  EXPECT_EQ(counts(single).size(), 52u);
+
+  const auto doubled = deckDouble();
+  EXPECT_EQ(std::vector(doubled.begin() + 52, doubled.end()), single);
+
+  const auto spades = deckSpadesOnly();
+  ASSERT_EQ(spades.size(), 104u);
+  EXPECT_EQ(std::vector(spades.begin(), spades.begin() + 5),
+            (std::vector<std::string>{"c10_S", "c10_S", "c10_S", "c10_S", "c2_S"}));
+  EXPECT_EQ(counts(spades).at("cA_S"), 8);
+
+  const auto heartsSpades = deckHeartsSpades();
+  ASSERT_EQ(heartsSpades.size(), 104u);
+  EXPECT_EQ(std::vector(heartsSpades.begin(), heartsSpades.begin() + 5),
+            (std::vector<std::string>{"c10_H", "c10_H", "c10_S", "c10_S", "c2_H"}));
+  EXPECT_EQ(std::vector(heartsSpades.begin() + 52, heartsSpades.end()),
+            std::vector(heartsSpades.begin(), heartsSpades.begin() + 52));
+
+  const auto montana = deckFor(*findGameByKey("montana"));
+  EXPECT_EQ(montana.size(), 40u);
+  EXPECT_EQ(montana.front(), "c10_D");
+  EXPECT_EQ(montana.back(), "cJ_W");
+}
+
+}  // namespace
+}  // namespace sol

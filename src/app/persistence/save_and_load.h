@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/state/app_state.h"
+
+namespace sol {
+
+inline constexpr const char* kSaveFileName = "data.json";
+inline constexpr const char* kAchievementsFileName = "gcdata.json";
+
+// Writes the settings, flags, statistics and the deal in progress (without
+// its undo chain) to "data.json" in the documents folder, atomically. A
+// failed write is reported on stderr and leaves the old file; returns
+// whether the file was written.
+bool saveGame(const App& app);
+
+// Writes the achievement records to "gcdata.json", atomically.
+bool saveGCData(const App& app);
+
+// Restores what the two files hold over the start values. A missing file is
+// a first start. A file that does not decode is set aside as "<name>.bad"
+// and the start values are used; a file with values that are missing or
+// unfit has them fall back field by field, and a copy of it is set aside
+// too, so that the next save cannot destroy what the player earned. Every
+// fallback is reported on stderr.
+void loadGame(App& app);
+
+// Called by the per-frame tick; there is nothing to do.
+void checkMemory(App& app);
+
+}  // namespace sol

@@ -1,0 +1,292 @@
+#include "app/persistence/save_and_load.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/catalogue/table_templates.h"
+#include "app/persistence/atomic_file.h"
+#include "app/persistence/temp_folder_test_support.h"
+#include "records/save_document.h"
+
+namespace sol {
+namespace {
+
+using nlohmann::json;
+using testing::readText;
+using testing::writeText;
+
+// A deal of the game whose cards are all present: spread over the columns
+// (or the stock when there are none), a few face up.
+TableConfiguration spreadDeal(const char* key) {
+  const GameInfo& game = *findGameByKey(key);
+  TableConfiguration deal = tableTemplate(game);
+  const auto deck = deckFor(game);
+  for (std::size_t i = 0; i < deck.size(); ++i) {
+    CardRecord card{deck[i], i % 3 == 0, static_cast<int>(i) + 1};
+    if (deal.columns.empty()) {
+      deal.pile.push_back(card);
+    } else {
+      deal.columns[i % deal.columns.size()].push_back(card);
+    }
+  }
+  return deal;
+}
+
+struct SaveFiles : ::testing::Test {
+  testing::TempFolder folder;
+  platform::SeededRandom random{3};
+
+  std::unique_ptr<App> freshApp() {
+    auto app = std::make_unique<App>(random);
+    app->documentsFolder = folder.path();
+    return app;
+  }
+  std::unique_ptr<App> loaded() {
+    auto app = freshApp();
+    loadGame(*app);
+    return app;
+  }
+  // A player who changed everything from its start value.
+  std::unique_ptr<App> seasonedPlayer() {
+    auto app = freshApp();
+    app->settings = {"small", "rev_default_2", "hud_background_violet", false, false, false,
+                     false, true, true, true};
+    app->gatheredData.expPoints = 52000;
+    app->gatheredData.allGamesPlayed = 40;
+    app->gatheredData.allGamesWon = 12;
+    app->gatheredData.allTimePlayed = 7200;
+    app->gatheredData.allCardsDealt = 2500;
+    app->gatheredData.tutorial_1_shown = true;
+    app->gatheredData.games["yukon"] = {5, 3, 900, 5202.5, {true, true, false, false, false}};
+    app->gatheredData.games["alaska"] = {2, 1, 300, 4000, {true, false, false, false, false}};
+    app->achievData["achievement_1_1"] = {true, true, 5, 5, 5};
+    app->currentTableConfiguration = spreadDeal("tournament");
+    app->currentTableConfiguration.currentScore = 215;
+    app->currentTableConfiguration.currentTime = 95;
+    app->currentTableConfiguration.pilecyclesleft = 2;
+    return app;
+  }
+  json savedDocument() { return json::parse(readText(folder / kSaveFileName)); }
+  void writeDocument(const json& document) { writeText(folder / kSaveFileName, document.dump()); }
+};
+
+TEST_F(SaveFiles, FirstStartKeepsTheStartValuesAndTheFirstSaveCreatesTheFile) {
+  const auto app = loaded();
+  EXPECT_EQ(app->settings, Settings{});
+  EXPECT_FALSE(app->settings.visibilityTut.has_value());
+  EXPECT_EQ(app->gatheredData, startStatistics());
+  EXPECT_EQ(app->achievData, startAchievements());
+  EXPECT_TRUE(app->currentTableConfiguration.isEmpty());
+  ASSERT_TRUE(saveGame(*app));
+  const json saved = savedDocument();
+  EXPECT_EQ(saved.size(), 12u);  // visibilityTut stays out while unset
+  EXPECT_FALSE(saved.contains("visibilityTut"));
+  EXPECT_EQ(saved["currentTableConfiguration"], json::parse(R"({"previousStates": []})"));
+}
+
+TEST_F(SaveFiles, EverythingComesBackAfterARestartButTheUndoChain) {
+  auto player = seasonedPlayer();
+  auto older = spreadDeal("tournament");
+  older.previousStates = std::make_shared<const TableConfiguration>(spreadDeal("tournament"));
+  player->currentTableConfiguration.previousStates = std::make_shared<const TableConfiguration>(older);
+  player->currentTableConfiguration.moveStack = {player->currentTableConfiguration.columns[0].back()};
+  ASSERT_TRUE(saveGame(*player));
+  ASSERT_TRUE(saveGCData(*player));
+  EXPECT_EQ(savedDocument().size(), 13u);
+  EXPECT_EQ(savedDocument()["currentTableConfiguration"]["previousStates"], json::array());
+
+  const auto restarted = loaded();
+  EXPECT_EQ(restarted->settings, player->settings);
+  EXPECT_EQ(restarted->gatheredData, player->gatheredData);
+  EXPECT_EQ(restarted->achievData, player->achievData);
+  EXPECT_EQ(restarted->currentTableConfiguration.previousStates, nullptr);
+  player->currentTableConfiguration.previousStates = nullptr;
+  EXPECT_EQ(restarted->currentTableConfiguration, player->currentTableConfiguration);
+  EXPECT_FALSE(std::filesystem::exists(folder / "data.json.bad"));
+}
+
+TEST_F(SaveFiles, AfterAWonDealNoDealIsSaved) {
+  auto player = seasonedPlayer();
+  player->currentTableConfiguration = TableConfiguration{};
+  ASSERT_TRUE(saveGame(*player));
+  EXPECT_EQ(savedDocument()["currentTableConfiguration"], json::parse(R"({"previousStates": []})"));
+  EXPECT_TRUE(loaded()->currentTableConfiguration.isEmpty());
+}
+
+TEST_F(SaveFiles, MissingKeysTakeTheirDefaults) {
+  struct Case {
+    const char* key;
+    std::function<bool(const App&)> holds;
+  };
+  const Case cases[] = {
+      {"currentTableConfiguration", [](const App& a) { return a.currentTableConfiguration.isEmpty(); }},
+      {"cardReversePickedByUser", [](const App& a) { return a.settings.cardReversePickedByUser == "rev_default_4"; }},
+      {"pickedBackground", [](const App& a) { return a.settings.pickedBackground == "hud_background_green"; }},
+      {"music", [](const App& a) { return a.settings.music; }},
+      {"sounds", [](const App& a) { return a.settings.sounds; }},
+      {"movementanimations", [](const App& a) { return a.settings.movementanimations; }},
+      {"didUserRate", [](const App& a) { return !a.settings.didUserRate; }},
+      {"tutorial_1_shown", [](const App& a) { return !a.gatheredData.tutorial_1_shown; }},
+      {"cardSize", [](const App& a) { return a.settings.cardSize == "large"; }},
+      {"visibilityTut", [](const App& a) { return a.settings.visibilityTut == false; }},
+      {"hints", [](const App& a) { return a.settings.hints; }},
+      {"controlsTut", [](const App& a) { return !a.settings.controlsTut; }},
+      {"gatheredData", [](const App& a) { return a.gatheredData.expPoints == 1 && a.gatheredData.games.at("yukon").games_won == 0; }},
+  };
+  const auto player = seasonedPlayer();
+  ASSERT_TRUE(saveGame(*player));
+  const json full = savedDocument();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    json document = full;
+    ASSERT_EQ(document.erase(c.key), 1u);
+    writeDocument(document);
+    const auto app = loaded();
+    EXPECT_TRUE(c.holds(*app));
+    // The other keys still came back.
+    const std::string key = c.key;
+    EXPECT_EQ(app->settings.pickedBackground == "hud_background_violet", key != "pickedBackground");
+    EXPECT_EQ(app->gatheredData.expPoints == 52000, key != "gatheredData");
+    EXPECT_FALSE(std::filesystem::exists(folder / "data.json.bad"));
+  }
+}
+
+TEST_F(SaveFiles, TheTopLevelTutorialFlagWinsOverTheNestedOne) {
+  ASSERT_TRUE(saveGame(*seasonedPlayer()));
+  json document = savedDocument();
+  document["gatheredData"]["tutorial_1_shown"] = false;
+  writeDocument(document);
+  EXPECT_TRUE(loaded()->gatheredData.tutorial_1_shown);
+  document["tutorial_1_shown"] = false;
+  document["gatheredData"]["tutorial_1_shown"] = true;
+  writeDocument(document);
+  EXPECT_FALSE(loaded()->gatheredData.tutorial_1_shown);
+}
+
+TEST_F(SaveFiles, AGameMissingFromTheStatisticsKeepsItsStartRecord) {
+  ASSERT_TRUE(saveGame(*seasonedPlayer()));
+  json document = savedDocument();
+  document["gatheredData"].erase("yukon");
+  writeDocument(document);
+  const auto app = loaded();
+  EXPECT_EQ(app->gatheredData.games.at("yukon"), GameStatistics{});
+  EXPECT_EQ(app->gatheredData.games.at("alaska").games_won, 1);
+  EXPECT_EQ(app->gatheredData.expPoints, 52000);
+}
+
+TEST_F(SaveFiles, AnUndecodableFileIsSetAsideAndTheStartValuesUsed) {
+  ASSERT_TRUE(saveGame(*seasonedPlayer()));
+  const std::string whole = readText(folder / kSaveFileName);
+  for (const std::string& damaged : {whole.substr(0, whole.size() / 2), std::string("[1, 2]"), std::string("")}) {
+    writeText(folder / kSaveFileName, damaged);
+    const auto app = loaded();
+    EXPECT_EQ(app->settings, Settings{});
+    EXPECT_EQ(app->gatheredData, startStatistics());
+    EXPECT_EQ(readText(folder / "data.json.bad"), damaged);
+    EXPECT_FALSE(std::filesystem::exists(folder / kSaveFileName));
+  }
+  writeText(folder / kAchievementsFileName, "{\"achievData\": {");
+  EXPECT_EQ(loaded()->achievData, startAchievements());
+  EXPECT_TRUE(std::filesystem::exists(folder / "gcdata.json.bad"));
+}
+
+TEST_F(SaveFiles, UnfitValuesFallBackOneByOneAndTheFileIsCopiedAside) {
+  ASSERT_TRUE(saveGame(*seasonedPlayer()));
+  json document = savedDocument();
+  document["music"] = "off";
+  document["cardSize"] = "huge";
+  document["pickedBackground"] = 3;
+  document["gatheredData"]["expPoints"] = "many";
+  document["gatheredData"]["yukon"]["games_won"] = -3;
+  writeDocument(document);
+  const auto app = loaded();
+  EXPECT_TRUE(app->settings.music);
+  EXPECT_EQ(app->settings.cardSize, "large");
+  EXPECT_EQ(app->settings.pickedBackground, "hud_background_green");
+  EXPECT_EQ(app->gatheredData.expPoints, 1);
+  EXPECT_EQ(app->gatheredData.games.at("yukon").games_won, 0);
+  // What was sound came back.
+  EXPECT_FALSE(app->settings.sounds);
+  EXPECT_EQ(app->gatheredData.games.at("yukon").games_played, 5);
+  EXPECT_EQ(app->currentTableConfiguration.gameName, "tournament");
+  EXPECT_EQ(json::parse(readText(folder / "data.json.bad")), document);
+}
+
+TEST_F(SaveFiles, ADamagedDealIsDroppedAndTheRestKept) {
+  struct Case {
+    const char* what;
+    std::function<void(json&)> damage;
+  };
+  const Case cases[] = {
+      {"foreign game", [](json& d) { d["gameName"] = "hearts"; }},
+      {"game name not a text", [](json& d) { d["gameName"] = 4; }},
+      {"duplicated card", [](json& d) { d["columns"][0][1]["name"] = d["columns"][0][0]["name"]; }},
+      {"duplicated number", [](json& d) { d["columns"][0][1]["number"] = d["columns"][0][0]["number"]; }},
+      {"a card missing", [](json& d) { d["columns"][0].erase(0); }},
+      {"a card too many", [](json& d) { d["pile"].push_back(d["columns"][0][0]); }},
+      {"a column too few", [](json& d) { d["columns"].erase(5); }},
+      {"two cards in a cell", [](json& d) { d["emptyCell"][0] = {d["columns"][0][0], d["columns"][0][1]}; }},
+      {"a zone of the wrong type", [](json& d) { d["reserve"] = "none"; }},
+      {"a zone missing", [](json& d) { d.erase("base"); }},
+  };
+  ASSERT_TRUE(saveGame(*seasonedPlayer()));
+  const json full = savedDocument();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    json document = full;
+    c.damage(document["currentTableConfiguration"]);
+    writeDocument(document);
+    const auto app = loaded();
+    EXPECT_TRUE(app->currentTableConfiguration.isEmpty());
+    EXPECT_EQ(app->gatheredData.expPoints, 52000);
+    EXPECT_EQ(app->settings.cardSize, "small");
+    EXPECT_TRUE(std::filesystem::exists(folder / "data.json.bad"));
+  }
+}
+
+TEST_F(SaveFiles, ASelectionOfCardsNotInTheDealIsForgotten) {
+  auto player = seasonedPlayer();
+  player->currentTableConfiguration.moveStack = {{"cA_S", true, 999}};
+  ASSERT_TRUE(saveGame(*player));
+  const auto app = loaded();
+  EXPECT_EQ(app->currentTableConfiguration.gameName, "tournament");
+  EXPECT_TRUE(app->currentTableConfiguration.moveStack.empty());
+}
+
+TEST_F(SaveFiles, AnInterruptedSaveLeavesThePreviousFile) {
+  ASSERT_TRUE(saveGame(*seasonedPlayer()));
+  const std::string previous = readText(folder / kSaveFileName);
+  // The app ends between writing the temporary file and the rename.
+  auto newer = seasonedPlayer();
+  newer->gatheredData.expPoints = 60000;
+  ASSERT_TRUE(writeTemporarySibling(folder / kSaveFileName,
+                                    encodeSaveDocument(newer->currentTableConfiguration,
+                                                       newer->settings, newer->gatheredData)
+                                        .dump()
+                                        .substr(0, 100)));
+  EXPECT_EQ(readText(folder / kSaveFileName), previous);
+  EXPECT_EQ(loaded()->gatheredData.expPoints, 52000);
+}
+
+TEST_F(SaveFiles, AFailedSaveKeepsThePreviousFile) {
+  ASSERT_TRUE(saveGame(*seasonedPlayer()));
+  const std::string previous = readText(folder / kSaveFileName);
+  std::filesystem::create_directory(folder / "data.json.tmp");
+  EXPECT_FALSE(saveGame(*freshApp()));
+  EXPECT_EQ(readText(folder / kSaveFileName), previous);
+}
+
+TEST_F(SaveFiles, AchievementsMissingFromTheFileKeepTheirStart) {
+  auto player = seasonedPlayer();
+  ASSERT_TRUE(saveGCData(*player));
+  json document = json::parse(readText(folder / kAchievementsFileName));
+  document["achievData"].erase("achievement_5_1");
+  writeText(folder / kAchievementsFileName, document.dump());
+  const auto app = loaded();
+  EXPECT_EQ(app->achievData.at("achievement_1_1"), (AchievementRecord{true, true, 5, 5, 5}));
+  EXPECT_EQ(app->achievData.at("achievement_5_1"), startAchievements().at("achievement_5_1"));
+}
+
+}  // namespace
+}  // namespace sol

@@ -1,0 +1,114 @@
+#include "app/persistence/saved_deal.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "app/catalogue/games_catalogue.h"
+#include "app/catalogue/table_templates.h"
+#include "records/records_json.h"
+
+namespace sol {
+namespace {
+
+constexpr const char* kWhere = "currentTableConfiguration";
+
+bool sameShape(const TableConfiguration& deal, const TableConfiguration& blank) {
+  const bool cellsHoldOne = std::all_of(deal.emptyCell.begin(), deal.emptyCell.end(),
+                                        [](const CardList& cell) { return cell.size() <= 1; });
+  return deal.columns.size() == blank.columns.size() && deal.base.size() == blank.base.size() &&
+         deal.pileshow.size() == blank.pileshow.size() &&
+         deal.emptyCell.size() == blank.emptyCell.size() && cellsHoldOne;
+}
+
+std::vector<const CardRecord*> cardsOnTable(const TableConfiguration& deal) {
+  std::vector<const CardRecord*> cards;
+  const auto addList = [&cards](const CardList& list) {
+    for (const auto& card : list) {
+      cards.push_back(&card);
+    }
+  };
+  for (const auto* zone : {&deal.columns, &deal.base, &deal.pileshow, &deal.emptyCell}) {
+    std::for_each(zone->begin(), zone->end(), addList);
+  }
+  addList(deal.pile);
+  addList(deal.reserve);
+  return cards;
+}
+
+// Each name as often as the deck holds it, and the numbers 1 to the deck's size.
+bool holdsExactlyTheDeck(const std::vector<const CardRecord*>& cards,
+                         std::vector<std::string> deck) {
+  if (cards.size() != deck.size()) {
+    return false;
+  }
+  std::vector<std::string> names;
+  std::vector<int> numbers;
+  for (const auto* card : cards) {
+    names.push_back(card->name);
+    numbers.push_back(card->number);
+  }
+  std::sort(names.begin(), names.end());
+  std::sort(deck.begin(), deck.end());
+  std::sort(numbers.begin(), numbers.end());
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (numbers[i] != static_cast<int>(i) + 1) {
+      return false;
+    }
+  }
+  return names == deck;
+}
+
+// The selection holds copies of cards of the deal; anything else is forgotten.
+void keepSoundSelection(TableConfiguration& deal, const std::vector<const CardRecord*>& cards,
+                        Problems& problems) {
+  std::set<std::pair<std::string, int>> present;
+  for (const auto* card : cards) {
+    present.emplace(card->name, card->number);
+  }
+  const bool sound = std::all_of(deal.moveStack.begin(), deal.moveStack.end(),
+                                 [&present](const CardRecord& card) {
+                                   return present.contains({card.name, card.number});
+                                 });
+  if (!sound) {
+    problems.push_back(std::string(kWhere) + ".moveStack: names cards that are not in the deal; selection cleared");
+    deal.moveStack.clear();
+  }
+}
+
+std::optional<TableConfiguration> dropped(Problems& problems, const std::string& why) {
+  problems.push_back(std::string(kWhere) + ": " + why + "; the saved deal is dropped");
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<TableConfiguration> restoreSavedDeal(const nlohmann::json& saved, Problems& problems) {
+  if (!saved.is_object()) {
+    return dropped(problems, "not a record");
+  }
+  const auto name = saved.find("gameName");
+  if (name == saved.end()) {
+    return TableConfiguration{};
+  }
+  const GameInfo* game = name->is_string() ? findGameByKey(name->get_ref<const std::string&>()) : nullptr;
+  if (game == nullptr) {
+    return dropped(problems, "gameName " + name->dump() + " is not a game");
+  }
+  const TableConfiguration blank = tableTemplate(*game);
+  auto deal = decodeTableConfiguration(saved, blank, problems);
+  if (!deal) {
+    return dropped(problems, "its cards do not decode");
+  }
+  if (!sameShape(*deal, blank)) {
+    return dropped(problems, "its zones do not match the table of " + deal->gameName);
+  }
+  const auto cards = cardsOnTable(*deal);
+  if (!holdsExactlyTheDeck(cards, deckFor(*game))) {
+    return dropped(problems, "its cards are not exactly the deck of " + deal->gameName);
+  }
+  keepSoundSelection(*deal, cards, problems);
+  return deal;
+}
+
+}  // namespace sol

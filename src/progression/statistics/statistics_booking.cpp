@@ -1,0 +1,62 @@
+#include "progression/statistics/statistics_booking.h"
+
+#include <cctype>
+
+#include "app/catalogue/games_catalogue.h"
+
+namespace sol {
+namespace {
+
+std::string shortTitleKey(std::string_view game) {
+  std::string key = "TXT_CAPITAL_";
+  for (const char letter : game) {
+    key += static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  }
+  return key + "_SHORT";
+}
+
+}  // namespace
+
+void onCompleteGameAddValue(App& app, std::string_view game, bool won,
+                            std::optional<int> experience) {
+  if (findGameByKey(game) == nullptr) {
+    return;
+  }
+  Statistics& statistics = app.gatheredData;
+  GameStatistics& record = statistics.games[std::string(game)];
+  if (won) {
+    statistics.allGamesWon += 1;
+    record.games_won += 1;
+  }
+  if (experience) {
+    statistics.expPoints += *experience;
+  }
+  const int playTime = app.currentTableConfiguration.currentTime;
+  statistics.allTimePlayed += playTime;
+  record.total_time_played += playTime;
+}
+
+FavouriteGames returnFavouriteAndWinningGame(const Statistics& statistics) {
+  FavouriteGames result;
+  int mostPlayed = 0;
+  int mostWon = 0;
+  for (const auto key : gamesOrder) {
+    const auto found = statistics.games.find(key);
+    if (found == statistics.games.end()) {
+      continue;
+    }
+    if (found->second.games_played > mostPlayed) {
+      mostPlayed = found->second.games_played;
+      result.favfunct = std::string(key);
+      result.favid = shortTitleKey(key);
+    }
+    if (found->second.games_won > mostWon) {
+      mostWon = found->second.games_won;
+      result.winfunct = std::string(key);
+      result.winid = shortTitleKey(key);
+    }
+  }
+  return result;
+}
+
+}  // namespace sol

@@ -1,0 +1,70 @@
+#include "progression/statistics/statistics_booking.h"
+
+#include <gtest/gtest.h>
+
+namespace sol {
+namespace {
+
+struct Booking : ::testing::Test {
+  platform::SeededRandom random{1};
+  App app{random};
+};
+
+TEST_F(Booking, AWonDealBooksTheWinExperienceAndTime) {
+  app.gatheredData.expPoints = 51700;
+  app.currentTableConfiguration.currentTime = 250;
+  onCompleteGameAddValue(app, "klondike_hard", true, 300);
+  const auto& stats = app.gatheredData;
+  EXPECT_EQ(stats.allGamesWon, 1);
+  EXPECT_EQ(stats.games.at("klondike_hard").games_won, 1);
+  EXPECT_EQ(stats.expPoints, 52000);  // no ceiling for bonus experience
+  EXPECT_EQ(stats.allTimePlayed, 250);
+  EXPECT_EQ(stats.games.at("klondike_hard").total_time_played, 250);
+  EXPECT_EQ(stats.games.at("klondike_hard").games_played, 0);
+}
+
+TEST_F(Booking, AnAbandonedDealBooksOnlyItsTime) {
+  app.currentTableConfiguration.currentTime = 95;
+  onCompleteGameAddValue(app, "yukon", false, 0);
+  onCompleteGameAddValue(app, "yukon", false, std::nullopt);
+  EXPECT_EQ(app.gatheredData.allTimePlayed, 190);
+  EXPECT_EQ(app.gatheredData.games.at("yukon").total_time_played, 190);
+  EXPECT_EQ(app.gatheredData.allGamesWon, 0);
+  EXPECT_EQ(app.gatheredData.expPoints, 1);
+}
+
+TEST_F(Booking, NoGameBooksNothing) {
+  app.currentTableConfiguration.currentTime = 95;
+  const Statistics before = app.gatheredData;
+  for (const char* game : {"", "coming_soon", "hearts"}) {
+    onCompleteGameAddValue(app, game, true, 10);
+  }
+  EXPECT_EQ(app.gatheredData, before);
+}
+
+TEST_F(Booking, FavouriteAndMostWonGame) {
+  auto& games = app.gatheredData.games;
+  auto result = returnFavouriteAndWinningGame(app.gatheredData);
+  EXPECT_EQ(result.favfunct, "-");
+  EXPECT_EQ(result.favid, "TXT_NONE_SYMBOL");
+  EXPECT_EQ(result.winfunct, "-");
+  EXPECT_EQ(result.winid, "TXT_NONE_SYMBOL");
+
+  games["alaska"].games_played = 1;
+  result = returnFavouriteAndWinningGame(app.gatheredData);
+  EXPECT_EQ(result.favfunct, "alaska");
+  EXPECT_EQ(result.favid, "TXT_CAPITAL_ALASKA_SHORT");
+  EXPECT_EQ(result.winfunct, "-");
+
+  // A tie leaves the title with the game met first in menu order.
+  games["montana"].games_played = 1;
+  games["montana"].games_won = 2;
+  games["spider_1suit"].games_won = 2;
+  result = returnFavouriteAndWinningGame(app.gatheredData);
+  EXPECT_EQ(result.favfunct, "alaska");
+  EXPECT_EQ(result.winfunct, "spider_1suit");
+  EXPECT_EQ(result.winid, "TXT_CAPITAL_SPIDER_1SUIT_SHORT");
+}
+
+}  // namespace
+}  // namespace sol

@@ -1,0 +1,252 @@
+#include "records/records_json.h"
+
+#include <cmath>
+#include <limits>
+
+#include "records/card_functions.h"
+
+namespace sol {
+
+using nlohmann::json;
+
+namespace {
+
+// Whole values are written without a fraction, as the files always had them.
+json numberJson(double value) {
+  const bool whole = std::floor(value) == value && std::fabs(value) < 9.0e15;
+  return whole ? json(static_cast<std::int64_t>(value)) : json(value);
+}
+
+std::optional<CardRecord> decodeCard(const json& saved, const std::string& where,
+                                     Problems& problems) {
+  if (!saved.is_object()) {
+    problems.push_back(where + ": not a card record");
+    return std::nullopt;
+  }
+  CardRecord card;
+  const auto name = saved.find("name");
+  const auto revealed = saved.find("revealed");
+  const auto number = saved.find("number");
+  const bool nameFits = name != saved.end() && name->is_string() &&
+                        isCardName(name->get_ref<const std::string&>());
+  const auto numberValue =
+      number == saved.end() ? std::nullopt : wholeNumber(*number, 1, std::numeric_limits<int>::max());
+  if (!nameFits || revealed == saved.end() || !revealed->is_boolean() || !numberValue) {
+    problems.push_back(where + ": " + saved.dump() + " is not a card");
+    return std::nullopt;
+  }
+  card.name = name->get<std::string>();
+  card.revealed = revealed->get<bool>();
+  card.number = *numberValue;
+  return card;
+}
+
+// A list whose every element decodes; nothing when one does not.
+template <typename Element, typename DecodeElement>
+std::optional<std::vector<Element>> decodeEach(const json& saved, const std::string& where,
+                                               const char* expected, Problems& problems,
+                                               DecodeElement decodeElement) {
+  if (!saved.is_array()) {
+    problems.push_back(where + ": not " + expected);
+    return std::nullopt;
+  }
+  std::vector<Element> elements;
+  for (std::size_t i = 0; i < saved.size(); ++i) {
+    auto element = decodeElement(saved[i], where + "[" + std::to_string(i + 1) + "]", problems);
+    if (!element) {
+      return std::nullopt;
+    }
+    elements.push_back(std::move(*element));
+  }
+  return elements;
+}
+
+std::optional<CardList> decodeCardList(const json& saved, const std::string& where,
+                                       Problems& problems) {
+  return decodeEach<CardRecord>(saved, where, "a list of cards", problems, decodeCard);
+}
+
+std::optional<CardLists> decodeCardLists(const json& saved, const std::string& where,
+                                         Problems& problems) {
+  return decodeEach<CardList>(saved, where, "a list of card lists", problems, decodeCardList);
+}
+
+template <typename Zone, typename Decode>
+bool readZone(const json& saved, const char* key, Zone& into, Decode decode, Problems& problems) {
+  const auto found = saved.find(key);
+  const std::string where = std::string("currentTableConfiguration.") + key;
+  if (found == saved.end()) {
+    problems.push_back(where + ": missing");
+    return false;
+  }
+  auto zone = decode(*found, where, problems);
+  if (!zone) {
+    return false;
+  }
+  into = std::move(*zone);
+  return true;
+}
+
+}  // namespace
+
+void to_json(json& out, const CardRecord& card) {
+  out = json{{"name", card.name}, {"revealed", card.revealed}, {"number", card.number}};
+}
+
+void to_json(json& out, const TableConfiguration& deal) {
+  out = json{{"previousStates", json::array()}};
+  if (deal.isEmpty()) {
+    return;
+  }
+  out["gameName"] = deal.gameName;
+  out["askedToComplete"] = deal.askedToComplete;
+  out["pilecyclesleft"] = deal.pilecyclesleft;
+  out["currentScore"] = numberJson(deal.currentScore);
+  out["currentTime"] = deal.currentTime;
+  out["columns"] = deal.columns;
+  out["base"] = deal.base;
+  out["pile"] = deal.pile;
+  out["pileshow"] = deal.pileshow;
+  out["emptyCell"] = deal.emptyCell;
+  out["reserve"] = deal.reserve;
+  out["moveStack"] = deal.moveStack;
+}
+
+void to_json(json& out, const GameStatistics& game) {
+  out = json{{"games_played", game.games_played},
+             {"games_won", game.games_won},
+             {"total_time_played", game.total_time_played},
+             {"maxscore", numberJson(game.maxscore)},
+             {"stars", game.stars}};
+}
+
+void to_json(json& out, const Statistics& statistics) {
+  out = json{{"expPoints", statistics.expPoints},
+             {"allGamesPlayed", statistics.allGamesPlayed},
+             {"allGamesWon", statistics.allGamesWon},
+             {"allTimePlayed", statistics.allTimePlayed},
+             {"allCardsDealt", statistics.allCardsDealt},
+             {"tutorial_1_shown", statistics.tutorial_1_shown}};
+  for (const auto& [key, game] : statistics.games) {
+    out[key] = game;
+  }
+}
+
+void to_json(json& out, const AchievementRecord& record) {
+  out = json{{"shown", record.shown},
+             {"unlocked", record.unlocked},
+             {"currentStep", record.currentStep},
+             {"maxSteps", record.maxSteps}};
+  if (record.total) {
+    out["total"] = *record.total;
+  }
+}
+
+std::optional<TableConfiguration> decodeTableConfiguration(const json& saved,
+                                                           const TableConfiguration& defaults,
+                                                           Problems& problems) {
+  if (!saved.is_object()) {
+    problems.push_back("currentTableConfiguration: not a record");
+    return std::nullopt;
+  }
+  TableConfiguration deal = defaults;
+  deal.previousStates = nullptr;
+  if (const auto name = saved.find("gameName"); name != saved.end() && name->is_string()) {
+    deal.gameName = name->get<std::string>();
+  }
+  FieldReader fields(saved, "currentTableConfiguration", problems);
+  fields.readFlag("askedToComplete", deal.askedToComplete);
+  fields.readWhole("pilecyclesleft", deal.pilecyclesleft);
+  fields.readNumber("currentScore", deal.currentScore);
+  fields.readWhole("currentTime", deal.currentTime);
+  const bool zonesFit = readZone(saved, "columns", deal.columns, decodeCardLists, problems) &&
+                        readZone(saved, "base", deal.base, decodeCardLists, problems) &&
+                        readZone(saved, "pile", deal.pile, decodeCardList, problems) &&
+                        readZone(saved, "pileshow", deal.pileshow, decodeCardLists, problems) &&
+                        readZone(saved, "emptyCell", deal.emptyCell, decodeCardLists, problems) &&
+                        readZone(saved, "reserve", deal.reserve, decodeCardList, problems);
+  if (!zonesFit) {
+    return std::nullopt;
+  }
+  // A damaged selection is only forgotten: the deal itself is sound.
+  if (!readZone(saved, "moveStack", deal.moveStack, decodeCardList, problems)) {
+    deal.moveStack.clear();
+  }
+  return deal;
+}
+
+namespace {
+
+void decodeStars(const json& saved, const std::string& where, std::array<bool, 5>& stars,
+                 Problems& problems) {
+  if (!saved.is_array()) {
+    problems.push_back(where + ": not a list of five flags; no star restored");
+    return;
+  }
+  for (std::size_t i = 0; i < stars.size(); ++i) {
+    if (i < saved.size() && saved[i].is_boolean()) {
+      stars[i] = saved[i].get<bool>();
+    } else {
+      problems.push_back(where + "[" + std::to_string(i + 1) + "]: not a flag; kept false");
+    }
+  }
+}
+
+GameStatistics decodeGame(const json& saved, const std::string& where, Problems& problems) {
+  GameStatistics game;
+  FieldReader fields(saved, where, problems);
+  fields.readWhole("games_played", game.games_played);
+  fields.readWhole("games_won", game.games_won);
+  fields.readWhole("total_time_played", game.total_time_played);
+  fields.readNumber("maxscore", game.maxscore);
+  if (const json* stars = fields.find("stars")) {
+    decodeStars(*stars, fields.pathOf("stars"), game.stars, problems);
+  }
+  return game;
+}
+
+}  // namespace
+
+void applySavedStatistics(const json& saved, Statistics& statistics, Problems& problems) {
+  if (!saved.is_object()) {
+    problems.push_back("gatheredData: not a record; start values kept");
+    return;
+  }
+  FieldReader fields(saved, "gatheredData", problems);
+  fields.readWhole("allGamesPlayed", statistics.allGamesPlayed);
+  fields.readWhole("allGamesWon", statistics.allGamesWon);
+  fields.readWhole("allTimePlayed", statistics.allTimePlayed);
+  fields.readWhole("allCardsDealt", statistics.allCardsDealt);
+  fields.readWhole("expPoints", statistics.expPoints);
+  for (auto& [key, game] : statistics.games) {
+    if (const json* savedGame = fields.findRecord(key)) {
+      game = decodeGame(*savedGame, fields.pathOf(key), problems);
+    }
+  }
+}
+
+void applySavedAchievements(const json& saved, AchievementRecords& records, Problems& problems) {
+  if (!saved.is_object()) {
+    problems.push_back("achievData: not a record; start values kept");
+    return;
+  }
+  FieldReader fields(saved, "achievData", problems);
+  for (auto& [id, record] : records) {
+    const json* savedRecord = fields.findRecord(id);
+    if (savedRecord == nullptr) {
+      continue;
+    }
+    FieldReader recordFields(*savedRecord, fields.pathOf(id), problems);
+    recordFields.readFlag("shown", record.shown);
+    recordFields.readFlag("unlocked", record.unlocked);
+    recordFields.readWhole("currentStep", record.currentStep, std::numeric_limits<int>::min());
+    recordFields.readWhole("maxSteps", record.maxSteps, 1);
+    if (record.total) {
+      int total = *record.total;
+      recordFields.readWhole("total", total);
+      record.total = total;
+    }
+  }
+}
+
+}  // namespace sol

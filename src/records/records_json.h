@@ -1,0 +1,45 @@
+#pragma once
+
+// The one place where the saved records meet JSON. Writing goes through
+// nlohmann's to_json; reading goes through the checked functions below, which
+// take every field on its own and fall back to its default when it is
+// missing or unfit, noting each fallback in the problems.
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+#include "records/achievement_record.h"
+#include "records/json_fields.h"
+#include "records/statistics.h"
+#include "records/table_configuration.h"
+
+namespace sol {
+
+void to_json(nlohmann::json& out, const CardRecord& card);
+// The undo chain is never written: previousStates is always an empty array,
+// and the empty record (no deal) is written as that key alone.
+void to_json(nlohmann::json& out, const TableConfiguration& deal);
+void to_json(nlohmann::json& out, const GameStatistics& game);
+void to_json(nlohmann::json& out, const Statistics& statistics);
+void to_json(nlohmann::json& out, const AchievementRecord& record);
+
+// A saved deal read over `defaults` (its game's empty template): the
+// gameName is taken when it is a text, the other scalar fields fall back to
+// the template's values; a zone or card that does not
+// decode drops the whole deal (nullopt). The undo chain comes back empty.
+std::optional<TableConfiguration> decodeTableConfiguration(const nlohmann::json& saved,
+                                                           const TableConfiguration& defaults,
+                                                           Problems& problems);
+
+// Lays a saved statistics record over the live one: the five totals, and
+// each game's record whole (field by field) for the games the live record
+// has. Nothing else is taken, the nested tutorial_1_shown included.
+void applySavedStatistics(const nlohmann::json& saved, Statistics& statistics, Problems& problems);
+
+// Replaces each live achievement record by its saved one, field by field;
+// records the file lacks keep their start values.
+void applySavedAchievements(const nlohmann::json& saved, AchievementRecords& records,
+                            Problems& problems);
+
+}  // namespace sol

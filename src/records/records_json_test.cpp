@@ -1,0 +1,158 @@
+#include "records/records_json.h"
+
+#include <gtest/gtest.h>
+
+#include "records/save_document.h"
+
+namespace sol {
+namespace {
+
+using nlohmann::json;
+
+TableConfiguration smallDeal() {
+  TableConfiguration deal;
+  deal.gameName = "captivequeens";
+  deal.pilecyclesleft = 2;
+  deal.currentScore = -12.5;
+  deal.currentTime = 95;
+  deal.base = CardLists(12);
+  deal.pileshow = {{{"cQ_H", true, 1}}};
+  deal.pile = {{"c2_S", false, 2}, {"c3_D", false, 3}};
+  deal.moveStack = {{"cQ_H", true, 1}};
+  return deal;
+}
+
+TEST(TableConfigurationJson, EmptyRecordIsOnlyAnEmptyUndoChain) {
+  EXPECT_EQ(json(TableConfiguration{}), json::parse(R"({"previousStates": []})"));
+}
+
+TEST(TableConfigurationJson, WritesThirteenKeysWithoutTheUndoChain) {
+  auto deal = smallDeal();
+  deal.previousStates = std::make_shared<const TableConfiguration>(smallDeal());
+  const json saved = deal;
+  EXPECT_EQ(saved.size(), 13u);
+  EXPECT_EQ(saved["previousStates"], json::array());
+  EXPECT_EQ(saved["pileshow"][0][0], json::parse(R"({"name": "cQ_H", "revealed": true, "number": 1})"));
+  EXPECT_EQ(saved["currentScore"].dump(), "-12.5");
+  EXPECT_EQ(saved["columns"], json::array());
+}
+
+TEST(TableConfigurationJson, ReadsBackWhatItWritesWithAnEmptyChain) {
+  auto deal = smallDeal();
+  deal.previousStates = std::make_shared<const TableConfiguration>(smallDeal());
+  Problems problems;
+  const auto back = decodeTableConfiguration(json(deal), TableConfiguration{}, problems);
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(problems.empty());
+  EXPECT_EQ(back->previousStates, nullptr);
+  deal.previousStates = nullptr;
+  EXPECT_EQ(*back, deal);
+}
+
+TEST(TableConfigurationJson, UnfitScalarsFallBackToTheTemplate) {
+  json saved = smallDeal();
+  saved["pilecyclesleft"] = "three";
+  saved["currentTime"] = -4;
+  saved["askedToComplete"] = 1;
+  saved.erase("currentScore");
+  TableConfiguration defaults;
+  defaults.pilecyclesleft = 3;
+  defaults.askedToComplete = true;
+  Problems problems;
+  const auto back = decodeTableConfiguration(saved, defaults, problems);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->pilecyclesleft, 3);
+  EXPECT_EQ(back->currentTime, 0);
+  EXPECT_TRUE(back->askedToComplete);
+  EXPECT_EQ(back->currentScore, 0);
+  EXPECT_EQ(problems.size(), 4u);
+}
+
+TEST(TableConfigurationJson, AnUnfitZoneOrCardDropsTheDeal) {
+  const std::pair<const char*, json> damages[] = {
+      {"/pile/0/name", "cZ_S"},       {"/pile/0/number", 0},   {"/pile/0/revealed", "no"},
+      {"/pile/0", 7},                 {"/pileshow/0", "cQ_H"}, {"/base", json::object()},
+  };
+  for (const auto& [pointer, value] : damages) {
+    SCOPED_TRACE(pointer);
+    json saved = smallDeal();
+    saved[json::json_pointer(pointer)] = value;
+    Problems problems;
+    EXPECT_FALSE(decodeTableConfiguration(saved, TableConfiguration{}, problems));
+    EXPECT_FALSE(problems.empty());
+  }
+}
+
+TEST(TableConfigurationJson, ADamagedSelectionIsOnlyForgotten) {
+  json saved = smallDeal();
+  saved["moveStack"] = "lead";
+  Problems problems;
+  const auto back = decodeTableConfiguration(saved, TableConfiguration{}, problems);
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(back->moveStack.empty());
+}
+
+Statistics twoGameStatistics() {
+  Statistics statistics;
+  statistics.games["alaska"] = {};
+  statistics.games["yukon"] = {};
+  return statistics;
+}
+
+TEST(StatisticsJson, ReadsBackWhatItWrites) {
+  Statistics saved = twoGameStatistics();
+  saved.expPoints = 5000;
+  saved.allGamesPlayed = 7;
+  saved.allTimePlayed = 900;
+  saved.games["yukon"] = {3, 2, 400, 5202.5, {true, false, true, false, false}};
+  const json document = saved;
+  EXPECT_EQ(document["yukon"]["stars"], json::parse("[true, false, true, false, false]"));
+  EXPECT_EQ(document["yukon"]["maxscore"].dump(), "5202.5");
+  EXPECT_EQ(document["alaska"]["maxscore"].dump(), "0");
+  Statistics live = twoGameStatistics();
+  Problems problems;
+  applySavedStatistics(document, live, problems);
+  EXPECT_TRUE(problems.empty());
+  EXPECT_EQ(live, saved);
+}
+
+TEST(StatisticsJson, UnfitValuesFallBackFieldByField) {
+  json document = twoGameStatistics();
+  document["expPoints"] = "lots";
+  document["allGamesWon"] = 4;
+  document["yukon"] = json::parse(
+      R"({"games_played": 2.0, "games_won": -1, "total_time_played": 60, "maxscore": "x",
+          "stars": [true, 1, true]})");
+  document["alaska"] = 17;
+  Statistics live = twoGameStatistics();
+  live.games["alaska"].games_played = 9;
+  Problems problems;
+  applySavedStatistics(document, live, problems);
+  EXPECT_EQ(live.expPoints, 1);
+  EXPECT_EQ(live.allGamesWon, 4);
+  EXPECT_EQ(live.games["yukon"], (GameStatistics{2, 0, 60, 0, {true, false, true, false, false}}));
+  EXPECT_EQ(live.games["alaska"].games_played, 9);
+  EXPECT_EQ(problems.size(), 7u);
+}
+
+TEST(AchievementJson, TotalIsWrittenOnlyWhereItExists) {
+  EXPECT_EQ(json(AchievementRecord{true, true, 3, 5, 5}),
+            json::parse(R"({"shown": true, "unlocked": true, "currentStep": 3, "maxSteps": 5, "total": 5})"));
+  EXPECT_FALSE(json(AchievementRecord{false, false, 0, 15, std::nullopt}).contains("total"));
+}
+
+TEST(AchievementJson, RecordsMissingFromTheFileKeepTheirStart) {
+  AchievementRecords live{{"achievement_1_1", {false, false, 0, 5, 5}},
+                          {"achievement_3_1", {false, false, 0, 15, std::nullopt}}};
+  const json document = json::parse(
+      R"({"achievData": {"achievement_1_1": {"shown": true, "unlocked": true, "currentStep": -2,
+                                              "maxSteps": 7, "total": 9}}})");
+  Problems problems;
+  applyGCDataDocument(document, live, problems);
+  EXPECT_EQ(live["achievement_1_1"], (AchievementRecord{true, true, -2, 7, 9}));
+  EXPECT_EQ(live["achievement_3_1"], (AchievementRecord{false, false, 0, 15, std::nullopt}));
+  EXPECT_EQ(problems.size(), 1u);
+}
+
+}  // namespace
+}  // namespace sol

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace sol {
+
+// The record of one game inside the statistics.
+struct GameStatistics {
+  int games_played = 0;
+  int games_won = 0;
+  int total_time_played = 0;  // seconds of this game's booked deals
+  double maxscore = 0;        // best score plus bonus; may carry a fraction
+  std::array<bool, 5> stars{};  // star k earned; stored as explicit flags
+
+  bool operator==(const GameStatistics&) const = default;
+};
+
+// The player's lasting progress ("gatheredData").
+struct Statistics {
+  int expPoints = 1;  // 1, not 0: the first-run intro opens at exactly 1
+  int allGamesPlayed = 0;
+  int allGamesWon = 0;
+  int allTimePlayed = 0;
+  int allCardsDealt = 0;
+  bool tutorial_1_shown = false;
+  // One record per game key; the only record-valued fields of the statistics.
+  std::map<std::string, GameStatistics, std::less<>> games;
+
+  bool operator==(const Statistics&) const = default;
+};
+
+}  // namespace sol

@@ -1,0 +1,25 @@
+#include "records/table_configuration.h"
+
+namespace sol {
+namespace {
+
+bool sameChain(const std::shared_ptr<const TableConfiguration>& a,
+               const std::shared_ptr<const TableConfiguration>& b) {
+  if (a == b) {
+    return true;
+  }
+  return a && b && *a == *b;
+}
+
+}  // namespace
+
+bool TableConfiguration::operator==(const TableConfiguration& other) const {
+  return gameName == other.gameName && askedToComplete == other.askedToComplete &&
+         pilecyclesleft == other.pilecyclesleft && currentScore == other.currentScore &&
+         currentTime == other.currentTime && columns == other.columns && base == other.base &&
+         pile == other.pile && pileshow == other.pileshow && emptyCell == other.emptyCell &&
+         reserve == other.reserve && moveStack == other.moveStack &&
+         sameChain(previousStates, other.previousStates);
+}
+
+}  // namespace sol

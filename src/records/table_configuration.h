@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "records/card_record.h"
+
+namespace sol {
+
+// The deal in play. A record with an empty gameName is "the empty record":
+// no deal. Every zone list runs from bottom (front) to top (back).
+struct TableConfiguration {
+  std::string gameName;          // game key; "" when there is no deal
+  bool askedToComplete = false;  // true: the auto-complete offer is not made
+  int pilecyclesleft = 0;        // refills of the empty stock still allowed
+  double currentScore = 0;       // points of this deal (may be negative)
+  int currentTime = 0;           // whole seconds played in this deal
+  CardLists columns;
+  CardLists base;                // foundations
+  CardList pile;                 // stock; its top is the last element
+  CardLists pileshow;            // wastes
+  CardLists emptyCell;           // free cells, each empty or one card
+  CardList reserve;              // its top is the last element
+  CardList moveStack;            // the selection: copies, lead card first
+  // The undo chain: the deal as it was before the last change, which holds
+  // the next older one, and so on. Snapshots never change once taken, so
+  // copies of a record may share them. Null ends the chain.
+  std::shared_ptr<const TableConfiguration> previousStates;
+
+  bool isEmpty() const { return gameName.empty(); }
+  // Compares the undo chains by content, not by address.
+  bool operator==(const TableConfiguration& other) const;
+};
+
+}  // namespace sol

@@ -1,0 +1,42 @@
+#include "table/deal/start_fresh_game.h"
+
+#include <iostream>
+
+#include "table/deal/game_deals.h"
+#include "table/deal/shuffle.h"
+
+namespace sol {
+namespace {
+
+void countDeal(Statistics& statistics, const GameInfo& game) {
+  statistics.allGamesPlayed += 1;
+  statistics.games[std::string(game.key)].games_played += 1;
+  statistics.allCardsDealt += cardsCountedPerDeal(game);
+}
+
+}  // namespace
+
+bool startFreshGame(App& app, std::string_view code) {
+  const bool resume = code == kContinueCode;
+  const GameInfo* game = resume ? nullptr : findGameByType(code);
+  if (!resume && game == nullptr) {
+    std::cerr << "solitaire: no game has the type code \"" << code << "\"; nothing dealt\n";
+    return false;
+  }
+  if (resume && app.currentTableConfiguration.isEmpty()) {
+    std::cerr << "solitaire: there is no saved deal to continue\n";
+    return false;
+  }
+  app.faStartGame(std::string(code));
+  app.playMusic("random");
+  app.clearMainScreen();
+  if (!resume) {
+    auto shuffled = buildShuffledDeck(*game, app.random);
+    app.currentTableConfiguration = dealGame(*game, std::move(shuffled), app.random);
+    countDeal(app.gatheredData, *game);
+  }
+  app.updateTableViewFrame(app.currentTableConfiguration, "start");
+  return true;
+}
+
+}  // namespace sol

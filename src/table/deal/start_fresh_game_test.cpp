@@ -1,0 +1,103 @@
+#include "table/deal/start_fresh_game.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/catalogue/games_catalogue.h"
+
+namespace sol {
+namespace {
+
+struct Fixture : ::testing::Test {
+  platform::SeededRandom random{42};
+  App app{random};
+};
+
+using StartFreshGame = Fixture;
+
+TEST_F(StartFreshGame, CallsOutInOrderAndDealsAFreshTemplate) {
+  app.currentTableConfiguration.gameName = "yukon";
+  app.currentTableConfiguration.currentScore = 300;
+  ASSERT_TRUE(startFreshGame(app, "DTYPE"));
+  EXPECT_EQ(app.hookCalls, (std::vector<std::string>{"faStartGame DTYPE", "playMusic random",
+                                                     "clearMainScreen", "updateTableViewFrame start"}));
+  const auto& deal = app.currentTableConfiguration;
+  EXPECT_EQ(deal.gameName, "klondike_medium");
+  EXPECT_EQ(deal.pilecyclesleft, 3);
+  EXPECT_EQ(deal.currentScore, 0);
+  EXPECT_EQ(deal.currentTime, 0);
+  EXPECT_TRUE(deal.moveStack.empty());
+  EXPECT_EQ(deal.previousStates, nullptr);
+}
+
+TEST_F(StartFreshGame, CountsEveryDealInTheStatistics) {
+  const std::set<std::string> twoDeckCounts{"spider_1suit", "spider_2suit", "tournament",
+                                            "fourtyandeight", "spider_4suit", "congress",
+                                            "unlimited", "checker", "blockade"};
+  int played = 0;
+  int dealt = 0;
+  for (const auto& game : gameCatalogue) {
+    SCOPED_TRACE(game.key);
+    ASSERT_TRUE(startFreshGame(app, game.typeCode));
+    const int counted = twoDeckCounts.contains(std::string(game.key)) ? 104
+                        : game.key == "montana"                       ? 40
+                                                                      : 52;
+    played += 1;
+    dealt += counted;
+    EXPECT_EQ(app.gatheredData.allGamesPlayed, played);
+    EXPECT_EQ(app.gatheredData.allCardsDealt, dealt);
+    EXPECT_EQ(app.gatheredData.games.at(std::string(game.key)).games_played, 1);
+  }
+}
+
+TEST_F(StartFreshGame, ContinueRedrawsTheSavedDealUnchangedAndUncounted) {
+  ASSERT_TRUE(startFreshGame(app, "NTYPE"));
+  app.currentTableConfiguration.currentTime = 77;
+  const TableConfiguration saved = app.currentTableConfiguration;
+  const Statistics counted = app.gatheredData;
+  app.hookCalls.clear();
+  ASSERT_TRUE(startFreshGame(app, "CONTINUE"));
+  EXPECT_EQ(app.currentTableConfiguration, saved);
+  EXPECT_EQ(app.gatheredData, counted);
+  EXPECT_EQ(app.hookCalls.front(), "faStartGame CONTINUE");
+  EXPECT_EQ(app.hookCalls.back(), "updateTableViewFrame start");
+}
+
+TEST_F(StartFreshGame, RefusesCodesWithNothingToDraw) {
+  for (const char* code : {"CONTINUE", "CSOON", "AATYPE", ""}) {
+    EXPECT_FALSE(startFreshGame(app, code)) << code;
+  }
+  EXPECT_TRUE(app.hookCalls.empty());
+  EXPECT_EQ(app.gatheredData.allGamesPlayed, 0);
+}
+
+// Golden deals: a change to the shuffle or the deal order shows here.
+TEST_F(StartFreshGame, SeededDealsAreTheGoldenOnes) {
+  struct Golden {
+    const char* code;
+    std::uint64_t seed;
+    std::vector<std::string> columnTops;
+    std::string stockTop;
+  };
+  const Golden goldens[] = {
+      {"ATYPE", 42, {"cK_W", "c3_H", "cK_S", "cJ_H", "c7_H", "c3_W", "cJ_S"}, "c3_S"},
+      {"TTYPE", 7, {"c4_D", "c9_H", "c3_D", "c6_W", "c8_W", "c2_H", "cQ_W", "cJ_D", "c3_H", "c5_W"},
+       "c5_S"},
+  };
+  for (const auto& golden : goldens) {
+    SCOPED_TRACE(golden.code);
+    platform::SeededRandom seeded(golden.seed);
+    App fresh(seeded);
+    ASSERT_TRUE(startFreshGame(fresh, golden.code));
+    std::vector<std::string> tops;
+    for (const auto& column : fresh.currentTableConfiguration.columns) {
+      tops.push_back(column.back().name);
+    }
+    EXPECT_EQ(tops, golden.columnTops);
+    EXPECT_EQ(fresh.currentTableConfiguration.pile.back().name, golden.stockTop);
+  }
+}
+
+}  // namespace
+}  // namespace sol

@@ -1,0 +1,94 @@
+#include "tool_commands.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string_view>
+
+#include "app/catalogue/games_catalogue.h"
+#include "app/state/app_state.h"
+#include "records/records_json.h"
+#include "table/deal/start_fresh_game.h"
+
+namespace sol::tool {
+namespace {
+
+using Arguments = std::span<const std::string>;
+
+struct Command {
+  std::string_view name;
+  std::string_view usage;
+  int (*run)(Arguments arguments, std::ostream& out, std::ostream& err);
+};
+
+constexpr std::uint64_t kDefaultSeed = 1;
+
+std::optional<std::uint64_t> parseSeed(std::string_view text) {
+  std::uint64_t seed = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  if (error != std::errc{} || end != text.data() + text.size()) {
+    return std::nullopt;
+  }
+  return seed;
+}
+
+// deal GAME_KEY [--seed N]: the deal's record as "data.json" holds it.
+int dealCommand(Arguments arguments, std::ostream& out, std::ostream& err) {
+  if (arguments.empty() || (arguments.size() != 1 && arguments.size() != 3) ||
+      (arguments.size() == 3 && arguments[1] != "--seed")) {
+    err << "usage: solitaire-tool deal GAME_KEY [--seed N]\n";
+    return 2;
+  }
+  const auto typeCode = returnGameType(arguments[0]);
+  if (!typeCode) {
+    err << "solitaire-tool: unknown game key \"" << arguments[0] << "\"; the keys are:";
+    for (const auto& game : gameCatalogue) {
+      err << " " << game.key;
+    }
+    err << "\n";
+    return 1;
+  }
+  const auto seed = arguments.size() == 3 ? parseSeed(arguments[2]) : kDefaultSeed;
+  if (!seed) {
+    err << "solitaire-tool: the seed must be a whole number from 0, not \"" << arguments[2] << "\"\n";
+    return 2;
+  }
+  platform::SeededRandom random(*seed);
+  App app(random);
+  startFreshGame(app, *typeCode);
+  out << nlohmann::json(app.currentTableConfiguration).dump(2) << "\n";
+  return 0;
+}
+
+constexpr std::array<Command, 1> kCommands{{
+    {"deal", "deal GAME_KEY [--seed N]  print the JSON of a fresh deal (seed 1 by default)",
+     dealCommand},
+}};
+
+void printUsage(std::ostream& err) {
+  err << "usage: solitaire-tool COMMAND ...\n";
+  for (const auto& command : kCommands) {
+    err << "  " << command.usage << "\n";
+  }
+}
+
+}  // namespace
+
+int runTool(Arguments arguments, std::ostream& out, std::ostream& err) {
+  if (arguments.empty()) {
+    printUsage(err);
+    return 2;
+  }
+  for (const auto& command : kCommands) {
+    if (arguments[0] == command.name) {
+      return command.run(arguments.subspan(1), out, err);
+    }
+  }
+  err << "solitaire-tool: unknown command \"" << arguments[0] << "\"\n";
+  printUsage(err);
+  return 2;
+}
+
+}  // namespace sol::tool
