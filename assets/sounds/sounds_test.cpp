@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,8 @@ struct SoundCase {
   double maxSeconds;
   bool loop;
 };
+
+void PrintTo(const SoundCase& c, std::ostream* os) { *os << c.file; }
 
 class GeneratedSound : public ::testing::TestWithParam<SoundCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,8 @@ struct AlignCase {
   TextAlign align;
   std::vector<double> expectedXs;
 };
+
+void PrintTo(const AlignCase& c, std::ostream* os) { *os << "align " << static_cast<int>(c.align); }
 
 class TextAlignment : public TextLayout, public ::testing::WithParamInterface<AlignCase> {};
 
