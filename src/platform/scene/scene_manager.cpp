@@ -22,7 +22,11 @@ void SceneManager::fade(DisplayObject view, double alpha, double milliseconds, s
   TweenOptions options;
   options.time = milliseconds;
   options.onComplete = then;
-  options.onCancel = then;
+  // A stopped fade still ends the transition, at its end state.
+  options.onCancel = [view, alpha, then]() mutable {
+    view.setAlpha(alpha);
+    then();
+  };
   tweens_.to(view, TweenTargets().alpha(alpha), std::move(options));
 }
 
