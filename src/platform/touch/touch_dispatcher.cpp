@@ -12,6 +12,24 @@ bool stillTouchable(const Node& node) { return visibleOnStage(node); }
 
 DisplayObject handleOf(const std::shared_ptr<Node>& node) { return DisplayObject(node); }
 
+// Offers the event to the candidates, topmost first, until one consumes it;
+// returns that one (a null handle when none did).
+template <typename Event, typename Listener>
+DisplayObject offer(const std::vector<std::shared_ptr<Node>>& candidates, Event event, Listener Node::*member) {
+  for (const auto& node : candidates) {
+    // An earlier listener may have removed, hidden or unhooked this one.
+    if (!((*node).*member) || !stillTouchable(*node)) {
+      continue;
+    }
+    event.target = handleOf(node);
+    const Listener listener = (*node).*member;
+    if (listener(event)) {
+      return event.target;
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 void TouchDispatcher::setInterceptor(DisplayObject group, TouchInterceptor interceptor) {
@@ -119,34 +137,15 @@ bool TouchDispatcher::intercept(Track& track, const TouchEvent& event) {
 void TouchDispatcher::deliverByHit(Track& track, TouchEvent event) {
   const auto candidates =
       hitTest(stage_, {event.x, event.y}, [](const Node& node) { return static_cast<bool>(node.touchListener); });
-  for (const auto& node : candidates) {
-    // An earlier listener may have removed, hidden or unhooked this one.
-    if (!node->touchListener || !stillTouchable(*node)) {
-      continue;
-    }
-    event.target = handleOf(node);
-    const TouchListener listener = node->touchListener;
-    if (listener(event)) {
-      track.owner = event.target;
-      return;
-    }
+  if (DisplayObject consumer = offer(candidates, event, &Node::touchListener); !consumer.isNull()) {
+    track.owner = consumer;
   }
 }
 
 void TouchDispatcher::deliverTap(const RawTouch& touch) {
   const auto candidates =
       hitTest(stage_, {touch.x, touch.y}, [](const Node& node) { return static_cast<bool>(node.tapListener); });
-  TapEvent tap{touch.x, touch.y, 1, {}};
-  for (const auto& node : candidates) {
-    if (!node->tapListener || !stillTouchable(*node)) {
-      continue;
-    }
-    tap.target = handleOf(node);
-    const TapListener listener = node->tapListener;
-    if (listener(tap)) {
-      return;
-    }
-  }
+  offer(candidates, TapEvent{touch.x, touch.y, 1, {}}, &Node::tapListener);
 }
 
 void TouchDispatcher::setFocus(DisplayObject object) { setFocus(std::move(object), current_); }

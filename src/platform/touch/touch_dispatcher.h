@@ -14,7 +14,8 @@
 // phase of touches inside its clip rectangle (or bounds) before its
 // children, and may claim the touch; the object that had it then gets a
 // cancelled phase, no tap follows, and the rest of the touch goes to the
-// interceptor.
+// interceptor. A touch whose focus is held by an object is not offered to
+// interceptors.
 
 #include <functional>
 #include <map>
