@@ -1,0 +1,87 @@
+#include "platform/render/draw_list.h"
+
+namespace platform {
+namespace {
+
+struct Context {
+  Affine world;
+  double alpha = 1;
+  std::optional<Rect> clip;
+};
+
+std::array<Point, 4> corners(const Affine& m, const Rect& r) {
+  return {m.apply({r.x, r.y}), m.apply({r.right(), r.y}), m.apply({r.right(), r.bottom()}),
+          m.apply({r.x, r.bottom()})};
+}
+
+// Where the frame's trimmed rectangle lies in the object's box: the box
+// stands for the untrimmed picture, scaled to the object's size.
+Rect trimmedPlacement(const Node& node, const SheetFrame& frame) {
+  const double fullWidth = frame.fullWidth();
+  const double fullHeight = frame.fullHeight();
+  if (fullWidth <= 0 || fullHeight <= 0) {
+    return {0, 0, node.width, node.height};
+  }
+  const double kx = node.width / fullWidth;
+  const double ky = node.height / fullHeight;
+  return {frame.sourceX * kx, frame.sourceY * ky, frame.width * kx, frame.height * ky};
+}
+
+std::optional<DrawCommand> commandFor(const Node& node, const Context& context) {
+  const Affine box = anchorOffset(node).then(context.world);
+  DrawCommand command;
+  command.alpha = context.alpha;
+  command.clip = context.clip;
+  command.name = &node.name;
+  if (node.kind == NodeKind::Rect) {
+    command.colour = node.fill;
+    command.alpha *= node.fill.alpha;
+    command.quad = corners(box, {0, 0, node.width, node.height});
+    return command;
+  }
+  const std::optional<Node::Source> source = node.source();
+  if (!source) {
+    return std::nullopt;
+  }
+  const SheetFrame& frame = source->frame;
+  command.texture = source->texture;
+  command.source = {static_cast<double>(frame.x), static_cast<double>(frame.y),
+                    static_cast<double>(frame.width), static_cast<double>(frame.height)};
+  // A whole-file image of unknown size fills its box.
+  const bool sizeKnown = frame.fullWidth() > 0 && frame.fullHeight() > 0;
+  command.quad = corners(box, sizeKnown ? trimmedPlacement(node, frame) : Rect{0, 0, node.width, node.height});
+  return command;
+}
+
+void visit(const Node& node, const Context& outer, std::vector<DrawCommand>& out) {
+  if (!node.visible || node.alpha <= 0) {
+    return;
+  }
+  Context context{placement(node).then(outer.world), outer.alpha * node.alpha, outer.clip};
+  if (node.kind != NodeKind::Group) {
+    if (auto command = commandFor(node, context); command && command->alpha > 0) {
+      out.push_back(*command);
+    }
+    return;
+  }
+  if (node.clip) {
+    const Rect clip = transformedBounds(context.world, *node.clip);
+    context.clip = context.clip ? intersect(*context.clip, clip) : clip;
+    if (context.clip->empty()) {
+      return;
+    }
+  }
+  for (const auto& child : node.children) {
+    visit(*child, context, out);
+  }
+}
+
+}  // namespace
+
+std::vector<DrawCommand> buildDrawList(const Stage& stage) {
+  std::vector<DrawCommand> commands;
+  visit(stage.root(), Context{}, commands);
+  return commands;
+}
+
+}  // namespace platform

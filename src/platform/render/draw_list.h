@@ -1,0 +1,52 @@
+#pragma once
+
+// The draw traversal: the whole display list flattened into drawing commands
+// in painting order, so that a backend only executes them. Hidden objects
+// (and everything in them), fully transparent ones and objects without a
+// drawable frame produce nothing.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/display/geometry.h"
+#include "platform/display/node.h"
+#include "platform/display/stage.h"
+
+namespace platform {
+
+struct DrawCommand {
+  // Null for a solid rectangle. Valid until the display list changes.
+  const Texture* texture = nullptr;
+  // Texture pixels to draw from (unused for solid rectangles).
+  Rect source;
+  // Destination corners on the stage in design units: top-left, top-right,
+  // bottom-right, bottom-left of the source rectangle (rotation and scale
+  // included).
+  std::array<Point, 4> quad{};
+  // Solid fill colour; white for textures.
+  Colour colour;
+  // Opacity with every ancestor's alpha (and the fill's) multiplied in.
+  double alpha = 1;
+  // Stage rectangle to clip to, when a masked group is above.
+  std::optional<Rect> clip;
+  // The object's debugging name.
+  const std::string* name = nullptr;
+};
+
+std::vector<DrawCommand> buildDrawList(const Stage& stage);
+
+// Backends draw a frame from the stage (a null renderer draws nothing).
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  virtual void render(const Stage& stage) = 0;
+};
+
+class NullRenderer final : public Renderer {
+ public:
+  void render(const Stage&) override {}
+};
+
+}  // namespace platform

@@ -1,0 +1,122 @@
+#include "platform/render/draw_list.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+void expectPoint(Point actual, double x, double y) {
+  EXPECT_NEAR(actual.x, x, 1e-9);
+  EXPECT_NEAR(actual.y, y, 1e-9);
+}
+
+class DrawListTest : public ::testing::Test {
+ protected:
+  std::shared_ptr<ImageSheet> sheetWith(std::vector<SheetFrame> frames) {
+    return std::make_shared<ImageSheet>(texture_, std::move(frames));
+  }
+
+  Stage stage_;
+  TexturePtr texture_ = std::make_shared<Texture>("sheet.png", 256, 256);
+};
+
+struct AnchorCase {
+  double anchorX;
+  double anchorY;
+  double left;
+  double top;
+};
+
+TEST_F(DrawListTest, AnchorsPlaceTheBoxAroundThePosition) {
+  const AnchorCase cases[] = {{0.5, 0.5, 80, 45}, {0, 0, 100, 50}, {1, 1, 60, 40}, {0, 1, 100, 40}};
+  for (const AnchorCase& c : cases) {
+    Stage stage;
+    DisplayObject rect = stage.newRect({}, 100, 50, 40, 10);
+    rect.setAnchor(c.anchorX, c.anchorY);
+    const auto commands = buildDrawList(stage);
+    ASSERT_EQ(commands.size(), 1u);
+    expectPoint(commands[0].quad[0], c.left, c.top);
+    expectPoint(commands[0].quad[2], c.left + 40, c.top + 10);
+  }
+}
+
+TEST_F(DrawListTest, GroupTransformsComposeWithRotationAndScale) {
+  DisplayObject group = stage_.newGroup();
+  group.setPosition(200, 100);
+  group.setRotation(90);  // clockwise: +x turns to +y
+  DisplayObject rect = stage_.newRect(group, 10, 0, 4, 2);
+  rect.setScale(2, 1);
+  const auto commands = buildDrawList(stage_);
+  ASSERT_EQ(commands.size(), 1u);
+  // In the group: the box spans x 6..14, y -1..1; turned, that is x 199..201, y 106..114.
+  expectPoint(commands[0].quad[0], 201, 106);
+  expectPoint(commands[0].quad[1], 201, 114);
+  expectPoint(commands[0].quad[2], 199, 114);
+}
+
+TEST_F(DrawListTest, TrimmedFrameIsScaledIntoItsUntrimmedBox) {
+  // A 100x50 picture trimmed to the 60x30 rectangle at (10, 5) of it.
+  auto sheet = sheetWith({{0, 0, 20, 20}, {30, 40, 60, 30, 10, 5, 100, 50}});
+  DisplayObject image = stage_.newImage({}, sheet, 2, 200, 100);
+  image.setPosition(100, 50);  // box spans 0..200 x 0..100
+  const auto commands = buildDrawList(stage_);
+  ASSERT_EQ(commands.size(), 1u);
+  EXPECT_EQ(commands[0].texture, texture_.get());
+  EXPECT_DOUBLE_EQ(commands[0].source.x, 30);
+  EXPECT_DOUBLE_EQ(commands[0].source.width, 60);
+  expectPoint(commands[0].quad[0], 20, 10);
+  expectPoint(commands[0].quad[2], 140, 70);
+  // The natural size of a trimmed frame is its untrimmed size.
+  DisplayObject natural = stage_.newImage({}, sheet, 2);
+  EXPECT_DOUBLE_EQ(natural.width(), 100);
+  EXPECT_DOUBLE_EQ(natural.height(), 50);
+}
+
+TEST_F(DrawListTest, HiddenTransparentAndFramelessObjectsAreSkipped) {
+  DisplayObject hiddenGroup = stage_.newGroup();
+  stage_.newRect(hiddenGroup, 0, 0, 5, 5);
+  hiddenGroup.setVisible(false);
+  stage_.newRect({}, 0, 0, 5, 5).setAlpha(0);
+  stage_.newImage({}, sheetWith({}), 3, 5, 5);
+  DisplayObject faded = stage_.newGroup();
+  faded.setAlpha(0.5);
+  DisplayObject shown = stage_.newRect(faded, 0, 0, 5, 5);
+  shown.setFillColor(1, 0, 0, 0.5);
+  shown.setName("shown");
+  const auto commands = buildDrawList(stage_);
+  ASSERT_EQ(commands.size(), 1u);
+  EXPECT_EQ(*commands[0].name, "shown");
+  EXPECT_DOUBLE_EQ(commands[0].alpha, 0.25);
+  EXPECT_EQ(commands[0].texture, nullptr);
+  EXPECT_DOUBLE_EQ(commands[0].colour.green, 0);
+}
+
+TEST_F(DrawListTest, MasksClipInStageCoordinatesAndNest) {
+  DisplayObject outer = stage_.newGroup();
+  outer.setPosition(100, 100);
+  outer.setClip({0, 0, 50, 50});
+  DisplayObject inner = stage_.newGroup(outer);
+  inner.setClip({25, 25, 100, 100});
+  stage_.newRect(inner, 10, 10, 4, 4);
+  stage_.newRect({}, 0, 0, 4, 4);
+  const auto commands = buildDrawList(stage_);
+  ASSERT_EQ(commands.size(), 2u);
+  ASSERT_TRUE(commands[0].clip.has_value());
+  EXPECT_DOUBLE_EQ(commands[0].clip->x, 125);
+  EXPECT_DOUBLE_EQ(commands[0].clip->width, 25);
+  EXPECT_FALSE(commands[1].clip.has_value());
+}
+
+TEST_F(DrawListTest, PaintsInStackingOrder) {
+  DisplayObject low = stage_.newGroup();
+  DisplayObject high = stage_.newGroup();
+  stage_.newRect(high, 0, 0, 1, 1).setName("high");
+  stage_.newRect(low, 0, 0, 1, 1).setName("low");
+  const auto commands = buildDrawList(stage_);
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(*commands[0].name, "low");
+  EXPECT_EQ(*commands[1].name, "high");
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,53 @@
+#include "platform/runtime/platform.h"
+
+#include "platform/audio/fake_audio_backend.h"
+
+namespace platform {
+namespace {
+
+template <typename T, typename Default>
+std::unique_ptr<T> orDefault(std::unique_ptr<T> given) {
+  return given ? std::move(given) : std::make_unique<Default>();
+}
+
+std::unique_ptr<RandomSource> randomOrEntropy(std::unique_ptr<RandomSource> given) {
+  return given ? std::move(given) : std::make_unique<SeededRandom>(SeededRandom::fromEntropy());
+}
+
+std::filesystem::path resourcesOrDefault(std::filesystem::path given) {
+  return given.empty() ? defaultResourceDirectory() : std::move(given);
+}
+
+}  // namespace
+
+Platform::Platform(PlatformConfig config)
+    : viewport_(config.viewport),
+      random_(randomOrEntropy(std::move(config.random))),
+      textures_(orDefault<TextureLoader, HeaderTextureLoader>(std::move(config.textures))),
+      renderer_(orDefault<Renderer, NullRenderer>(std::move(config.renderer))),
+      touch_(stage_, clock_),
+      timers_(clock_),
+      tweens_(clock_),
+      scenes_(stage_, tweens_),
+      storage_(config.documents, resourcesOrDefault(config.resources)),
+      device_(std::move(config.device), clock_, config.utcClock ? config.utcClock : systemUtcClock(), *random_),
+      audio_(orDefault<AudioBackend, FakeAudioBackend>(std::move(config.audio))),
+      notifications_(config.documents),
+      ads_([this](std::function<void()> event) { timers_.performWithDelay(0, std::move(event)); }) {}
+
+void Platform::runFrame() {
+  clock_.advanceFrame();
+  // Touches queued by listeners of this frame wait for the next one.
+  std::deque<RawTouch> touches;
+  touches.swap(pendingTouches_);
+  for (const RawTouch& touch : touches) {
+    touch_.dispatch(touch);
+  }
+  audio_.deliverCompletions();
+  timers_.fireDue();
+  tweens_.step();
+  frameListeners_.dispatch({clock_.frame(), clock_.nowMilliseconds()});
+  renderer_->render(stage_);
+}
+
+}  // namespace platform
