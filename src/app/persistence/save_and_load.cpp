@@ -3,8 +3,8 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/persistence/atomic_file.h"
 #include "app/persistence/saved_deal.h"
+#include "platform/storage/storage.h"
 #include "records/save_document.h"
 
 namespace sol {
@@ -101,8 +101,13 @@ void applyDataDocument(App& app, const json& document, Problems& problems) {
   applySaveDocument(document, app.settings, app.gatheredData, problems);
 }
 
+// A failed save keeps the previous file whole; the player is told why on stderr.
 bool writeDocument(const App& app, const char* fileName, const json& document) {
-  return writeFileAtomically(app.documentsFolder / fileName, document.dump());
+  const auto result = platform::writeFileAtomically(app.documentsFolder / fileName, document.dump());
+  if (!result) {
+    std::cerr << "solitaire: " << result.error << "; the previous file is kept\n";
+  }
+  return result.ok;
 }
 
 }  // namespace

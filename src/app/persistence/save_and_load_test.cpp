@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "app/catalogue/table_templates.h"
-#include "app/persistence/atomic_file.h"
+#include "platform/storage/storage.h"
 #include "app/persistence/temp_folder_test_support.h"
 #include "records/save_document.h"
 
@@ -260,11 +260,13 @@ TEST_F(SaveFiles, AnInterruptedSaveLeavesThePreviousFile) {
   // The app ends between writing the temporary file and the rename.
   auto newer = seasonedPlayer();
   newer->gatheredData.expPoints = 60000;
-  ASSERT_TRUE(writeTemporarySibling(folder / kSaveFileName,
-                                    encodeSaveDocument(newer->currentTableConfiguration,
-                                                       newer->settings, newer->gatheredData)
-                                        .dump()
-                                        .substr(0, 100)));
+  const auto interrupted = [](const std::filesystem::path&, const std::filesystem::path&,
+                                std::error_code& error) { error = std::make_error_code(std::errc::interrupted); };
+  const std::string partial = encodeSaveDocument(newer->currentTableConfiguration, newer->settings,
+                                                 newer->gatheredData)
+                                  .dump()
+                                  .substr(0, 100);
+  ASSERT_FALSE(platform::writeFileAtomically(folder / kSaveFileName, partial, interrupted));
   EXPECT_EQ(readText(folder / kSaveFileName), previous);
   EXPECT_EQ(loaded()->gatheredData.expPoints, 52000);
 }
