@@ -8,6 +8,7 @@
 // characters per line, taking a glyph as about 0.55 of the font size wide.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -176,8 +177,21 @@ void expectNoWordWiderThan(const std::string& text, std::size_t wrap) {
   }
 }
 
+// Empty lines should come only from "|n||n|"; a line that fills the width just
+// before a marker would add an empty line of its own.
+std::size_t countOverlapping(std::string_view text, std::string_view part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
 void expectWrappedFits(const Screen& screen, const std::string& shown) {
   const Texts lines = splitLines(cutString(shown, screen.wrap));
+  const auto emptyLines = static_cast<std::size_t>(
+      std::count_if(lines.begin(), lines.end(), [](const std::string& line) { return line.empty(); }));
+  EXPECT_EQ(emptyLines, countOverlapping(shown, "|n||n|")) << cutString(shown, screen.wrap);
   EXPECT_LE(lines.size(), screen.maxLines) << cutString(shown, screen.wrap);
   for (const std::string& line : lines) {
     EXPECT_LE(line.size(), screen.wrap) << line;
