@@ -1,6 +1,7 @@
 #include "app/texts/language.h"
 
 #include <array>
+#include <ostream>
 
 namespace sol {
 
@@ -16,6 +17,10 @@ Language chooseLanguage(std::string_view preference) {
 
 std::string_view languageCode(Language language) {
   return language == Language::Polish ? "pl" : "en";
+}
+
+std::ostream& operator<<(std::ostream& out, Language language) {
+  return out << languageCode(language);
 }
 
 }  // namespace sol

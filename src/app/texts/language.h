@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <string_view>
 
 namespace sol {
@@ -13,5 +14,8 @@ Language chooseLanguage(std::string_view preference);
 
 // "en" or "pl": the table's name, also its file name under localizations/.
 std::string_view languageCode(Language language);
+
+// Writes the language code, so logs and test names read "en" or "pl".
+std::ostream& operator<<(std::ostream& out, Language language);
 
 }  // namespace sol
