@@ -8,39 +8,46 @@
 namespace sol {
 namespace {
 
-struct CutCase {
+// A text, a byte count (wrap width or limit) and the expected result.
+struct TextCase {
   const char* name;
   std::string text;
-  std::size_t width;
+  std::size_t bytes;
   std::string expected;
 };
 
-class CutStringTest : public testing::TestWithParam<CutCase> {};
+std::string caseName(const testing::TestParamInfo<TextCase>& info) { return info.param.name; }
+
+class CutStringTest : public testing::TestWithParam<TextCase> {};
+class ShortenStringTest : public testing::TestWithParam<TextCase> {};
 
 TEST_P(CutStringTest, WrapsAsExpected) {
-  const CutCase& c = GetParam();
-  EXPECT_EQ(cutString(c.text, c.width), c.expected);
+  EXPECT_EQ(cutString(GetParam().text, GetParam().bytes), GetParam().expected);
+}
+
+TEST_P(ShortenStringTest, ShortensAsExpected) {
+  EXPECT_EQ(shortenString(GetParam().text, GetParam().bytes), GetParam().expected);
 }
 
 // "ż" and "ł" are two bytes each; "zażółć" is 10 bytes.
 INSTANTIATE_TEST_SUITE_P(
     Cases, CutStringTest,
     testing::Values(
-        CutCase{"TwoWords", "abc def", 5, "abc \ndef\n"},
-        CutCase{"NoSpaceSplitsByBytes", "abcdefghij", 4, "abcd\nefgh\nij\n"},
-        CutCase{"FitsWhole", "short", 10, "short\n"},
-        CutCase{"Empty", "", 5, ""},
-        CutCase{"LeadingMarkerGivesEmptyLine", "|n|abc", 5, "\nabc\n"},
-        CutCase{"TwoMarkersGiveEmptyLine", "ab|n||n|cd", 5, "ab\n\ncd\n"},
-        CutCase{"MarkerBeyondWidthWrapsFirst", "aaa bbb|n|cc", 5, "aaa \nbbb\ncc\n"},
-        CutCase{"BreaksAfterCommaAndStop", "one,two.three", 9, "one,two.\nthree\n"},
-        CutCase{"BreakCharStaysOnLine", "ab. cd", 3, "ab.\n cd\n"},
-        CutCase{"PolishWordFitsByBytes", "zażółć gęś", 11, "zażółć \ngęś\n"},
-        CutCase{"NoCutInsideTwoByteLetter", "ąąąą", 3, "ą\ną\ną\ną\n"},
-        CutCase{"CutBacksOffToLetterStart", "abćde", 3, "ab\nćd\ne\n"},
-        CutCase{"LetterWiderThanLineTakenWhole", "ąb", 1, "ą\nb\n"},
-        CutCase{"ThreeByteCharacterKeptWhole", "a\xE2\x82\xAC" "b", 2, "a\n\xE2\x82\xAC\nb\n"}),
-    [](const testing::TestParamInfo<CutCase>& p) { return p.param.name; });
+        TextCase{"TwoWords", "abc def", 5, "abc \ndef\n"},
+        TextCase{"NoSpaceSplitsByBytes", "abcdefghij", 4, "abcd\nefgh\nij\n"},
+        TextCase{"FitsWhole", "short", 10, "short\n"},
+        TextCase{"Empty", "", 5, ""},
+        TextCase{"LeadingMarkerGivesEmptyLine", "|n|abc", 5, "\nabc\n"},
+        TextCase{"TwoMarkersGiveEmptyLine", "ab|n||n|cd", 5, "ab\n\ncd\n"},
+        TextCase{"MarkerBeyondWidthWrapsFirst", "aaa bbb|n|cc", 5, "aaa \nbbb\ncc\n"},
+        TextCase{"BreaksAfterCommaAndStop", "one,two.three", 9, "one,two.\nthree\n"},
+        TextCase{"BreakCharStaysOnLine", "ab. cd", 3, "ab.\n cd\n"},
+        TextCase{"PolishWordFitsByBytes", "zażółć gęś", 11, "zażółć \ngęś\n"},
+        TextCase{"NoCutInsideTwoByteLetter", "ąąąą", 3, "ą\ną\ną\ną\n"},
+        TextCase{"CutBacksOffToLetterStart", "abćde", 3, "ab\nćd\ne\n"},
+        TextCase{"LetterWiderThanLineTakenWhole", "ąb", 1, "ą\nb\n"},
+        TextCase{"ThreeByteCharacterKeptWhole", "a\xE2\x82\xAC" "b", 2, "a\n\xE2\x82\xAC\nb\n"}),
+    caseName);
 
 TEST(CutString, StopsAfter201Lines) {
   const std::string text(1000, 'x');
@@ -69,30 +76,16 @@ TEST(CutString, NoLineLongerThanWidthAndNoSplitCharacter) {
   }
 }
 
-struct ShortenCase {
-  const char* name;
-  std::string text;
-  std::size_t limit;
-  std::string expected;
-};
-
-class ShortenStringTest : public testing::TestWithParam<ShortenCase> {};
-
-TEST_P(ShortenStringTest, ShortensAsExpected) {
-  const ShortenCase& c = GetParam();
-  EXPECT_EQ(shortenString(c.text, c.limit), c.expected);
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShortenStringTest,
     testing::Values(
-        ShortenCase{"ShorterUnchanged", "123456789", 10, "123456789"},
-        ShortenCase{"ExactLimitUnchanged", "1234567890", 10, "1234567890"},
-        ShortenCase{"LongerCut", "12345678901234", 10, "1234567890(...)"},
-        ShortenCase{"PolishExactLimitUnchanged", "W RZĘDZIE", 10, "W RZĘDZIE"},
-        ShortenCase{"PolishCutBeforeLetter", "CZTERNAŚCIE", 8, "CZTERNA(...)"},
-        ShortenCase{"PolishCutAfterLetter", "ŚŚŚŚŚŚ", 5, "ŚŚ(...)"}),
-    [](const testing::TestParamInfo<ShortenCase>& p) { return p.param.name; });
+        TextCase{"ShorterUnchanged", "123456789", 10, "123456789"},
+        TextCase{"ExactLimitUnchanged", "1234567890", 10, "1234567890"},
+        TextCase{"LongerCut", "12345678901234", 10, "1234567890(...)"},
+        TextCase{"PolishExactLimitUnchanged", "W RZĘDZIE", 10, "W RZĘDZIE"},
+        TextCase{"PolishCutBeforeLetter", "CZTERNAŚCIE", 8, "CZTERNA(...)"},
+        TextCase{"PolishCutAfterLetter", "ŚŚŚŚŚŚ", 5, "ŚŚ(...)"}),
+    caseName);
 
 struct TimeCase {
   long long seconds;

@@ -1,6 +1,7 @@
 #include "app/texts/localization_loader.h"
 
 #include <fstream>
+#include <iostream>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -90,6 +91,10 @@ Localization loadLocalization(const std::filesystem::path& resourceDir, Language
   }
   log << "texts: no text table could be read; keys are shown instead\n";
   return Localization();
+}
+
+Localization loadLocalization(const std::filesystem::path& resourceDir, Language language) {
+  return loadLocalization(resourceDir, language, std::cerr);
 }
 
 std::filesystem::path localizationPath(Language language) {

@@ -25,6 +25,9 @@ std::optional<Localization> parseLocalization(std::string_view json, std::string
 Localization loadLocalization(const std::filesystem::path& resourceDir, Language language,
                               std::ostream& log);
 
+// The same, reporting on stderr.
+Localization loadLocalization(const std::filesystem::path& resourceDir, Language language);
+
 // Path of a language's table, relative to the resource folder.
 std::filesystem::path localizationPath(Language language);
 
