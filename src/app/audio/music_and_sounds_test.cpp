@@ -227,5 +227,20 @@ TEST_F(MusicAndSounds, NoGameTrackOnTheWinningScreen) {
   EXPECT_EQ(fileOn(1), "");
 }
 
+TEST(SoundFiles, EveryFileOfTheTableIsAmongTheGeneratedSounds) {
+  platform::headless::HeadlessOptions options;
+  options.resources = SOLITAIRE_RESOURCE_DIR;
+  platform::headless::Headless run(options);
+  App app(run.platform().random());
+  loadMusicAndSounds(app, run.platform().audio(), run.platform().storage());
+
+  std::size_t loads = 0;
+  for (const auto& call : run.fakeAudio().calls()) {
+    loads += call.what == "load" ? 1u : 0u;
+    EXPECT_TRUE(std::filesystem::is_regular_file(call.path)) << call.path;
+  }
+  EXPECT_EQ(loads, 16u);
+}
+
 }  // namespace
 }  // namespace sol
