@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/analytics/analytics_state.h"
+#include "app/audio/audio_state.h"
 #include "app/state/start_values.h"
 #include "platform/device/random_source.h"
 #include "records/achievement_record.h"
@@ -35,6 +37,8 @@ struct App {
   std::string location;
   // Keys of the games that may be played; the menu build adds them.
   std::vector<std::string> unlockedGames;
+  AudioState audio;          // loaded sounds and the audio service they play on
+  AnalyticsState analytics;  // whether usage events are sent, and where to
 
   // --- Platform --------------------------------------------------------------
   std::filesystem::path documentsFolder;  // where the save files live
