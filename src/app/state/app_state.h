@@ -35,6 +35,9 @@ struct App {
   explicit App(platform::RandomSource& randomSource) : random(randomSource) {}
   App(const App&) = delete;
   App& operator=(const App&) = delete;
+  // Takes its frame listeners off the platform. Timers and tweens that name
+  // the app may still be pending: the platform must run no frame after this.
+  ~App();
 
   // --- Saved in "data.json" ------------------------------------------------
   Settings settings;
@@ -104,6 +107,7 @@ struct App {
   SweepingLight backgroundLightSweep;  // built with initX -0.3 cW, time 450
   std::unique_ptr<platform::ScrollView> menuScrollView;
   TickCounters tick;
+  platform::FrameListenerId sceneTickListener = 0;
 
   // The in-game bonus bar, built with the table's buttons.
   platform::DisplayObject bonusBarBk;
