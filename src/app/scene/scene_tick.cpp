@@ -98,7 +98,7 @@ int randomBetween(App& app, double lo, double hi) {
 void riseSparkle(App& app) {
   const platform::DisplayObject& cap = app.bonusfillEnd;
   const platform::DisplayObject& back = app.bonusBarBk;
-  if (app.location != "ingame" || !cap.alive() || !back.alive()) return;
+  if (app.location != "ingame" || !cap.alive() || !back.alive() || !app.mainGameGroup.alive()) return;
   const double halfSpread = 0.425 * shownWidth(cap);
   const double x = randomBetween(app, cap.x() - halfSpread, cap.x() + halfSpread);
   const double backHeight = shownHeight(back);
