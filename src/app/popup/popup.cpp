@@ -79,18 +79,18 @@ DisplayText addPopupBody(App& app, const PopupFrame& popup, const std::string& t
                  popup.layer);
 }
 
-PopupButton addPopupButton(App& app, const PopupFrame& popup, const ButtonSpec& spec) {
+PopupButton addPopupButton(App& app, const PopupFrame& popup, const ButtonOptions& options) {
   const platform::DisplayObject& anchor = popup.anchor;
-  platform::DisplayObject sprite = newCommonSprite(app, popup.layer, spec.sequence);
-  sprite.setScale(spec.scale * app.scor, spec.scale * app.scor);
-  const double lift = spec.lift.value_or(spec.scale < 0.2 ? 1.0 : 0.85);
-  const double x = anchor.x() + spec.xShare * anchor.width();
+  platform::DisplayObject sprite = newCommonSprite(app, popup.layer, options.sequence);
+  sprite.setScale(options.scale * app.scor, options.scale * app.scor);
+  const double lift = options.lift.value_or(options.scale < 0.2 ? 1.0 : 0.85);
+  const double x = anchor.x() + options.xShare * anchor.width();
   const double y = anchor.y() + 0.5 * anchor.height() - lift * sprite.contentHeight();
   sprite.setPosition(x, y);
-  makeTwoFrameButton(app, sprite, spec.action);
-  DisplayText label = newText(app, centredText(spec.label, x, y, "oswald_brown_40", spec.labelSize, app.cW),
+  makeTwoFrameButton(app, sprite, options.action);
+  DisplayText label = newText(app, centredText(options.label, x, y, "oswald_brown_40", options.labelSize, app.cW),
                               popup.layer);
-  return {sprite, std::move(label), spec.funct};
+  return {sprite, std::move(label), options.funct};
 }
 
 void makeTwoFrameButton(App& app, platform::DisplayObject button, std::function<void()> action, bool playsSound) {

@@ -47,7 +47,7 @@ DisplayText addPopupBody(App& app, const PopupFrame& popup, const std::string& t
 // A sprite button: a common-sheet sequence ("button_wide_green" for OK, Yes,
 // Skip, Restart; "button_wide_red" for Back, No, Menu), its label, and what
 // it does on release.
-struct ButtonSpec {
+struct ButtonOptions {
   std::string sequence;
   std::string label;
   std::function<void()> action;
@@ -66,7 +66,7 @@ struct PopupButton {
   std::string funct;
 };
 
-PopupButton addPopupButton(App& app, const PopupFrame& popup, const ButtonSpec& spec);
+PopupButton addPopupButton(App& app, const PopupFrame& popup, const ButtonOptions& options);
 
 // The touch behaviour of every two-frame sprite button: pressing shows frame 2
 // and takes the touch focus, so the release acts wherever the finger is; the

@@ -19,11 +19,11 @@ class Popup : public ::testing::Test {
   // A popup with one OK button that counts its presses.
   PopupButton okPopup(std::function<void()> action) {
     const PopupFrame popup = openPopup(app, 0.6 * app.cH, 0.6 * app.cH);
-    ButtonSpec spec;
-    spec.sequence = "button_wide_green";
-    spec.label = "OK";
-    spec.action = std::move(action);
-    return addPopupButton(app, popup, spec);
+    ButtonOptions options;
+    options.sequence = "button_wide_green";
+    options.label = "OK";
+    options.action = std::move(action);
+    return addPopupButton(app, popup, options);
   }
 
   testing::ShellTestApp t;
@@ -89,11 +89,11 @@ TEST_F(Popup, HeaderBodyAndButtonsStandWhereThePatternPutsThem) {
   EXPECT_EQ(body.text(), "Zażółć|30");
   EXPECT_DOUBLE_EQ(body.y(), 165);
 
-  ButtonSpec no;
+  ButtonOptions no;
   no.sequence = "button_wide_red";
   no.label = "Nie";
   no.xShare = -0.25;
-  ButtonSpec yes;
+  ButtonOptions yes;
   yes.sequence = "button_wide_green";
   yes.label = "Tak";
   yes.xShare = 0.25;
