@@ -1,14 +1,25 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/analytics/analytics_state.h"
 #include "app/audio/audio_state.h"
+#include "app/display/display_text.h"
+#include "app/display/sheet_binding.h"
+#include "app/display/text_kit.h"
+#include "app/state/shell_state.h"
 #include "app/state/start_values.h"
 #include "platform/device/random_source.h"
+#include "platform/runtime/platform.h"
+#include "platform/scrollview/scroll_view.h"
 #include "records/achievement_record.h"
 #include "records/settings.h"
 #include "records/statistics.h"
@@ -19,9 +30,16 @@ namespace sol {
 // The app's whole shared state. One is made at start-up; tests make a fresh
 // one each. It is neither copied nor moved: its stand-in hooks point at it.
 struct App {
+  // The app proper: bound to the platform of its run.
+  explicit App(platform::Platform& run)
+      : random(run.random()), documentsFolder(run.storage().documentsDirectory()), host(&run) {}
+  // Logic without a display (deals, bookings, saves).
   explicit App(platform::RandomSource& randomSource) : random(randomSource) {}
   App(const App&) = delete;
   App& operator=(const App&) = delete;
+  // Takes its frame listeners off the platform. Timers and tweens that name
+  // the app may still be pending: the platform must run no frame after this.
+  ~App();
 
   // --- Saved in "data.json" ------------------------------------------------
   Settings settings;
@@ -40,11 +58,79 @@ struct App {
   AudioState audio;          // loaded sounds and the audio service they play on
   AnalyticsState analytics;  // whether usage events are sent, and where to
 
-  // --- Platform --------------------------------------------------------------
-  std::filesystem::path documentsFolder;  // where the save files live
-  platform::RandomSource& random;         // every shuffle draws from it
+  // --- Flags of the running process ------------------------------------------
+  bool faPassed = false;  // the launch analytics events went out
+  // The four loading steps are done; unset again once the scene is entered.
+  std::optional<bool> initialSequenceFinished = false;
+  bool transiting = false;  // a card animation runs
 
-  // --- Calls into later subsystems -------------------------------------------
+  // --- Layout ----------------------------------------------------------------
+  double cW = 480;  // design width and height
+  double cH = 320;
+  std::string sufx;  // image variant: "@2x" or ""
+  double scor = 1;   // scale factor of sprite buttons
+  double oneSpaceWidth = 0;
+  double cardOverlap = 0;  // fan step of a column, share of the card height
+  double cardHR = 0;       // card height / card width
+
+  // --- Text sizes of bitmap-font texts -----------------------------------------
+  double smallBodySize = 8;
+  double basicBodySize = 9;
+  double mediumHeaderSize = 10;
+  double menuCardsHeaderSize = 10;
+  double bigBodySize = 11;
+  double basicHeaderSize = 13;
+  double bigHeaderSize = 14;
+
+  // --- Artwork ---------------------------------------------------------------
+  // Each sheet pairs its description (sheetInfo...) with the platform sheet.
+  BoundSheet commonSheet;       // normal or "@2x" by sufx
+  BoundSheet cardsSheetSmall;
+  BoundSheet cardsSheetNormal;
+  BoundSheet cardsSheet;        // the card sheet in use (returnCardSize)
+  std::unique_ptr<TextKit> glyphkit;
+
+  // --- Display layers (dead handles while absent) --------------------------------
+  platform::DisplayObject mainGameGroup;
+  platform::DisplayObject cardMoveGroup;
+  platform::DisplayObject popupsOverlayGroup;
+  platform::DisplayObject rateUsGroup;
+  platform::DisplayObject firecrackersGroup;
+
+  // --- Main scene ------------------------------------------------------------
+  int gameCount = 32;
+  int shownLevel = 1;
+  double shownLevelRatio = 0;
+  int shownExpPoints = 0;
+  bool expBarAnimating = false;
+  platform::DisplayObject expBarBack;
+  platform::DisplayObject expBarFrame;
+  platform::DisplayObject expBarFill;
+  platform::DisplayObject expBarFillEnd;
+  SweepingLight expBarFlash;           // built with time 120
+  SweepingLight backgroundLightSweep;  // built with initX -0.3 cW, time 450
+  std::unique_ptr<platform::ScrollView> menuScrollView;
+  TickCounters tick;
+  platform::FrameListenerId sceneTickListener = 0;
+
+  // The in-game bonus bar, built with the table's buttons.
+  platform::DisplayObject bonusBarBk;
+  platform::DisplayObject bonusBarCounter;
+  platform::DisplayObject bonusBar;
+  platform::DisplayObject bonusfill;
+  platform::DisplayObject bonusfillEnd;
+  DisplayText bonusBarTimer;
+
+  // --- Start-up --------------------------------------------------------------
+  LoadingScreen loading;
+  std::shared_ptr<platform::Scene> mainScene;
+
+  // --- Platform --------------------------------------------------------------
+  platform::RandomSource& random;         // every shuffle draws from it
+  std::filesystem::path documentsFolder;  // where the save files live
+  platform::Platform* host = nullptr;     // the run's platform; null for display-less logic
+
+  // --- Calls into other modules --------------------------------------------------
   // Until they are wired, the stand-ins only note each call in hookCalls
   // ("playMusic random"), so tests can see what was asked and in what order.
   std::vector<std::string> hookCalls;
@@ -56,6 +142,10 @@ struct App {
   std::function<void(const std::string& mode)> playMusic = [this](const std::string& mode) {
     hookCalls.push_back("playMusic " + mode);
   };
+  // An effect by its key; unknown keys do nothing.
+  std::function<void(const std::string& key)> playSound = [this](const std::string& key) {
+    hookCalls.push_back("playSound " + key);
+  };
   // Removes the menu's scroll view and everything on the main screen layer.
   std::function<void()> clearMainScreen = [this] { hookCalls.push_back("clearMainScreen"); };
   // Rebuilds the table from the deal; the real one also sets location and saves.
@@ -63,6 +153,32 @@ struct App {
       [this](TableConfiguration&, const std::string& mode) {
         hookCalls.push_back("updateTableViewFrame " + mode);
       };
+
+  // Loading a module by its name ("musicandsounds", "faModule", ...) runs its
+  // loader; a name without one is only noted ("load musicandsounds").
+  std::map<std::string, std::function<void()>, std::less<>> moduleLoaders;
+  // Loads the text table of a language code ("en" or "pl").
+  std::function<void(const std::string& languageCode)> loadLocs = [this](const std::string& code) {
+    hookCalls.push_back("loadLocs " + code);
+  };
+  // The text functions. The stand-ins do not wrap and print bare seconds.
+  std::function<std::string(std::string_view text, std::size_t lineBytes)> cutString =
+      [](std::string_view text, std::size_t) { return std::string(text) + "\n"; };
+  std::function<std::string(int seconds)> returnFormattedTime = [](int seconds) { return std::to_string(seconds); };
+
+  // Level and fill ratio for the stored experience.
+  std::function<LevelProgress()> getCurrentLevel = [this] {
+    hookCalls.push_back("getCurrentLevel");
+    return LevelProgress{};
+  };
+  // Builds the main menu; while empty, the scene shows its stand-in.
+  std::function<void()> showOptions;
+  // Reschedules the three reminders.
+  std::function<void()> manageNotifications = [this] { hookCalls.push_back("manageNotifications"); };
+  // The winning screen's paced steps and the experience bar's sparkles.
+  std::function<void()> winCountUpStep = [this] { hookCalls.push_back("winCountUpStep"); };
+  std::function<void()> fireworksStep = [this] { hookCalls.push_back("fireworksStep"); };
+  std::function<void()> animateExpBarSparkles = [this] { hookCalls.push_back("animateExpBarSparkles"); };
 };
 
 }  // namespace sol

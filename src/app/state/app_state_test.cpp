@@ -1,5 +1,7 @@
 #include "app/state/app_state.h"
 
+#include "app/state/card_size.h"
+
 #include <gtest/gtest.h>
 
 namespace sol {
@@ -30,6 +32,45 @@ TEST(App, StartsWithTheStartValues) {
   EXPECT_EQ(app.achievData.at("achievement_5_1"), (AchievementRecord{false, false, 0, 1, std::nullopt}));
   EXPECT_EQ(app.achievData.begin()->first, "achievement_1_1");
   EXPECT_EQ(app.achievData.rbegin()->first, "achievement_5_1");
+}
+
+TEST(App, StartsWithTheLayoutValuesAndNoLayers) {
+  platform::SeededRandom random(1);
+  const App app(random);
+  EXPECT_EQ(app.cW, 480);
+  EXPECT_EQ(app.cH, 320);
+  EXPECT_EQ(app.scor, 1);
+  EXPECT_EQ(app.initialSequenceFinished, std::optional<bool>(false));
+  EXPECT_FALSE(app.faPassed || app.transiting || app.expBarAnimating);
+  EXPECT_EQ(app.shownLevel, 1);
+  EXPECT_TRUE(app.mainGameGroup.isNull() && app.popupsOverlayGroup.isNull() && app.cardMoveGroup.isNull());
+  EXPECT_EQ((std::array{app.smallBodySize, app.basicBodySize, app.mediumHeaderSize, app.menuCardsHeaderSize,
+                        app.bigBodySize, app.basicHeaderSize, app.bigHeaderSize}),
+            (std::array{8.0, 9.0, 10.0, 10.0, 11.0, 13.0, 14.0}));
+}
+
+TEST(ReturnCardSize, FollowsTheCardSizeSetting) {
+  platform::SeededRandom random(1);
+  App app(random);
+  app.cardsSheetNormal.info = std::make_shared<const SheetInfo>();
+  app.cardsSheetSmall.info = std::make_shared<const SheetInfo>();
+
+  app.settings.cardSize = "small";
+  returnCardSize(app);
+  EXPECT_EQ(app.cardOverlap, 0.25);
+  EXPECT_EQ(app.cardHR, 1.225);
+  EXPECT_EQ(app.cardsSheet.info, app.cardsSheetSmall.info);
+
+  app.settings.cardSize = "medium";  // unknown: nothing changes
+  returnCardSize(app);
+  EXPECT_EQ(app.cardHR, 1.225);
+  EXPECT_EQ(app.cardsSheet.info, app.cardsSheetSmall.info);
+
+  app.settings.cardSize = "large";
+  returnCardSize(app);
+  EXPECT_EQ(app.cardOverlap, 0.2);
+  EXPECT_EQ(app.cardHR, 1.325);
+  EXPECT_EQ(app.cardsSheet.info, app.cardsSheetNormal.info);
 }
 
 }  // namespace

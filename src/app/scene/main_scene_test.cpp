@@ -1,0 +1,64 @@
+#include "app/scene/main_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/boot/test_app_support.h"
+#include "app/persistence/save_and_load.h"
+
+namespace sol {
+namespace {
+
+TEST(MainScene, CreationRestoresTheSaveAndShowsTheLevelItHolds) {
+  testing::ShellTestApp t;
+  App& app = *t.app;
+  {
+    App earlier(t.platform());
+    earlier.settings.pickedBackground = "hud_background_red";
+    earlier.gatheredData.expPoints = 250;
+    ASSERT_TRUE(saveGame(earlier));
+  }
+  int askedForLevelAt = -1;
+  app.getCurrentLevel = [&] {
+    askedForLevelAt = app.gatheredData.expPoints;
+    return LevelProgress{4, 0.5};
+  };
+  gotoMainScene(app);
+
+  EXPECT_EQ(askedForLevelAt, 250) << "the level follows the restored experience";
+  EXPECT_EQ(app.shownLevel, 4);
+  EXPECT_EQ(app.shownLevelRatio, 0.5);
+  EXPECT_EQ(app.shownExpPoints, 250);
+  EXPECT_EQ(app.mainGameGroup, app.mainScene->view);
+  // The drag layer lies above the scene's layer.
+  ASSERT_EQ(t.stage().numLayers(), 2);
+  EXPECT_EQ(t.stage().layer(1), app.cardMoveGroup);
+  EXPECT_EQ(app.cardHR, 1.325);
+  EXPECT_EQ(app.cardsSheet.info, app.cardsSheetNormal.info);
+  EXPECT_EQ(app.hookCalls, std::vector<std::string>{"manageNotifications"});
+
+  // Until the menu exists, the chosen background fills the screen.
+  ASSERT_EQ(app.mainGameGroup.numChildren(), 1);
+  const platform::Rect background = app.mainGameGroup.child(0).contentBounds();
+  EXPECT_DOUBLE_EQ(background.width, 480);
+  EXPECT_DOUBLE_EQ(background.height, 320);
+  EXPECT_EQ(app.location, "");
+  EXPECT_EQ(app.commonSheet.info->getFrameIndex("hud_background_red"),
+            std::optional<int>(app.mainGameGroup.child(0).lock()->frameIndex));
+}
+
+TEST(MainScene, TheMenuReplacesTheStandIn) {
+  testing::ShellTestApp t;
+  App& app = *t.app;
+  int menus = 0;
+  app.showOptions = [&menus] { ++menus; };
+  gotoMainScene(app);
+  t.run.advanceMs(200);
+  EXPECT_EQ(menus, 1);
+  EXPECT_EQ(app.mainGameGroup.numChildren(), 0);
+  EXPECT_DOUBLE_EQ(app.mainGameGroup.alpha(), 1) << "faded in";
+}
+
+}  // namespace
+}  // namespace sol

@@ -1,0 +1,144 @@
+#include "app/scene/scene_tick.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/persistence/save_and_load.h"
+
+namespace sol {
+namespace {
+
+constexpr int kFramesPerSecond = 30;
+constexpr int kIdleWrap = 60;
+constexpr int kCountUpFrames = 4;
+constexpr int kFireworksFrames = 45;
+constexpr int kFlashRestFrames = 180;
+constexpr int kLightRestFrames = 450;
+constexpr double kLightSweepMs = 2000;
+
+// Sizes as shown in the parent's coordinates.
+double shownWidth(const platform::DisplayObject& o) { return o.width() * o.xScale(); }
+double shownHeight(const platform::DisplayObject& o) { return o.height() * o.yScale(); }
+
+void runPlayClock(App& app) {
+  TickCounters& tick = app.tick;
+  if (app.location != "ingame") {
+    if (tick.clock % kIdleWrap == 0) {
+      checkMemory(app);
+      tick.clock = 0;
+    }
+    ++tick.clock;
+    return;
+  }
+  if (++tick.clock < kFramesPerSecond) return;
+  tick.clock = 0;
+  if (!app.currentTableConfiguration.isEmpty()) {
+    // The clock stands while a popup is open; the bar still redraws.
+    if (!app.popupsOverlayGroup.alive()) ++app.currentTableConfiguration.currentTime;
+    redrawBonusBar(app);
+  }
+  checkMemory(app);
+}
+
+void paceWinningScreen(App& app) {
+  if (app.location != "winningScreen") return;
+  TickCounters& tick = app.tick;
+  if (tick.countUp >= kCountUpFrames) {
+    tick.countUp = 0;
+    app.winCountUpStep();
+  }
+  ++tick.countUp;
+  if (++tick.fireworks >= kFireworksFrames) {
+    tick.fireworks = 0;
+    app.fireworksStep();
+  }
+}
+
+// Counts a light down; once due and allowed (and not already sweeping) it
+// sweeps to targetX and rests restFrames after returning to its start. A
+// cancelled sweep leaves the light where it stands.
+void sweepLight(App& app, SweepingLight& light, bool allowed, double targetX, double milliseconds,
+                int restFrames) {
+  if (!light.object.alive()) return;
+  --light.time;
+  platform::TweenManager& tweens = app.host->tweens();
+  if (light.time > 0 || !allowed || tweens.running(light.sweep)) return;
+  platform::TweenOptions options;
+  options.time = milliseconds;
+  options.onComplete = [&light, restFrames] {
+    light.object.setX(light.initX);
+    light.time = restFrames;
+  };
+  light.sweep = tweens.to(light.object, platform::TweenTargets().x(targetX), std::move(options));
+}
+
+void sweepExpBarFlash(App& app) {
+  const platform::DisplayObject& fill = app.expBarFill;
+  const bool allowed = app.location == "main" && fill.alive();
+  if (!allowed) {
+    sweepLight(app, app.expBarFlash, false, 0, 0, kFlashRestFrames);
+    return;
+  }
+  const double backWidth = shownWidth(app.expBarBack);
+  const double share = backWidth > 0 ? shownWidth(fill) / backWidth : 1;
+  sweepLight(app, app.expBarFlash, true, fill.x() + shownWidth(fill) / 2, 1000 * share, kFlashRestFrames);
+}
+
+void sweepBackgroundLight(App& app) {
+  const double targetX = app.host->viewport().actualContentWidth + 0.3 * app.cW;
+  sweepLight(app, app.backgroundLightSweep, app.location != "ingame", targetX, kLightSweepMs, kLightRestFrames);
+}
+
+int randomBetween(App& app, double lo, double hi) {
+  return app.random.between(static_cast<int>(std::floor(lo)), static_cast<int>(std::floor(hi)));
+}
+
+// A white dot rising from the bar's bottom edge beside the cap; none once the
+// deal has ended or the bar is gone.
+void riseSparkle(App& app) {
+  const platform::DisplayObject& cap = app.bonusfillEnd;
+  const platform::DisplayObject& back = app.bonusBarBk;
+  if (app.location != "ingame" || !cap.alive() || !back.alive() || !app.mainGameGroup.alive()) return;
+  const double halfSpread = 0.425 * shownWidth(cap);
+  const double x = randomBetween(app, cap.x() - halfSpread, cap.x() + halfSpread);
+  const double backHeight = shownHeight(back);
+  platform::DisplayObject dot = app.host->stage().newRect(app.mainGameGroup, x, back.y() + 0.5 * backHeight, 1, 1);
+  platform::TweenOptions options;
+  options.time = app.random.between(1100, 1500);
+  options.onComplete = [dot]() mutable { dot.removeSelf(); };
+  options.onCancel = options.onComplete;
+  app.host->tweens().to(dot, platform::TweenTargets().y(back.y() - 0.45 * backHeight).alpha(0.5),
+                        std::move(options));
+}
+
+}  // namespace
+
+void sceneEachFrame(App& app) {
+  runPlayClock(app);
+  paceWinningScreen(app);
+  sweepExpBarFlash(app);
+  sweepBackgroundLight(app);
+  if (app.expBarAnimating) app.animateExpBarSparkles();
+}
+
+void redrawBonusBar(App& app) {
+  const int played = app.currentTableConfiguration.currentTime;
+  const double share = std::max(static_cast<double>(kBonusSeconds - played) / kBonusSeconds, 0.0);
+  platform::DisplayObject& back = app.bonusBarBk;
+  platform::DisplayObject& fill = app.bonusfill;
+  platform::DisplayObject& cap = app.bonusfillEnd;
+  if (back.alive() && fill.alive()) {
+    const double backHeight = shownHeight(back);
+    const double fillHeight = 0.98 * backHeight * share;
+    fill.setHeight(fillHeight);
+    fill.setY(back.y() + 0.485 * backHeight - fillHeight / 2);
+    cap.setY(fill.y() + 0.25 * shownHeight(cap) - fillHeight / 2);
+  }
+  app.bonusBarTimer.setText(app.returnFormattedTime(std::max(0, kBonusSeconds - played)));
+  for (int i = 1; i <= 4; ++i) {
+    app.host->performWithDelay(100.0 * i, [&app] { riseSparkle(app); });
+  }
+  if (share == 0) cap.setVisible(false);
+}
+
+}  // namespace sol

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/state/app_state.h"
+
+namespace sol {
+
+// Card geometry and card sheet from the card-size setting: "large" gives
+// overlap 0.2, height ratio 1.325 and the big sheet, "small" 0.25, 1.225 and
+// the small sheet; any other value changes nothing.
+void returnCardSize(App& app);
+
+}  // namespace sol
