@@ -10,11 +10,15 @@ bool spansOverlap(double aLow, double aHigh, double bLow, double bHigh) {
 }
 
 // The edge the fan's top card must stay behind, along the fan's direction.
-double fanLimit(FanDirection direction, const Box& card, const std::vector<Box>& others,
-                const FanRoom& room) {
+double fanLimit(FanDirection direction, const Box& card, const std::vector<Box>& places,
+                std::size_t self, const FanRoom& room) {
   const bool down = direction == FanDirection::down;
   double limit = down ? room.bottom : room.right;
-  for (const Box& other : others) {
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    const Box& other = places[i];
+    if (i == self) {
+      continue;
+    }
     if (down && other.centre.y > card.centre.y &&
         spansOverlap(card.left(), card.right(), other.left(), other.right())) {
       limit = std::min(limit, other.top());
@@ -55,7 +59,7 @@ platform::Point nominalStep(const FanRule& rule, const Quantities& q, double car
   return {0, 0};
 }
 
-platform::Point fanStep(const FanRule& rule, int m, const Box& place, const std::vector<Box>& others,
+platform::Point fanStep(const FanRule& rule, int m, const std::vector<Box>& places, std::size_t self,
                         const FanRoom& room, const Quantities& q, double cardOverlap) {
   const platform::Point nominal = nominalStep(rule, q, cardOverlap);
   const int span = m > 0 ? stepsTo(rule, m, m) : 0;
@@ -63,10 +67,10 @@ platform::Point fanStep(const FanRule& rule, int m, const Box& place, const std:
   if (rule.direction == FanDirection::none || rule.run > 0 || span <= 0) {
     return nominal;
   }
-  const Box card{place.centre, q.w, q.h};
+  const Box card{places[self].centre, q.w, q.h};
   const bool down = rule.direction == FanDirection::down;
   const double farEdge = down ? card.bottom() : card.right();
-  const double available = std::max(0.0, fanLimit(rule.direction, card, others, room) - farEdge);
+  const double available = std::max(0.0, fanLimit(rule.direction, card, places, self, room) - farEdge);
   const double length = std::min(down ? nominal.y : nominal.x, available / span);
   return down ? platform::Point{0, length} : platform::Point{length, 0};
 }

@@ -25,10 +25,10 @@ struct FanRoom {
   double depth = 0;  // the fan's shadow must stay inside too
 };
 
-// The step for a zone of m cards lying at `place`: the nominal one, made
-// shorter when the top card would cross the room's edge or reach into
-// another place in the fan's path (`others`, every other place of the table).
-platform::Point fanStep(const FanRule& rule, int m, const Box& place, const std::vector<Box>& others,
+// The step for a zone of m cards lying at places[self]: the nominal one,
+// made shorter when the top card would cross the room's edge or reach into
+// another of the table's places in the fan's path.
+platform::Point fanStep(const FanRule& rule, int m, const std::vector<Box>& places, std::size_t self,
                         const FanRoom& room, const Quantities& q, double cardOverlap);
 
 }  // namespace sol::layout

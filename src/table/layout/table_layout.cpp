@@ -1,6 +1,7 @@
 #include "table/layout/table_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "app/catalogue/games_catalogue.h"
@@ -135,6 +136,7 @@ class LayoutBuilder {
     out_.bandLeft = q_.L;
     out_.bandWidth = q_.W;
     noteMissingAndExtraZones();
+    listAllPlaces();
     for (int z = 0; z < kZoneKindCount; ++z) {
       makeSlots(static_cast<ZoneKind>(z));
     }
@@ -170,17 +172,14 @@ class LayoutBuilder {
     }
   }
 
-  std::vector<Box> otherPlaces(ZoneKind zone, int index) const {
-    std::vector<Box> others;
-    for (int z = 0; z < kZoneKindCount; ++z) {
-      const auto& zonePlaces = places_[static_cast<std::size_t>(z)];
-      for (std::size_t i = 0; i < zonePlaces.size(); ++i) {
-        if (z != static_cast<int>(zone) || static_cast<int>(i) + 1 != index) {
-          others.push_back(zonePlaces[i].box);
-        }
+  // Every place of the table in one list, and where a zone's places begin in it.
+  void listAllPlaces() {
+    for (std::size_t z = 0; z < places_.size(); ++z) {
+      placeListStart_[z] = allPlaces_.size();
+      for (const layout::Place& place : places_[z]) {
+        allPlaces_.push_back(place.box);
       }
     }
-    return others;
   }
 
   void addMarks(SlotGeometry& slot, const layout::Place& place) const {
@@ -217,8 +216,8 @@ class LayoutBuilder {
       if (zone == ZoneKind::column) {
         addMarks(slot, place);
       }
-      slot.fanStep = layout::fanStep(fanOf(row_, zone), m, place.box, otherPlaces(zone, index), room, q_,
-                                     inputs_.cardOverlap);
+      const std::size_t self = placeListStart_[zoneSlot(zone)] + static_cast<std::size_t>(index - 1);
+      slot.fanStep = layout::fanStep(fanOf(row_, zone), m, allPlaces_, self, room, q_, inputs_.cardOverlap);
       slot.hasFanShadow = zone == ZoneKind::reserve || (zone == ZoneKind::column && m > 0);
       if (slot.hasFanShadow) {
         slot.fanShadow = {.box = fanShadowBox(slot, m, q_.w, q_.h, inputs_.cardShadowDepth),
@@ -331,6 +330,8 @@ class LayoutBuilder {
   const GameLayout& row_;
   Quantities q_;
   layout::PlaceTable places_;
+  std::vector<Box> allPlaces_;
+  std::array<std::size_t, kZoneKindCount> placeListStart_{};
   TableLayout out_;
   int nextZ_ = 0;
 };
