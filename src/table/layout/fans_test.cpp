@@ -164,7 +164,8 @@ TEST(FanShadow, CoversTheColumnFromItsSlotToItsLastCard) {
 TEST(FanShadow, RoadAndStonewallShadowsRunRight) {
   TableConfiguration road = testing::emptyTable("road");
   road.columns[0] = testing::faceUpCards(3);
-  const SlotGeometry& column = *computeTableLayout(road, LayoutInputs{}).slot(Z::column, 1);
+  const TableLayout roadTable = computeTableLayout(road, LayoutInputs{});
+  const SlotGeometry& column = *roadTable.slot(Z::column, 1);
   EXPECT_NEAR(column.fanShadow.box.width, kW + 2 * 0.25 * kW, 1e-9);
   EXPECT_NEAR(column.fanShadow.box.height, kH, 1e-9);
   EXPECT_NEAR(column.fanShadow.box.left(), column.box.left() + kDepth, 1e-9);
@@ -174,7 +175,8 @@ TEST(FanShadow, RoadAndStonewallShadowsRunRight) {
   ASSERT_TRUE(empty.slot(Z::reserve, 1)->hasFanShadow);
   EXPECT_FALSE(empty.slot(Z::reserve, 1)->fanShadow.visible);
   stonewall.reserve = testing::faceUpCards(16);
-  const SlotGeometry& reserve = *computeTableLayout(stonewall, LayoutInputs{}).slot(Z::reserve, 1);
+  const TableLayout full = computeTableLayout(stonewall, LayoutInputs{});
+  const SlotGeometry& reserve = *full.slot(Z::reserve, 1);
   EXPECT_TRUE(reserve.fanShadow.visible);
   EXPECT_NEAR(reserve.fanShadow.box.width, 46.65 + 15 * 0.355 * 46.65, 1e-9);
 }

@@ -4,6 +4,7 @@
 // expressions over the layout quantities, groups of evenly spaced places and
 // the ways a zone fans its cards.
 
+#include <array>
 #include <cstddef>
 #include <stdexcept>
 #include <string_view>
@@ -162,6 +163,18 @@ struct GameLayout {
   PlaceGroup looseStock{.x = {.refIndex = 1, .refFactor = 1}, .y = {.h = 0.533}};
   ColumnMarks marks = ColumnMarks::none;
   std::string_view stockName{};  // the stock place's name for touch handling, if any
+
+  const Places& placesOf(ZoneKind zone) const {
+    const std::array<const Places*, kZoneKindCount> zones{&columns, &foundations, &wastes,
+                                                          &cells,   &reserve,     &stock};
+    return *zones[zoneSlot(zone)];
+  }
+  // Free cells and the stock keep their cards on their place.
+  const FanRule& fanOf(ZoneKind zone) const {
+    const std::array<const FanRule*, kZoneKindCount> fans{&columnFan, &foundationFan, &wasteFan,
+                                                          &onPlace,   &reserveFan,    &onPlace};
+    return *fans[zoneSlot(zone)];
+  }
 };
 
 }  // namespace sol::layout

@@ -41,24 +41,6 @@ std::string_view usualFrame(ZoneKind zone) {
   }
 }
 
-const Places& groupsOf(const GameLayout& layout, ZoneKind zone) {
-  switch (zone) {
-    case ZoneKind::column:
-      return layout.columns;
-    case ZoneKind::foundation:
-      return layout.foundations;
-    case ZoneKind::waste:
-      return layout.wastes;
-    case ZoneKind::cell:
-      return layout.cells;
-    case ZoneKind::reserve:
-      return layout.reserve;
-    case ZoneKind::stock:
-      return layout.stock;
-  }
-  return layout.columns;
-}
-
 std::vector<Place> workOutZone(ZoneKind zone, const Places& groups, int count, const Quantities& q,
                                const PlaceTable& earlier) {
   std::vector<Place> places(static_cast<std::size_t>(count));
@@ -118,7 +100,7 @@ PlaceTable workOutPlaces(const GameLayout& layout, const ZoneCounts& counts, con
   PlaceTable places;
   for (int z = 0; z < kZoneKindCount; ++z) {
     const auto zone = static_cast<ZoneKind>(z);
-    places[zoneSlot(zone)] = workOutZone(zone, groupsOf(layout, zone), counts[zoneSlot(zone)], q, places);
+    places[zoneSlot(zone)] = workOutZone(zone, layout.placesOf(zone), counts[zoneSlot(zone)], q, places);
   }
   return places;
 }

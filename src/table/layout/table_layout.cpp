@@ -82,23 +82,6 @@ std::string_view slotName(ZoneKind zone, const GameLayout& row) {
   return "";
 }
 
-const layout::FanRule& fanOf(const GameLayout& row, ZoneKind zone) {
-  switch (zone) {
-    case ZoneKind::column:
-      return row.columnFan;
-    case ZoneKind::foundation:
-      return row.foundationFan;
-    case ZoneKind::waste:
-      return row.wasteFan;
-    case ZoneKind::reserve:
-      return row.reserveFan;
-    case ZoneKind::cell:
-    case ZoneKind::stock:
-      break;
-  }
-  return layout::onPlace;
-}
-
 bool showsFace(ZoneKind zone, const CardRecord& card) {
   switch (zone) {
     case ZoneKind::column:
@@ -148,13 +131,13 @@ class LayoutBuilder {
   }
 
  private:
-  const std::vector<layout::Place>& placesOf(ZoneKind zone) const { return places_[zoneSlot(zone)]; }
+  const std::vector<layout::Place>& placesIn(ZoneKind zone) const { return places_[zoneSlot(zone)]; }
 
   void noteMissingAndExtraZones() {
     const std::string game(game_.key);
     for (const ZoneKind zone : {ZoneKind::column, ZoneKind::foundation, ZoneKind::waste, ZoneKind::cell}) {
       const int held = recordCount(deal_, zone);
-      const int placed = static_cast<int>(placesOf(zone).size());
+      const int placed = static_cast<int>(placesIn(zone).size());
       const std::string word(kZoneWords[zoneSlot(zone)]);
       if (held > placed) {
         out_.problems.push_back("the deal holds " + std::to_string(held) + " " + word + " but " + game +
@@ -166,7 +149,7 @@ class LayoutBuilder {
                                 "; the missing ones get no place");
       }
     }
-    if (!deal_.reserve.empty() && placesOf(ZoneKind::reserve).empty()) {
+    if (!deal_.reserve.empty() && placesIn(ZoneKind::reserve).empty()) {
       out_.problems.push_back("the deal holds reserve cards but " + game +
                               " has no reserve; they are not laid out");
     }
@@ -197,7 +180,7 @@ class LayoutBuilder {
   }
 
   void makeSlots(ZoneKind zone) {
-    const auto& zonePlaces = placesOf(zone);
+    const auto& zonePlaces = placesIn(zone);
     const int count = std::min(static_cast<int>(zonePlaces.size()), recordCount(deal_, zone));
     const layout::FanRoom room{(inputs_.cH + inputs_.actualHeight) / 2, q_.L + q_.W, inputs_.cardShadowDepth};
     for (int index = 1; index <= count; ++index) {
@@ -217,7 +200,7 @@ class LayoutBuilder {
         addMarks(slot, place);
       }
       const std::size_t self = placeListStart_[zoneSlot(zone)] + static_cast<std::size_t>(index - 1);
-      slot.fanStep = layout::fanStep(fanOf(row_, zone), m, allPlaces_, self, room, q_, inputs_.cardOverlap);
+      slot.fanStep = layout::fanStep(row_.fanOf(zone), m, allPlaces_, self, room, q_, inputs_.cardOverlap);
       slot.hasFanShadow = zone == ZoneKind::reserve || (zone == ZoneKind::column && m > 0);
       if (slot.hasFanShadow) {
         slot.fanShadow = {.box = fanShadowBox(slot, m, q_.w, q_.h, inputs_.cardShadowDepth),
@@ -256,11 +239,11 @@ class LayoutBuilder {
   }
 
   void makeCards(ZoneKind zone) {
-    if (zone == ZoneKind::stock && placesOf(zone).empty()) {
+    if (zone == ZoneKind::stock && placesIn(zone).empty()) {
       makeLooseStock();
       return;
     }
-    const layout::FanRule& rule = fanOf(row_, zone);
+    const layout::FanRule& rule = row_.fanOf(zone);
     for (SlotGeometry& slot : out_.slots) {
       if (slot.zone != zone) {
         continue;
