@@ -179,33 +179,41 @@ class LayoutBuilder {
     }
   }
 
+  // The stock shows whether a redeal is left; every other place its zone's frame.
+  std::string_view frameOf(ZoneKind zone, const layout::Place& place) const {
+    if (zone != ZoneKind::stock) {
+      return place.frame;
+    }
+    return deal_.pilecyclesleft > 0 ? "vy_goldenFieldFrame_x" : "vy_goldenFieldFrame_sad";
+  }
+
+  void addFan(SlotGeometry& slot, int cards) const {
+    const layout::FanRoom room{(inputs_.cH + inputs_.actualHeight) / 2, q_.L + q_.W, inputs_.cardShadowDepth};
+    const std::size_t self = placeListStart_[zoneSlot(slot.zone)] + static_cast<std::size_t>(slot.index - 1);
+    slot.fanStep = layout::fanStep(row_.fanOf(slot.zone), cards, allPlaces_, self, room, q_, inputs_.cardOverlap);
+    slot.hasFanShadow = slot.zone == ZoneKind::reserve || (slot.zone == ZoneKind::column && cards > 0);
+    if (slot.hasFanShadow) {
+      slot.fanShadow = {.box = fanShadowBox(slot, cards, q_.w, q_.h, inputs_.cardShadowDepth),
+                        .visible = slot.visible && cards > 0};
+    }
+  }
+
   void makeSlots(ZoneKind zone) {
     const auto& zonePlaces = placesIn(zone);
     const int count = std::min(static_cast<int>(zonePlaces.size()), recordCount(deal_, zone));
-    const layout::FanRoom room{(inputs_.cH + inputs_.actualHeight) / 2, q_.L + q_.W, inputs_.cardShadowDepth};
     for (int index = 1; index <= count; ++index) {
       const layout::Place& place = zonePlaces[static_cast<std::size_t>(index - 1)];
-      const CardList& cards = *zoneList(deal_, zone, index);
-      const int m = static_cast<int>(cards.size());
       SlotGeometry slot;
       slot.zone = zone;
       slot.index = index;
       slot.box = place.box;
-      slot.frame = zone != ZoneKind::stock     ? place.frame
-                   : deal_.pilecyclesleft > 0 ? "vy_goldenFieldFrame_x"
-                                              : "vy_goldenFieldFrame_sad";
+      slot.frame = frameOf(zone, place);
       slot.name = slotName(zone, row_);
       slot.visible = !place.hidden;
       if (zone == ZoneKind::column) {
         addMarks(slot, place);
       }
-      const std::size_t self = placeListStart_[zoneSlot(zone)] + static_cast<std::size_t>(index - 1);
-      slot.fanStep = layout::fanStep(row_.fanOf(zone), m, allPlaces_, self, room, q_, inputs_.cardOverlap);
-      slot.hasFanShadow = zone == ZoneKind::reserve || (zone == ZoneKind::column && m > 0);
-      if (slot.hasFanShadow) {
-        slot.fanShadow = {.box = fanShadowBox(slot, m, q_.w, q_.h, inputs_.cardShadowDepth),
-                          .visible = slot.visible && m > 0};
-      }
+      addFan(slot, static_cast<int>(zoneList(deal_, zone, index)->size()));
       slot.z = nextZ_++;
       out_.slots.push_back(std::move(slot));
     }
