@@ -1,0 +1,46 @@
+#include <benchmark/benchmark.h>
+
+#include <string_view>
+
+#include "table/deal/start_fresh_game.h"
+#include "table/layout/table_layout.h"
+
+namespace {
+
+sol::TableConfiguration dealt(std::string_view typeCode) {
+  platform::SeededRandom random(7);
+  sol::App app(random);
+  sol::startFreshGame(app, typeCode);
+  return app.currentTableConfiguration;
+}
+
+// A spider_4suit table late in a deal: the whole stock dealt out, so all 104
+// cards lie fanned in the columns, with a run of two lifted.
+sol::TableConfiguration spiderWithEveryCardOut() {
+  sol::TableConfiguration deal = dealt("TTYPE");
+  std::size_t column = 0;
+  for (sol::CardRecord card : deal.pile) {
+    card.revealed = true;
+    deal.columns[column].push_back(card);
+    column = (column + 1) % deal.columns.size();
+  }
+  deal.pile.clear();
+  const sol::CardList& first = deal.columns.front();
+  deal.moveStack = {first[first.size() - 2], first.back()};
+  return deal;
+}
+
+void runLayout(benchmark::State& state, const sol::TableConfiguration& deal) {
+  const sol::LayoutInputs inputs;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(sol::computeTableLayout(deal, inputs));
+  }
+}
+
+void BM_LayoutSpider104(benchmark::State& state) { runLayout(state, spiderWithEveryCardOut()); }
+BENCHMARK(BM_LayoutSpider104)->Unit(benchmark::kMicrosecond);
+
+void BM_LayoutMontana(benchmark::State& state) { runLayout(state, dealt("AGTYPE")); }
+BENCHMARK(BM_LayoutMontana)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
