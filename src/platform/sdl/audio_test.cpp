@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -81,10 +82,10 @@ TEST_F(SoundFile, SilentOutputReportsAStopAsStopped) {
   EXPECT_TRUE(backend.takeFinishedChannels().empty());
 }
 
-// The test environment selects SDL's dummy audio driver, which opens like
-// a real device but plays in real time, so only what needs no waiting is
-// checked here.
+// SDL's dummy audio driver opens like a real device but plays in real
+// time, so only what needs no waiting is checked here.
 TEST_F(SoundFile, MixerPlaysAndStopsWithoutReportingAFinish) {
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
   const std::unique_ptr<MixerAudio> mixer = MixerAudio::open();
   if (!mixer) {
     GTEST_SKIP() << "no audio driver at all";
