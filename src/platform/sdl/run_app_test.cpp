@@ -1,5 +1,6 @@
 #include "platform/sdl/run_app.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless.h"
@@ -10,6 +11,8 @@ namespace {
 // The whole runner on SDL's dummy video driver: window, renderer, audio,
 // boot and a few real frames, then a clean shutdown.
 TEST(RunApp, BootsRunsFramesAndQuits) {
+  SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
   headless::TemporaryDirectory documents;
   AppConfig config;
   config.documents = documents.path();
