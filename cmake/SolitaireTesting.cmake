@@ -16,9 +16,9 @@ function(solitaire_test name)
   if(ARG_NEEDS_RESOURCES)
     add_dependencies(${name} resources)
   endif()
-  gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
-    DISCOVERY_TIMEOUT 60)
+  # test.sh exports the SDL dummy drivers; tests that open SDL also set them
+  # themselves when unset, so a plain ctest run stays headless too.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # solitaire_bench(name SOURCES ... DEPS ...): a Google Benchmark target.
