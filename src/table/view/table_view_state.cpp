@@ -1,0 +1,1 @@
+#include "table/view/table_view_state.h"
