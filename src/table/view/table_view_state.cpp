@@ -1,1 +1,2 @@
 #include "table/view/table_view_state.h"
+#include "table/view/table_engine.h"
