@@ -5,6 +5,7 @@
 
 #include "app/scene/main_scene.h"
 #include "app/state/app_art.h"
+#include "app/texts/language.h"
 
 namespace sol {
 namespace {
@@ -167,10 +168,7 @@ void loadImageSheets(App& app) {
 }
 
 std::string textTableFor(std::string_view languagePreference) {
-  for (std::string_view polish : {"pl", "Polish", "PL", "polish"}) {
-    if (languagePreference == polish) return "pl";
-  }
-  return "en";
+  return std::string(languageCode(chooseLanguage(languagePreference)));
 }
 
 void loadModule(App& app, std::string_view name) {

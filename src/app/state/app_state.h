@@ -16,6 +16,7 @@
 #include "app/display/sheet_binding.h"
 #include "app/display/text_kit.h"
 #include "app/state/shell_state.h"
+#include "app/texts/localization.h"
 #include "app/state/start_values.h"
 #include "platform/device/random_source.h"
 #include "platform/runtime/platform.h"
@@ -81,6 +82,9 @@ struct App {
   double bigBodySize = 11;
   double basicHeaderSize = 13;
   double bigHeaderSize = 14;
+
+  // --- Texts ---------------------------------------------------------------
+  Localization locs;  // the text table of the language chosen at start-up
 
   // --- Artwork ---------------------------------------------------------------
   // Each sheet pairs its description (sheetInfo...) with the platform sheet.

@@ -168,7 +168,7 @@ PlatformConfig desktopConfig(const AppConfig& config, const RenderContextPtr& co
 
 }  // namespace
 
-int runApp(const AppConfig& config, const std::function<void(Platform&)>& boot) {
+int runOwnedApp(const AppConfig& config, const std::function<std::shared_ptr<void>(Platform&)>& start) {
   const SdlSession session;
   if (!session.ok()) {
     return 1;
@@ -191,9 +191,17 @@ int runApp(const AppConfig& config, const std::function<void(Platform&)>& boot) 
   if (audio.silent != nullptr) {
     audio.silent->setClock(&platform.clock());
   }
-  boot(platform);
+  std::shared_ptr<void> app = start(platform);
   MainLoop(platform, *context, window, input).run(config.quitAfterFrames);
+  app.reset();
   return 0;
+}
+
+int runApp(const AppConfig& config, const std::function<void(Platform&)>& boot) {
+  return runOwnedApp(config, [&boot](Platform& platform) {
+    boot(platform);
+    return std::shared_ptr<void>();
+  });
 }
 
 }  // namespace platform::sdl

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/runtime/platform.h"
@@ -27,5 +28,10 @@ struct AppConfig {
 // The process exit code: 0 after a normal quit, 1 when SDL or the window
 // could not be set up (the reason is on stderr).
 int runApp(const AppConfig& config, const std::function<void(Platform&)>& boot);
+
+// The same for an app whose state must go before the platform does: what
+// `start` returns is released after the last frame, while the platform
+// still exists.
+int runOwnedApp(const AppConfig& config, const std::function<std::shared_ptr<void>(Platform&)>& start);
 
 }  // namespace platform::sdl

@@ -1,0 +1,56 @@
+#include "game/game.h"
+
+#include "app/analytics/fa_module.h"
+#include "app/audio/music_and_sounds.h"
+#include "app/boot/boot.h"
+#include "app/reminders/notifications_system.h"
+#include "app/text/text_functions.h"
+#include "app/texts/language.h"
+#include "app/texts/localization_loader.h"
+
+namespace sol {
+namespace {
+
+void wireTexts(App& app, platform::Platform& platform) {
+  app.loadLocs = [&app, &platform](const std::string& code) {
+    const Language language = code == "pl" ? Language::Polish : Language::English;
+    app.locs = loadLocalization(platform.storage().resourceDirectory(), language);
+  };
+  app.cutString = [](std::string_view text, std::size_t lineBytes) { return cutString(text, lineBytes); };
+  app.returnFormattedTime = [](int seconds) { return returnFormattedTime(seconds); };
+}
+
+void wireSound(App& app, platform::Platform& platform) {
+  app.moduleLoaders["musicandsounds"] = [&app, &platform] {
+    loadMusicAndSounds(app, platform.audio(), platform.storage());
+  };
+  app.playSound = [&app](const std::string& key) { playSound(app, key); };
+  app.playMusic = [&app](const std::string& mode) { playMusic(app, mode); };
+}
+
+void wireServices(App& app, platform::Platform& platform) {
+  app.moduleLoaders["faModule"] = [&app, &platform] {
+    loadFaModule(app, platform.analytics(), platform.device());
+  };
+  app.faStartGame = [&app](const std::string& code) { faStartGame(app, code); };
+  app.manageNotifications = [&platform] { manageNotifications(platform.notifications(), platform.device()); };
+}
+
+}  // namespace
+
+void wireGame(Game& game, platform::Platform& platform) {
+  App& app = *game.app;
+  wireTexts(app, platform);
+  wireSound(app, platform);
+  wireServices(app, platform);
+}
+
+std::unique_ptr<Game> startGame(platform::Platform& platform) {
+  auto game = std::make_unique<Game>();
+  game->app = bootApp(platform);
+  game->table = std::make_unique<TableEngine>(*game->app);
+  wireGame(*game, platform);
+  return game;
+}
+
+}  // namespace sol

@@ -1,0 +1,28 @@
+#pragma once
+
+// The whole game of one run: the app state, the card table engine, and the
+// wiring that points the app's calls into the other modules at their real
+// implementations. The executable, solitaire-tool and end-to-end tests start
+// it the same way.
+
+#include <memory>
+
+#include "app/state/app_state.h"
+#include "platform/runtime/platform.h"
+#include "table/view/table_engine.h"
+
+namespace sol {
+
+struct Game {
+  std::unique_ptr<App> app;
+  std::unique_ptr<TableEngine> table;
+};
+
+// Boots the app on the platform (its start-up frame listener is registered)
+// and wires every module. Keep the result alive while the platform runs.
+std::unique_ptr<Game> startGame(platform::Platform& platform);
+
+// Points the app's calls at the real modules; startGame does this.
+void wireGame(Game& game, platform::Platform& platform);
+
+}  // namespace sol

@@ -1,0 +1,45 @@
+#include "game/game.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/headless/headless.h"
+
+namespace sol {
+namespace {
+
+platform::headless::HeadlessOptions options(const std::string& language) {
+  platform::headless::HeadlessOptions result;
+  result.language = language;
+  result.resources = SOLITAIRE_RESOURCE_DIR;
+  return result;
+}
+
+// From launch into the main scene with every real module wired: texts in the
+// chosen language, sounds loaded, reminders scheduled, the scene running.
+TEST(Game, StartsIntoTheMainSceneWithItsModulesWired) {
+  for (const std::string language : {"en", "pl"}) {
+    platform::headless::Headless run(options(language));
+    auto game = startGame(run.platform());
+    run.advanceMs(1500);
+    const App& app = *game->app;
+    EXPECT_TRUE(app.mainScene) << language;
+    EXPECT_FALSE(app.loading.built) << language;
+    EXPECT_TRUE(app.locs.getString("TXT_YES").has_value()) << language;
+    EXPECT_EQ(run.platform().notifications().scheduled().size(), 3u) << language;
+  }
+}
+
+TEST(Game, TextsFollowTheLanguageChosenAtStart) {
+  platform::headless::Headless english(options("en"));
+  platform::headless::Headless polish(options("pl"));
+  auto inEnglish = startGame(english.platform());
+  auto inPolish = startGame(polish.platform());
+  english.advanceMs(1000);
+  polish.advanceMs(1000);
+  ASSERT_TRUE(inEnglish->app->locs.getString("TXT_YES"));
+  ASSERT_TRUE(inPolish->app->locs.getString("TXT_YES"));
+  EXPECT_NE(*inEnglish->app->locs.getString("TXT_YES"), *inPolish->app->locs.getString("TXT_YES"));
+}
+
+}  // namespace
+}  // namespace sol
