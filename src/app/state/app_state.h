@@ -40,6 +40,14 @@ struct App {
   std::filesystem::path documentsFolder;  // where the save files live
   platform::RandomSource& random;         // every shuffle draws from it
 
+  // --- Card table play (rules, moves, undo) ----------------------------------
+  // Experience the menu's bar last caught up with; an undo never goes below it.
+  int shownExpPoints = 0;
+  // A card animation is running; the follow-up actions wait for it to land.
+  bool transiting = false;
+  // A touch has moved far enough to be a drag (set even when nothing was lifted).
+  bool dragging = false;
+
   // --- Calls into later subsystems -------------------------------------------
   // Until they are wired, the stand-ins only note each call in hookCalls
   // ("playMusic random"), so tests can see what was asked and in what order.
