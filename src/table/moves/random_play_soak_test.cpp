@@ -230,6 +230,8 @@ TEST(RandomPlay, EveryGameKeepsItsTableSound) {
       }
       movesInGame += player.moves;
     }
+    // The walk must really play the game, not only bounce off it.
+    EXPECT_GT(movesInGame, 0);
   }
 }
 
