@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "records/card_functions.h"
+#include "table/rules/montana_rows.h"
 
 namespace sol {
 namespace {
@@ -23,9 +24,6 @@ constexpr int kKing = 13;
 constexpr int kQueen = 12;
 constexpr int kJack = 11;
 constexpr int kAce = 1;
-constexpr int kMontanaRowLength = 11;
-
-bool isRowStart(int slot) { return (slot - 1) % kMontanaRowLength == 0; }
 
 // The first foundation of the group [first, last] whose bottom card has the suit.
 bool groupHoldsSuit(const TableConfiguration& deal, int first, int last, char suit) {

@@ -2,17 +2,9 @@
 
 #include <vector>
 
-#include "records/card_functions.h"
 
 namespace sol {
 namespace {
-
-const CardList* slot(const TableConfiguration& deal, int place) {
-  const auto index = static_cast<std::size_t>(place - 1);
-  return index < deal.columns.size() ? &deal.columns[index] : nullptr;
-}
-
-int firstPlaceOfRow(int row) { return kMontanaRowLength * (row - 1) + 1; }
 
 void placeInFirstEmpty(TableConfiguration& deal, const CardRecord& card) {
   for (CardList& place : deal.columns) {
@@ -24,24 +16,6 @@ void placeInFirstEmpty(TableConfiguration& deal, const CardRecord& card) {
 }
 
 }  // namespace
-
-int montanaLeadingRun(const TableConfiguration& deal, int row) {
-  const int first = firstPlaceOfRow(row);
-  for (int p = 1; p <= kMontanaRowLength; ++p) {
-    const CardList* place = slot(deal, first + p - 1);
-    if (place == nullptr || place->empty()) {
-      return p - 1;
-    }
-    const std::string& name = place->back().name;
-    const bool fits =
-        returnCardValue(name) == p + 1 &&
-        (p == 1 || returnCardSuit(name) == returnCardSuit(slot(deal, first + p - 2)->back().name));
-    if (!fits) {
-      return p - 1;
-    }
-  }
-  return kMontanaRowLength;
-}
 
 CardList reshuffleMontana(TableConfiguration& deal, platform::RandomSource& random) {
   CardList taken;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "records/card_functions.h"
 #include "table/rules/game_rules.h"
+#include "table/rules/montana_rows.h"
 #include "table/rules/placement.h"
 #include "table/rules/zones.h"
 
@@ -11,39 +11,20 @@ namespace sol {
 namespace {
 
 constexpr std::size_t kFullDeck = 52;
-constexpr int kRowLength = 11;
-constexpr int kRows = 4;
 
 bool allEmpty(const CardLists& lists) {
   return std::all_of(lists.begin(), lists.end(), [](const CardList& list) { return list.empty(); });
 }
 
-const CardList* place(const TableConfiguration& deal, int index) {
-  return zoneList(deal.columns, index);
-}
-
 // A row reads 2 to J in one suit from its first place, its last place empty.
 bool montanaRowDone(const TableConfiguration& deal, int row) {
-  const int first = kRowLength * (row - 1) + 1;
-  const CardList* last = place(deal, first + kRowLength - 1);
-  if (last == nullptr || !last->empty()) {
-    return false;
-  }
-  for (int p = 1; p < kRowLength; ++p) {
-    const CardList* here = place(deal, first + p - 1);
-    if (here == nullptr || here->empty() || returnCardValue(here->back().name) != p + 1) {
-      return false;
-    }
-    if (p > 1 && returnCardSuit(here->back().name) !=
-                     returnCardSuit(place(deal, first + p - 2)->back().name)) {
-      return false;
-    }
-  }
-  return true;
+  const CardList* last = zoneList(deal.columns, firstPlaceOfRow(row) + kMontanaRowLength - 1);
+  return last != nullptr && last->empty() &&
+         montanaLeadingRun(deal, row) == kMontanaRowLength - 1;
 }
 
 bool montanaDone(const TableConfiguration& deal) {
-  for (int row = 1; row <= kRows; ++row) {
+  for (int row = 1; row <= kMontanaRows; ++row) {
     if (!montanaRowDone(deal, row)) {
       return false;
     }
