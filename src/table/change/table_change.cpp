@@ -9,29 +9,20 @@ void score(App& app, TableChange& change, std::string_view event) {
   change.scoreEvents.emplace_back(event);
 }
 
-Destination toColumn(int index) {
+namespace {
+
+Destination inZone(int CardPosition::*zone, int index) {
   Destination d;
-  d.position.column = index;
+  d.position.*zone = index;
   return d;
 }
 
-Destination toFoundation(int index) {
-  Destination d;
-  d.position.base = index;
-  return d;
-}
+}  // namespace
 
-Destination toCell(int index) {
-  Destination d;
-  d.position.emptyCell = index;
-  return d;
-}
-
-Destination toWaste(int index) {
-  Destination d;
-  d.position.shownPile = index;
-  return d;
-}
+Destination toColumn(int index) { return inZone(&CardPosition::column, index); }
+Destination toFoundation(int index) { return inZone(&CardPosition::base, index); }
+Destination toCell(int index) { return inZone(&CardPosition::emptyCell, index); }
+Destination toWaste(int index) { return inZone(&CardPosition::shownPile, index); }
 
 Destination byMode(DestinationMode mode) {
   Destination d;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "table/rules/deal_builder_test_support.h"
+#include "table/rules/table_fixture_test_support.h"
 
 namespace sol {
 namespace {
@@ -31,13 +32,7 @@ Names with(Names below, const Names& run) {
   return below;
 }
 
-struct Fixture : ::testing::Test {
-  platform::SeededRandom random{2};
-  App app{random};
-  TableConfiguration& deal = app.currentTableConfiguration;
-};
-
-using FollowUps = Fixture;
+using FollowUps = testing::TableFixture;
 
 TEST_F(FollowUps, FinishedRunsLeaveForTheFoundation) {
   struct Case {

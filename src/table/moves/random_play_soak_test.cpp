@@ -20,6 +20,7 @@
 #include "table/moves/table_touch.h"
 #include "table/rules/game_rules.h"
 #include "table/rules/hint_places.h"
+#include "table/rules/zones.h"
 #include "table/stock/stock_actions.h"
 #include "table/undo/undo_chain.h"
 #include "table/win/win_check.h"
@@ -33,24 +34,9 @@ using Slot = TouchTarget::Kind;
 constexpr int kDealsPerGame = 3;
 constexpr int kStepsPerDeal = 250;
 
-std::vector<const CardRecord*> everyCard(const TableConfiguration& deal) {
-  std::vector<const CardRecord*> cards;
-  const auto add = [&cards](const CardList& list) {
-    for (const auto& card : list) {
-      cards.push_back(&card);
-    }
-  };
-  for (const CardLists* zone : {&deal.columns, &deal.base, &deal.pileshow, &deal.emptyCell}) {
-    std::for_each(zone->begin(), zone->end(), add);
-  }
-  add(deal.pile);
-  add(deal.reserve);
-  return cards;
-}
-
 std::vector<Identity> identities(const TableConfiguration& deal) {
   std::vector<Identity> all;
-  for (const auto* card : everyCard(deal)) {
+  for (const auto* card : cardsLyingOnTable(deal)) {
     all.emplace_back(card->name, card->number);
   }
   std::sort(all.begin(), all.end());
@@ -126,7 +112,7 @@ class RandomPlayer {
   TableConfiguration& deal() { return app_.currentTableConfiguration; }
 
   TouchTarget randomCard() {
-    const auto cards = everyCard(deal());
+    const auto cards = cardsLyingOnTable(deal());
     const auto* card = cards[static_cast<std::size_t>(choices_.between(0, static_cast<int>(cards.size()) - 1))];
     return TouchTarget::card(card->name, card->number);
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "table/rules/deal_builder_test_support.h"
+#include "table/rules/table_fixture_test_support.h"
 #include "table/rules/zones.h"
 #include "table/undo/undo_chain.h"
 
@@ -42,10 +43,7 @@ struct Case {
   std::string leadEndsIn;  // "" when the table must stay as it was
 };
 
-struct Fixture : ::testing::Test {
-  platform::SeededRandom random{7};
-  App app{random};
-  TableConfiguration& deal = app.currentTableConfiguration;
+struct Fixture : testing::TableFixture {
 
   TouchTarget target(const Touch& touch) const {
     if (touch.kind != Slot::card) {

@@ -4,6 +4,7 @@
 
 #include "table/moves/table_touch.h"
 #include "table/rules/deal_builder_test_support.h"
+#include "table/rules/table_fixture_test_support.h"
 
 namespace sol {
 namespace {
@@ -11,13 +12,7 @@ namespace {
 using testing::build;
 using testing::empties;
 
-struct Fixture : ::testing::Test {
-  platform::SeededRandom random{5};
-  App app{random};
-  TableConfiguration& deal = app.currentTableConfiguration;
-};
-
-using TouchClosingSteps = Fixture;
+using TouchClosingSteps = testing::TableFixture;
 
 TEST_F(TouchClosingSteps, WithAnimationsOffARefillHappensBeforeTheRedraw) {
   deal = build({"blockade", {{"c6_S"}, {"c5_S"}}, empties(8), {"-c9_H"}, {}, {}, {}});

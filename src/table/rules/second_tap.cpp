@@ -58,7 +58,10 @@ std::vector<int> range(int first, int last) {
   return order;
 }
 
-SecondTapAnswer firstAcceptingSameSuit(const TableConfiguration& deal, const CardRecord& lead) {
+// An Ace: the Ace result. Otherwise a foundation showing the lead's suit:
+// the first of them that accepts it, or else the last of them.
+SecondTapAnswer sameSuit(const TableConfiguration& deal, const CardRecord& lead,
+                         bool stopAtFirstAccepting) {
   if (returnCardValue(lead.name) == kAce) {
     return aceResult(deal);
   }
@@ -66,22 +69,9 @@ SecondTapAnswer firstAcceptingSameSuit(const TableConfiguration& deal, const Car
   for (int k = 1; k <= foundationCount(deal); ++k) {
     if (hasSuitOf(deal, k, lead)) {
       choice = k;
-      if (canBePlacedOnBase(deal, k)) {
+      if (stopAtFirstAccepting && canBePlacedOnBase(deal, k)) {
         break;
       }
-    }
-  }
-  return chosen(deal, choice);
-}
-
-SecondTapAnswer lastSameSuit(const TableConfiguration& deal, const CardRecord& lead) {
-  if (returnCardValue(lead.name) == kAce) {
-    return aceResult(deal);
-  }
-  int choice = 0;
-  for (int k = 1; k <= foundationCount(deal); ++k) {
-    if (hasSuitOf(deal, k, lead)) {
-      choice = k;
     }
   }
   return chosen(deal, choice);
@@ -154,9 +144,9 @@ SecondTapAnswer secondTapToFoundation(const TableConfiguration& deal, const Card
   const CardRecord& lead = deal.moveStack.front();
   switch (tap.rule) {
     case SecondTapRule::firstAcceptingSameSuit:
-      return firstAcceptingSameSuit(deal, lead);
+      return sameSuit(deal, lead, true);
     case SecondTapRule::lastSameSuit:
-      return lastSameSuit(deal, lead);
+      return sameSuit(deal, lead, false);
     case SecondTapRule::reserveRule:
       return reserveRule(deal, lead);
     case SecondTapRule::firstAccepting:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "records/card_position.h"
 #include "records/table_configuration.h"
@@ -30,7 +31,9 @@ bool isTopOfItsList(const TableConfiguration& deal, const CardPosition& at);
 const CardList* zoneList(const CardLists& zone, int index);
 CardList* zoneList(CardLists& zone, int index);
 
-// Every card lying on the table (the selection and the undo chain not counted).
+// Every card lying on the table, zone by zone (the selection and the undo
+// chain hold copies and are not counted).
+std::vector<const CardRecord*> cardsLyingOnTable(const TableConfiguration& deal);
 int cardsOnTable(const TableConfiguration& deal);
 int cardsOnFoundations(const TableConfiguration& deal);
 

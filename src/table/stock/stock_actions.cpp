@@ -73,6 +73,23 @@ void regatherColumns(TableConfiguration& deal) {
   }
 }
 
+// Stock actions that redeal start from an empty selection, so that no
+// selected card can be carried across the redeal.
+TableChange dropSelection(TableConfiguration& deal) {
+  TableChange change;
+  if (!deal.moveStack.empty()) {
+    deal.moveStack.clear();
+    change.kind = Kind::deselected;
+  }
+  return change;
+}
+
+void takeSnapshot(TableConfiguration& deal, TableChange& change) {
+  saveCurrentState(deal);
+  change.kind = Kind::dealt;
+  change.snapshotTaken = true;
+}
+
 }  // namespace
 
 TableChange dealFromPile(App& app) {
@@ -85,9 +102,7 @@ TableChange dealFromPile(App& app) {
   if (kind == StockDeal::none || deal.pile.empty()) {
     return change;
   }
-  saveCurrentState(deal);
-  change.kind = Kind::dealt;
-  change.snapshotTaken = true;
+  takeSnapshot(deal, change);
   switch (kind) {
     case StockDeal::toWaste:
       toTheWaste(deal, change);
@@ -119,16 +134,11 @@ TableChange onEmptyPileTap(App& app) {
   if (redeal == Redeal::reshuffle) {
     return useMontanaReshuffle(app);
   }
-  TableChange change;
-  const bool hadSelection = !deal.moveStack.empty();
-  deal.moveStack.clear();
+  TableChange change = dropSelection(deal);
   if (redeal == Redeal::none || deal.pilecyclesleft <= 0) {
-    change.kind = hadSelection ? Kind::deselected : Kind::nothing;
     return change;
   }
-  saveCurrentState(deal);
-  change.kind = Kind::dealt;
-  change.snapshotTaken = true;
+  takeSnapshot(deal, change);
   if (redeal == Redeal::recycleWastes) {
     recycleWastes(deal);
   } else {
@@ -140,18 +150,13 @@ TableChange onEmptyPileTap(App& app) {
 
 TableChange useMontanaReshuffle(App& app) {
   TableConfiguration& deal = app.currentTableConfiguration;
-  TableChange change;
-  const bool hadSelection = !deal.moveStack.empty();
-  deal.moveStack.clear();
+  TableChange change = dropSelection(deal);
   if (deal.pilecyclesleft <= 0) {
-    change.kind = hadSelection ? Kind::deselected : Kind::nothing;
     return change;
   }
   // Spent before the snapshot: an undo gives back the layout, not the reshuffle.
   deal.pilecyclesleft -= 1;
-  saveCurrentState(deal);
-  change.kind = Kind::dealt;
-  change.snapshotTaken = true;
+  takeSnapshot(deal, change);
   change.transitions.push_back(
       {reshuffleMontana(deal, app.random), byMode(DestinationMode::shuffleMontana)});
   return change;

@@ -9,6 +9,7 @@
 #include "table/deal/scripted_random_test_support.h"
 #include "table/deal/shuffle.h"
 #include "table/rules/deal_builder_test_support.h"
+#include "table/rules/table_fixture_test_support.h"
 #include "table/stock/montana_reshuffle.h"
 #include "table/undo/undo_chain.h"
 
@@ -20,10 +21,7 @@ using testing::empties;
 using testing::Layout;
 using testing::NameLists;
 
-struct Fixture : ::testing::Test {
-  platform::SeededRandom random{11};
-  App app{random};
-  TableConfiguration& deal = app.currentTableConfiguration;
+struct Fixture : testing::TableFixture {
 
   void lay(const Layout& layout, int redeals = 0) {
     deal = build(layout);
