@@ -134,6 +134,10 @@ struct App {
   std::filesystem::path documentsFolder;  // where the save files live
   platform::Platform* host = nullptr;     // the run's platform; null for display-less logic
 
+  // --- Card table play --------------------------------------------------------
+  // A touch has moved far enough to be a drag (set even when nothing was lifted).
+  bool dragging = false;
+
   // --- Calls into other modules --------------------------------------------------
   // Until they are wired, the stand-ins only note each call in hookCalls
   // ("playMusic random"), so tests can see what was asked and in what order.

@@ -82,7 +82,6 @@ struct TableHud {
 struct TableViewState {
   TablePictures pictures;
   TableHud hud;
-  bool dragging = false;  // a drag is under way (set even when it lifted nothing)
 };
 
 }  // namespace sol

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "app/state/app_state.h"
+
+namespace sol {
+
+// Experience needed to go from level i - 1 to level i (entry 1 is level 1's 0).
+// Play stops earning experience one point short of their sum.
+inline constexpr std::array<int, 30> expLevels{
+    0,    50,   250,  450,  650,  850,  1150, 1350, 1650, 1850, 1850, 1850, 1850, 1850, 1850,
+    1850, 1850, 1850, 1850, 1850, 2500, 2500, 2500, 2500, 2500, 2500, 2500, 2500, 2500, 2500};
+
+// The highest experience play can reach: the sum of expLevels less one.
+int experienceCeiling();
+
+struct ScoreEntry {
+  int points = 0;
+  int experience = 0;
+  bool operator==(const ScoreEntry&) const = default;
+};
+
+// What one play event is worth in one game; nothing where it changes nothing.
+std::optional<ScoreEntry> scoreFor(std::string_view game, std::string_view event);
+
+// Adds experience under the ceiling; a total already at or above it stays.
+void addExperiencePoints(App& app, int amount);
+
+// Books one play event of the deal in play: its points into currentScore,
+// its experience into the statistics. Neither saves nor redraws.
+void addScore(App& app, std::string_view event);
+
+}  // namespace sol

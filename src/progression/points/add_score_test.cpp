@@ -1,0 +1,86 @@
+#include "progression/points/add_score.h"
+
+#include <gtest/gtest.h>
+
+namespace sol {
+namespace {
+
+struct Fixture : ::testing::Test {
+  platform::SeededRandom random{1};
+  App app{random};
+
+  void deal(const char* game, int experience = 100) {
+    app.currentTableConfiguration = {};
+    app.currentTableConfiguration.gameName = game;
+    app.gatheredData.expPoints = experience;
+  }
+};
+
+using AddScore = Fixture;
+
+TEST_F(AddScore, BooksPointsAndExperiencePerGameAndEvent) {
+  struct Case {
+    const char* game;
+    const char* event;
+    double points;
+    int experience;
+  };
+  const Case cases[] = {
+      {"klondike_medium", "table_card_revealed", 5, 1},
+      {"klondike_medium", "added_to_tableau", 10, 2},
+      {"freecell_2suits", "card_moved", -1, 0},
+      {"checker", "added_to_tableau", 10, 0},
+      {"fourtyandeight", "adding_card_foundation", 10, 1},
+      {"spider_1suit", "added_to_tableau", 10, 2},
+      {"spider_4suit", "added_to_tableau", 0, 0},
+      {"spiderette", "added_to_tableau", 0, 0},
+      {"spider_1suit", "adding_stack_foundation", 520, 5},
+      {"spiderette", "adding_stack_foundation", 520, 5},
+      {"spider_2suit", "adding_stack_foundation", 780, 8},
+      {"checker", "adding_stack_foundation", 780, 8},
+      {"spider_4suit", "adding_stack_foundation", 960, 9},
+      {"greatpyramid", "adding_card_foundation", 20, 4},
+      {"yukon", "card_moved", 0, 0},
+      {"freecell_2suits", "king_moved", 0, 0},
+      {"montana", "table_card_revealed", 0, 0},
+      {"montana", "adding_card_foundation", 0, 0},
+      {"klondike_medium", "no_such_event", 0, 0},
+      {"no_such_game", "adding_card_foundation", 0, 0},
+  };
+  for (const auto& c : cases) {
+    deal(c.game);
+    addScore(app, c.event);
+    EXPECT_EQ(app.currentTableConfiguration.currentScore, c.points) << c.game << " " << c.event;
+    EXPECT_EQ(app.gatheredData.expPoints, 100 + c.experience) << c.game << " " << c.event;
+  }
+}
+
+TEST_F(AddScore, ScoreMayFallBelowZero) {
+  deal("freecell_2suits");
+  addScore(app, "card_moved");
+  addScore(app, "card_moved");
+  EXPECT_EQ(app.currentTableConfiguration.currentScore, -2);
+}
+
+TEST_F(AddScore, NoDealScoresNothing) {
+  app.gatheredData.expPoints = 5;
+  addScore(app, "adding_card_foundation");
+  EXPECT_EQ(app.gatheredData.expPoints, 5);
+  EXPECT_TRUE(app.currentTableConfiguration.isEmpty());
+}
+
+TEST_F(AddScore, ExperienceStopsAtTheCeiling) {
+  EXPECT_EQ(experienceCeiling(), 51749);
+  deal("spider_2suit", 51745);
+  addScore(app, "adding_stack_foundation");
+  EXPECT_EQ(app.gatheredData.expPoints, 51749);
+  addScore(app, "adding_stack_foundation");
+  EXPECT_EQ(app.gatheredData.expPoints, 51749);
+  deal("klondike_medium", 52000);
+  addScore(app, "adding_card_foundation");
+  EXPECT_EQ(app.gatheredData.expPoints, 52000);
+  EXPECT_EQ(app.currentTableConfiguration.currentScore, 10);
+}
+
+}  // namespace
+}  // namespace sol

@@ -1,0 +1,141 @@
+#include "table/followup/follow_up.h"
+
+#include <algorithm>
+
+#include "records/card_functions.h"
+#include "table/rules/game_rules.h"
+#include "table/rules/placement.h"
+
+namespace sol {
+namespace {
+
+using Kind = TableChange::Kind;
+constexpr std::size_t kRunLength = 13;
+
+bool holdsFinishedRun(const TableConfiguration& deal, const CardList& column) {
+  if (column.size() < kRunLength || returnCardValue(column.back().name) != 1) {
+    return false;
+  }
+  const auto runStart = column.end() - static_cast<std::ptrdiff_t>(kRunLength);
+  if (!std::all_of(runStart, column.end(), [](const CardRecord& card) { return card.revealed; })) {
+    return false;
+  }
+  return isItStackValid(deal, runStart->name, runStart->number);
+}
+
+Destination runDestination(const TableConfiguration& deal) {
+  if (!deal.base.empty() && !deal.base.front().empty()) {
+    const CardRecord& top = deal.base.front().back();
+    return {returnCardPosition(deal, top.name, top.number), DestinationMode::place};
+  }
+  return toFoundation(1);
+}
+
+void refillFromReserve(TableConfiguration& deal, TableChange& change) {
+  for (std::size_t i = 0; i < deal.columns.size() && !deal.reserve.empty(); ++i) {
+    if (deal.columns[i].empty()) {
+      deal.columns[i].push_back(deal.reserve.back());
+      deal.reserve.pop_back();
+      change.transitions.push_back({deal.columns[i], toColumn(static_cast<int>(i) + 1)});
+    }
+  }
+}
+
+void refillFromStock(TableConfiguration& deal, TableChange& change) {
+  for (std::size_t i = 0; i < deal.columns.size() && !deal.pile.empty(); ++i) {
+    if (deal.columns[i].empty()) {
+      CardRecord card = deal.pile.back();
+      deal.pile.pop_back();
+      card.revealed = true;
+      deal.columns[i].push_back(card);
+      change.transitions.push_back({{card}, toColumn(static_cast<int>(i) + 1)});
+    }
+  }
+}
+
+TableChange runFollowUp(App& app, FollowUp followUp) {
+  switch (followUp) {
+    case FollowUp::removeFinishedRuns:
+      return removeFullColumns(app);
+    case FollowUp::refillFromReserve:
+    case FollowUp::refillFromStock:
+      return checkForReserveUpdate(app);
+    case FollowUp::none:
+      break;
+  }
+  return {};
+}
+
+void append(TableChange& into, TableChange&& from) {
+  into.scoreEvents.insert(into.scoreEvents.end(), from.scoreEvents.begin(), from.scoreEvents.end());
+  for (auto& transition : from.transitions) {
+    into.transitions.push_back(std::move(transition));
+  }
+}
+
+}  // namespace
+
+TableChange removeFullColumns(App& app) {
+  TableConfiguration& deal = app.currentTableConfiguration;
+  TableChange change;
+  if (deal.base.empty()) {
+    return change;
+  }
+  for (CardList& column : deal.columns) {
+    if (!holdsFinishedRun(deal, column)) {
+      continue;
+    }
+    const Destination destination = runDestination(deal);
+    const auto runStart = column.end() - static_cast<std::ptrdiff_t>(kRunLength);
+    CardList run(runStart, column.end());
+    column.erase(runStart, column.end());
+    deal.base.back().insert(deal.base.back().end(), run.begin(), run.end());
+    change.kind = Kind::followedUp;
+    change.transitions.push_back({std::move(run), destination});
+    score(app, change, "adding_stack_foundation");
+  }
+  return change;
+}
+
+TableChange checkForReserveUpdate(App& app) {
+  TableConfiguration& deal = app.currentTableConfiguration;
+  TableChange change;
+  const FollowUp followUp = rulesFor(deal.gameName).followUp;
+  if (followUp == FollowUp::refillFromReserve) {
+    refillFromReserve(deal, change);
+  } else if (followUp == FollowUp::refillFromStock) {
+    refillFromStock(deal, change);
+  }
+  if (!change.transitions.empty()) {
+    change.kind = Kind::followedUp;
+  }
+  return change;
+}
+
+FollowUpStep checkForFollowUpActions(App& app, bool animationsOn) {
+  const FollowUp followUp = rulesFor(app.currentTableConfiguration.gameName).followUp;
+  if (followUp == FollowUp::none) {
+    return {{}, true};
+  }
+  if (!animationsOn || app.transiting) {
+    return {};
+  }
+  FollowUpStep step{runFollowUp(app, followUp), false};
+  step.redraw = step.change.transitions.empty();
+  return step;
+}
+
+TableChange settleFollowUps(App& app) {
+  const FollowUp followUp = rulesFor(app.currentTableConfiguration.gameName).followUp;
+  TableChange settled;
+  for (;;) {
+    TableChange round = runFollowUp(app, followUp);
+    if (round.transitions.empty()) {
+      return settled;
+    }
+    settled.kind = Kind::followedUp;
+    append(settled, std::move(round));
+  }
+}
+
+}  // namespace sol

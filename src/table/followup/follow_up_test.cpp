@@ -1,0 +1,138 @@
+#include "table/followup/follow_up.h"
+
+#include <gtest/gtest.h>
+
+#include "table/rules/deal_builder_test_support.h"
+#include "table/rules/table_fixture_test_support.h"
+
+namespace sol {
+namespace {
+
+using testing::build;
+using testing::empties;
+using testing::Layout;
+using testing::Names;
+
+Names kingToAce(const std::string& suits) {
+  static const char* values[] = {"K", "Q", "J", "10", "9", "8", "7", "6", "5", "4", "3", "2", "A"};
+  Names run;
+  for (std::size_t i = 0; i < 13; ++i) {
+    run.push_back(std::string("c") + values[i] + "_" + suits[i % suits.size()]);
+  }
+  return run;
+}
+
+Names withoutKing(Names run) {
+  run.erase(run.begin());
+  return run;
+}
+
+Names with(Names below, const Names& run) {
+  below.insert(below.end(), run.begin(), run.end());
+  return below;
+}
+
+using FollowUps = testing::TableFixture;
+
+TEST_F(FollowUps, FinishedRunsLeaveForTheFoundation) {
+  struct Case {
+    const char* label;
+    Layout layout;
+    std::vector<std::size_t> heightsAfter;
+    std::size_t runs;
+  };
+  Names faceDownKing = kingToAce("S");
+  faceDownKing[0] = "-cK_S";
+  const std::vector<Case> cases = {
+      {"spider_1suit mixed suits", {"spider_1suit", {kingToAce("SH")}, {{}}, {}, {}, {}, {}}, {0}, 1},
+      {"spider_4suit mixed suits stay", {"spider_4suit", {kingToAce("SH")}, {{}}, {}, {}, {}, {}}, {13}, 0},
+      {"face-down King stays", {"spider_1suit", {faceDownKing}, {{}}, {}, {}, {}, {}}, {13}, 0},
+      {"bottom card stays face down", {"spider_4suit", {with({"-c3_D"}, kingToAce("D"))}, {{}}, {}, {}, {}, {}}, {1}, 1},
+      {"two columns, lower first",
+       {"checker", {kingToAce("S"), {"c5_D"}, kingToAce("H")}, {{}}, {}, {}, empties(4), {}}, {0, 1, 0}, 2},
+      {"twelve cards are no run", {"spiderette", {withoutKing(kingToAce("S"))}, {{}}, {}, {}, {}, {}}, {12}, 0},
+  };
+  for (const auto& c : cases) {
+    deal = build(c.layout);
+    const TableChange change = removeFullColumns(app);
+    std::vector<std::size_t> heights;
+    for (const auto& column : deal.columns) {
+      heights.push_back(column.size());
+    }
+    EXPECT_EQ(heights, c.heightsAfter) << c.label;
+    EXPECT_EQ(change.scoreEvents, std::vector<std::string>(c.runs, "adding_stack_foundation")) << c.label;
+    EXPECT_EQ(deal.base[0].size(), 13 * c.runs) << c.label;
+    if (c.label == std::string("bottom card stays face down")) {
+      EXPECT_FALSE(deal.columns[0][0].revealed);
+    }
+  }
+}
+
+TEST_F(FollowUps, RunDestinationIsTheFoundationTop) {
+  deal = build({"spider_1suit", {kingToAce("S"), kingToAce("S")}, {{}}, {}, {}, {}, {}});
+  const TableChange change = removeFullColumns(app);
+  ASSERT_EQ(change.transitions.size(), 2U);
+  EXPECT_EQ(change.transitions[0].destination, toFoundation(1));
+  EXPECT_EQ(change.transitions[1].destination.position.base, 1);
+  EXPECT_EQ(change.transitions[1].destination.position.bPos, 13);
+  EXPECT_EQ(change.transitions[0].cards.front().name, "cK_S");
+}
+
+TEST_F(FollowUps, EmptyColumnsRefill) {
+  struct Case {
+    const char* label;
+    Layout layout;
+    std::vector<std::string> tops;  // "" for an empty column; "-" prefix face down
+  };
+  const std::vector<Case> cases = {
+      {"acme two columns, two reserve cards",
+       {"acme", {{}, {"c9_S"}, {}}, empties(4), {}, {{}}, {}, {"c2_D", "c3_D"}}, {"c3_D", "c9_S", "c2_D"}},
+      {"acme one reserve card", {"acme", {{}, {}}, empties(4), {}, {{}}, {}, {"c2_D"}}, {"c2_D", ""}},
+      {"acme face-down reserve top stays face down",
+       {"acme", {{}}, empties(4), {}, {{}}, {}, {"-c2_D"}}, {"-c2_D"}},
+      {"blockade stock lasts one column",
+       {"blockade", {{}, {}, {}}, empties(8), {"-c4_H"}, {}, {}, {}}, {"c4_H", "", ""}},
+      {"klondike_hard never refills", {"klondike_hard", {{}}, empties(4), {"-c4_H"}, {{}}, {}, {}}, {""}},
+  };
+  for (const auto& c : cases) {
+    deal = build(c.layout);
+    const TableChange change = checkForReserveUpdate(app);
+    std::vector<std::string> tops;
+    for (const auto& column : deal.columns) {
+      tops.push_back(column.empty() ? "" : (column.back().revealed ? "" : "-") + column.back().name);
+    }
+    EXPECT_EQ(tops, c.tops) << c.label;
+    EXPECT_TRUE(change.scoreEvents.empty()) << c.label;
+  }
+}
+
+TEST_F(FollowUps, DispatcherWaitsForRunningAnimations) {
+  deal = build({"acme", {{}}, empties(4), {}, {{}}, {}, {"c2_D"}});
+  app.transiting = true;
+  FollowUpStep step = checkForFollowUpActions(app, true);
+  EXPECT_FALSE(step.redraw);
+  EXPECT_TRUE(deal.columns[0].empty());
+  step = checkForFollowUpActions(app, false);
+  EXPECT_TRUE(deal.columns[0].empty());
+  app.transiting = false;
+  step = checkForFollowUpActions(app, true);
+  EXPECT_FALSE(step.redraw);
+  EXPECT_EQ(step.change.transitions.size(), 1U);
+  step = checkForFollowUpActions(app, true);
+  EXPECT_TRUE(step.redraw);
+  deal = build({"klondike_hard", {{}}, empties(4), {}, {{}}, {}, {}});
+  EXPECT_TRUE(checkForFollowUpActions(app, true).redraw);
+}
+
+TEST_F(FollowUps, SettlingLeavesTheTableAsTheLandedAnimationsWould) {
+  deal = build({"blockade", {{}, {"c5_S"}, {}}, empties(8), {"-c4_H", "-c7_H"}, {}, {}, {}});
+  const TableChange settled = settleFollowUps(app);
+  EXPECT_EQ(settled.transitions.size(), 2U);
+  EXPECT_TRUE(deal.pile.empty());
+  EXPECT_EQ(deal.columns[0].back().name, "c7_H");
+  EXPECT_EQ(deal.columns[2].back().name, "c4_H");
+  EXPECT_TRUE(settleFollowUps(app).transitions.empty());
+}
+
+}  // namespace
+}  // namespace sol

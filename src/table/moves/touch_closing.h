@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/state/app_state.h"
+#include "table/change/table_change.h"
+#include "table/win/win_check.h"
+
+namespace sol {
+
+// What is left to do once a tap (or a drop) has been handled.
+struct TouchClosing {
+  TableChange followUps;  // with animations off: finished runs and refills, already made
+  bool redraw = false;    // redraw now (the redraw runs the win reaction itself)
+  WinReaction reaction = WinReaction::none;  // to run here, without a redraw
+};
+
+// With animations off the follow-ups are made at once and the table is
+// redrawn; with animations on and a selection held, the win reaction runs
+// here; otherwise the landing of the move's animation takes care of both.
+TouchClosing closeTouch(App& app, bool animationsOn);
+
+}  // namespace sol

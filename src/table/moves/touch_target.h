@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+namespace sol {
+
+// What a touch landed on: a card picture (its card's name and number) or a
+// slot picture of a zone, with its index from 1.
+struct TouchTarget {
+  enum class Kind {
+    card,
+    columnSlot,   // "column"
+    baseSlot,     // "base"
+    cellSlot,     // "empty"
+    reserveSlot,  // "reserve"
+    stockSlot,    // the stock's slot ("pile" in montana)
+    unnamedSlot,  // a waste slot
+  };
+  Kind kind = Kind::card;
+  std::string name;
+  int number = 0;
+  int index = 0;
+
+  static TouchTarget card(std::string cardName, int cardNumber) {
+    return {Kind::card, std::move(cardName), cardNumber, 0};
+  }
+  static TouchTarget slot(Kind slotKind, int slotIndex) { return {slotKind, {}, 0, slotIndex}; }
+};
+
+}  // namespace sol

@@ -1,0 +1,107 @@
+#pragma once
+
+// Small tables for tests: zones written as lists of card names, "-" in front
+// of a name for a face-down card; numbers are handed out in writing order
+// (columns, base, pile, pileshow, emptyCell, reserve).
+
+#include <string>
+#include <vector>
+
+#include "records/table_configuration.h"
+
+namespace sol::testing {
+
+using Names = std::vector<std::string>;
+using NameLists = std::vector<Names>;
+
+struct Layout {
+  std::string game;
+  NameLists columns;
+  NameLists base;
+  Names pile;
+  NameLists pileshow;
+  NameLists emptyCell;
+  Names reserve;
+};
+
+class Numberer {
+ public:
+  CardRecord card(const std::string& written) {
+    const bool down = !written.empty() && written.front() == '-';
+    return {down ? written.substr(1) : written, !down, next_++};
+  }
+  CardList list(const Names& names) {
+    CardList cards;
+    for (const auto& name : names) {
+      cards.push_back(card(name));
+    }
+    return cards;
+  }
+  CardLists lists(const NameLists& names) {
+    CardLists cards;
+    for (const auto& list : names) {
+      cards.push_back(this->list(list));
+    }
+    return cards;
+  }
+
+ private:
+  int next_ = 1;
+};
+
+inline TableConfiguration build(const Layout& layout) {
+  Numberer numberer;
+  TableConfiguration deal;
+  deal.gameName = layout.game;
+  deal.columns = numberer.lists(layout.columns);
+  deal.base = numberer.lists(layout.base);
+  deal.pile = numberer.list(layout.pile);
+  deal.pileshow = numberer.lists(layout.pileshow);
+  deal.emptyCell = numberer.lists(layout.emptyCell);
+  deal.reserve = numberer.list(layout.reserve);
+  return deal;
+}
+
+// n empty lists.
+inline NameLists empties(std::size_t n) { return NameLists(n); }
+
+// The first card of that name, wherever it lies (zones in writing order).
+inline const CardRecord* findByName(const TableConfiguration& deal, const std::string& name) {
+  const auto inList = [&name](const CardList& list) -> const CardRecord* {
+    for (const auto& card : list) {
+      if (card.name == name) {
+        return &card;
+      }
+    }
+    return nullptr;
+  };
+  for (const CardLists* zone : {&deal.columns, &deal.base, &deal.pileshow, &deal.emptyCell}) {
+    for (const auto& list : *zone) {
+      if (const auto* card = inList(list)) {
+        return card;
+      }
+    }
+  }
+  if (const auto* card = inList(deal.pile)) {
+    return card;
+  }
+  return inList(deal.reserve);
+}
+
+// Selects the named card as the lead, with the cards above it in its column.
+inline void select(TableConfiguration& deal, const std::string& name) {
+  deal.moveStack.clear();
+  for (const auto& column : deal.columns) {
+    for (std::size_t i = 0; i < column.size(); ++i) {
+      if (column[i].name == name) {
+        deal.moveStack.assign(column.begin() + static_cast<std::ptrdiff_t>(i), column.end());
+        return;
+      }
+    }
+  }
+  if (const auto* card = findByName(deal, name)) {
+    deal.moveStack = {*card};
+  }
+}
+
+}  // namespace sol::testing

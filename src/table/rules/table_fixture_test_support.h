@@ -1,0 +1,16 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "app/state/app_state.h"
+
+namespace sol::testing {
+
+// A fresh app with a seeded random source; `deal` is the deal in play.
+struct TableFixture : ::testing::Test {
+  platform::SeededRandom random{17};
+  App app{random};
+  TableConfiguration& deal = app.currentTableConfiguration;
+};
+
+}  // namespace sol::testing

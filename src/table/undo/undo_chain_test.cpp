@@ -1,0 +1,81 @@
+#include "table/undo/undo_chain.h"
+
+#include <gtest/gtest.h>
+
+namespace sol {
+namespace {
+
+struct Fixture : ::testing::Test {
+  platform::SeededRandom random{3};
+  App app{random};
+  TableConfiguration& deal = app.currentTableConfiguration;
+
+  void SetUp() override {
+    deal.gameName = "klondike_medium";
+    deal.columns = {{}};
+  }
+  // A "move": snapshot first, then the change, as every move does it.
+  void move(int step) {
+    saveCurrentState(deal);
+    deal.columns[0].push_back({"cA_S", true, step});
+    deal.currentScore += 10;
+  }
+};
+
+using UndoChain = Fixture;
+
+TEST_F(UndoChain, KeepsElevenSnapshotsAndUndoesThemInTurn) {
+  for (int step = 1; step <= 12; ++step) {
+    move(step);
+    EXPECT_EQ(undoDepth(deal), std::min(step, kUndoLimit));
+  }
+  for (int undo = 1; undo <= 11; ++undo) {
+    ASSERT_TRUE(loadPreviousState(app)) << undo;
+    EXPECT_EQ(deal.columns[0].size(), static_cast<std::size_t>(12 - undo));
+    EXPECT_EQ(deal.currentScore, 10 * (12 - undo));
+  }
+  EXPECT_FALSE(canUndo(deal));
+  const TableConfiguration before = deal;
+  EXPECT_FALSE(loadPreviousState(app));
+  EXPECT_EQ(deal, before);
+}
+
+TEST_F(UndoChain, KeepsThePlayClockAndTheSelection) {
+  deal.moveStack = {{"c5_D", true, 9}};
+  move(1);
+  deal.moveStack.clear();
+  deal.currentTime = 95;
+  ASSERT_TRUE(loadPreviousState(app));
+  EXPECT_EQ(deal.currentTime, 95);
+  EXPECT_EQ(deal.moveStack.size(), 1U);
+  EXPECT_TRUE(deal.columns[0].empty());
+}
+
+TEST_F(UndoChain, CostsExperienceDownToWhatTheMenuShowed) {
+  struct Case {
+    int experience;
+    int shown;
+    int after;
+  };
+  for (const Case c : {Case{100, 0, 90}, Case{100, 95, 95}, Case{5, 0, 0}, Case{40, 70, 40}}) {
+    move(1);
+    app.gatheredData.expPoints = c.experience;
+    app.shownExpPoints = c.shown;
+    ASSERT_TRUE(loadPreviousState(app));
+    EXPECT_EQ(app.gatheredData.expPoints, c.after) << c.experience << " " << c.shown;
+  }
+}
+
+TEST_F(UndoChain, SnapshotsAreNotChangedByLaterMoves) {
+  move(1);
+  const TableConfiguration afterFirst = deal;
+  move(2);
+  move(3);
+  ASSERT_TRUE(loadPreviousState(app));
+  ASSERT_TRUE(loadPreviousState(app));
+  EXPECT_EQ(deal.columns, afterFirst.columns);
+  EXPECT_EQ(deal.currentScore, afterFirst.currentScore);
+}
+
+}  // namespace
+}  // namespace sol
