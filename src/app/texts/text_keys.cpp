@@ -1,8 +1,10 @@
 #include "app/texts/text_keys.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 
+#include "app/catalogue/games_catalogue.h"
 #include "app/texts/id_matrix.h"
 
 namespace sol {
@@ -59,17 +61,18 @@ void appendRulesParagraphs(std::vector<std::string>& keys) {
 
 }  // namespace
 
-const std::vector<std::string_view>& textGameKeys() {
-  static const std::vector<std::string_view> keys = {
-      "KLONDIKE_MEDIUM", "SPIDER_1SUIT",   "FREECELL_2SUITS", "KLONDIKE_HARD",
-      "ALASKA",          "ACME",           "SPIDER_2SUIT",    "YUKON",
-      "ALLINROW",        "ACME_2",         "BLACKHOLE",       "STONEWALL",
-      "FLOWERGARDEN",    "TOURNAMENT",     "FOURTEENOUT",     "ANTS",
-      "SPIDERETTE",      "FOURTYANDEIGHT", "SPIDER_4SUIT",    "CONGRESS",
-      "ACEOFHEARTS",     "CANISTER",       "PENGUIN",         "UNLIMITED",
-      "CHECKER",         "GREATPYRAMID",   "BIGFORTY",        "BLOCKADE",
-      "CAPTIVEQUEENS",   "CARPET",         "ROAD",            "MONTANA",
-  };
+const std::vector<std::string>& textGameKeys() {
+  // The game keys of the menu order in upper case, as the text keys spell them.
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> upper;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(gameCount); ++i) {
+      std::string key(gamesOrder[i]);
+      std::transform(key.begin(), key.end(), key.begin(),
+                     [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+      upper.push_back(std::move(key));
+    }
+    return upper;
+  }();
   return keys;
 }
 

@@ -9,7 +9,7 @@
 namespace sol {
 
 // The 32 game keys in menu order, upper case as the text keys spell them.
-const std::vector<std::string_view>& textGameKeys();
+const std::vector<std::string>& textGameKeys();
 
 // The 17 achievement identifiers, upper case as the text keys spell them.
 const std::vector<std::string_view>& textAchievementIds();
