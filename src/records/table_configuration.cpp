@@ -22,4 +22,21 @@ bool TableConfiguration::operator==(const TableConfiguration& other) const {
          sameChain(previousStates, other.previousStates);
 }
 
+std::vector<const CardRecord*> cardsLyingOnTable(const TableConfiguration& deal) {
+  std::vector<const CardRecord*> cards;
+  const auto add = [&cards](const CardList& list) {
+    for (const auto& card : list) {
+      cards.push_back(&card);
+    }
+  };
+  for (const CardLists* zone : {&deal.columns, &deal.base, &deal.pileshow, &deal.emptyCell}) {
+    for (const auto& list : *zone) {
+      add(list);
+    }
+  }
+  add(deal.pile);
+  add(deal.reserve);
+  return cards;
+}
+
 }  // namespace sol

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "records/card_record.h"
 
@@ -31,5 +32,9 @@ struct TableConfiguration {
   // Compares the undo chains by content, not by address.
   bool operator==(const TableConfiguration& other) const;
 };
+
+// Every card lying in a zone of the deal (columns, foundations, wastes, cells,
+// stock, reserve); the selection and the undo chain hold copies and are left out.
+std::vector<const CardRecord*> cardsLyingOnTable(const TableConfiguration& deal);
 
 }  // namespace sol

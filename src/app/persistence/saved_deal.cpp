@@ -21,21 +21,6 @@ bool sameShape(const TableConfiguration& deal, const TableConfiguration& blank) 
          deal.emptyCell.size() == blank.emptyCell.size() && cellsHoldOne;
 }
 
-std::vector<const CardRecord*> cardsOnTable(const TableConfiguration& deal) {
-  std::vector<const CardRecord*> cards;
-  const auto addList = [&cards](const CardList& list) {
-    for (const auto& card : list) {
-      cards.push_back(&card);
-    }
-  };
-  for (const auto* zone : {&deal.columns, &deal.base, &deal.pileshow, &deal.emptyCell}) {
-    std::for_each(zone->begin(), zone->end(), addList);
-  }
-  addList(deal.pile);
-  addList(deal.reserve);
-  return cards;
-}
-
 // Each name as often as the deck holds it, and the numbers 1 to the deck's size.
 bool holdsExactlyTheDeck(const std::vector<const CardRecord*>& cards,
                          std::vector<std::string> deck) {
@@ -103,7 +88,7 @@ std::optional<TableConfiguration> restoreSavedDeal(const nlohmann::json& saved, 
   if (!sameShape(*deal, blank)) {
     return dropped(problems, "its zones do not match the table of " + deal->gameName);
   }
-  const auto cards = cardsOnTable(*deal);
+  const auto cards = cardsLyingOnTable(*deal);
   if (!holdsExactlyTheDeck(cards, deckFor(*game))) {
     return dropped(problems, "its cards are not exactly the deck of " + deal->gameName);
   }

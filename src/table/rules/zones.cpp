@@ -94,21 +94,6 @@ bool isTopOfItsList(const TableConfiguration& deal, const CardPosition& at) {
          static_cast<std::size_t>(indexAt(at)) == list->size();
 }
 
-std::vector<const CardRecord*> cardsLyingOnTable(const TableConfiguration& deal) {
-  std::vector<const CardRecord*> cards;
-  const auto add = [&cards](const CardList& list) {
-    for (const auto& card : list) {
-      cards.push_back(&card);
-    }
-  };
-  for (const CardLists* zone : {&deal.columns, &deal.base, &deal.pileshow, &deal.emptyCell}) {
-    std::for_each(zone->begin(), zone->end(), add);
-  }
-  add(deal.pile);
-  add(deal.reserve);
-  return cards;
-}
-
 int cardsOnTable(const TableConfiguration& deal) {
   const std::size_t count = countIn(deal.columns) + countIn(deal.base) + countIn(deal.pileshow) +
                             countIn(deal.emptyCell) + deal.pile.size() + deal.reserve.size();

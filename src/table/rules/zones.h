@@ -31,9 +31,6 @@ bool isTopOfItsList(const TableConfiguration& deal, const CardPosition& at);
 const CardList* zoneList(const CardLists& zone, int index);
 CardList* zoneList(CardLists& zone, int index);
 
-// Every card lying on the table, zone by zone (the selection and the undo
-// chain hold copies and are not counted).
-std::vector<const CardRecord*> cardsLyingOnTable(const TableConfiguration& deal);
 int cardsOnTable(const TableConfiguration& deal);
 int cardsOnFoundations(const TableConfiguration& deal);
 
