@@ -22,14 +22,14 @@ bool called(const App& app, const std::string& call) {
 struct ScreenCase {
   int windowWidth;
   int windowHeight;
-  double left;   // the actual screen's left edge in design x
+  double left;  // the actual screen's left edge in design x
   double right;
   double height;
 };
 
 TEST(GameHud, ButtonsSitOnTheActualScreensEdges) {
-  for (const ScreenCase& c : {ScreenCase{480, 320, 0, 480, 320}, ScreenCase{640, 320, -80, 560, 320},
-                              ScreenCase{480, 400, 0, 480, 400}}) {
+  for (const ScreenCase& c :
+       {ScreenCase{480, 320, 0, 480, 320}, ScreenCase{640, 320, -80, 560, 320}, ScreenCase{480, 400, 0, 480, 400}}) {
     TableTestApp t;
     t.platform().setViewport(platform::Viewport::fit(c.windowWidth, c.windowHeight));
     t.dealAndDraw("klondike_medium");

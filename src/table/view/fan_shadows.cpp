@@ -41,7 +41,18 @@ void hideMontanaShadows(TableEngine& engine) {
   }
 }
 
-bool hasReserveSlot(const TableEngine& engine) { return !engine.view.pictures.reservePosition.empty(); }
+// The reserve slot when its fan shadow has cards to lie under while one is
+// lifted or sent; with at most one card the shadow is hidden, and without a
+// reserve slot there is nothing to do.
+SlotImage* reserveToShade(TableEngine& engine) {
+  std::vector<SlotImage>& slots = engine.view.pictures.reservePosition;
+  if (slots.empty()) return nullptr;
+  if (dealOf(engine).reserve.size() <= 1) {
+    slots.front().shadow.setVisible(false);
+    return nullptr;
+  }
+  return &slots.front();
+}
 
 bool reserveFansSideways(const TableConfiguration& deal) {
   return deal.gameName == "stonewall" || deal.gameName == "flowergarden";
@@ -65,7 +76,8 @@ void updateColumnsShadows(TableEngine& engine) {
     return;
   }
   CardPosition lead;
-  if (!deal.moveStack.empty()) lead = returnCardPosition(deal, deal.moveStack.front().name, deal.moveStack.front().number);
+  if (!deal.moveStack.empty())
+    lead = returnCardPosition(deal, deal.moveStack.front().name, deal.moveStack.front().number);
   for (SlotImage& slot : engine.view.pictures.columnPosition) {
     if (!slot.shadow.alive()) continue;
     const int m = cardsIn(deal.columns, slot.position);
@@ -75,14 +87,11 @@ void updateColumnsShadows(TableEngine& engine) {
 }
 
 void updateReserveShadow(TableEngine& engine) {
-  if (!hasReserveSlot(engine)) return;
+  SlotImage* reserve = reserveToShade(engine);
+  if (reserve == nullptr) return;
+  SlotImage& slot = *reserve;
   const TableConfiguration& deal = dealOf(engine);
-  SlotImage& slot = engine.view.pictures.reservePosition.front();
   const int m = static_cast<int>(deal.reserve.size());
-  if (m <= 1) {
-    slot.shadow.setVisible(false);
-    return;
-  }
   if (!reserveFansSideways(deal)) {
     coverCards(engine, slot, m - 1);  // the top card is lifted or on its way
     return;
@@ -98,15 +107,11 @@ void updateReserveShadow(TableEngine& engine) {
 }
 
 void updateRevealReserveShadow(TableEngine& engine) {
-  if (!hasReserveSlot(engine)) return;
+  SlotImage* reserve = reserveToShade(engine);
+  if (reserve == nullptr) return;
   const TableConfiguration& deal = dealOf(engine);
-  SlotImage& slot = engine.view.pictures.reservePosition.front();
   const int m = static_cast<int>(deal.reserve.size());
-  if (m <= 1) {
-    slot.shadow.setVisible(false);
-    return;
-  }
-  coverCards(engine, slot, reserveFansSideways(deal) ? m : m - 1);
+  coverCards(engine, *reserve, reserveFansSideways(deal) ? m : m - 1);
 }
 
 }  // namespace sol

@@ -33,7 +33,8 @@ void markSlot(TableEngine& engine, std::vector<SlotImage>& slots, std::size_t in
   if (index < slots.size()) markPicture(engine.app, slots[index].picture, slots[index].hintMarker);
 }
 
-// Columns and foundations: the top card when the place holds cards, else its slot.
+// Columns and foundations: the top card when the place holds cards, else its
+// slot.
 void markZoneTops(TableEngine& engine, const CardLists& zone, std::vector<SlotImage>& slots,
                   const std::function<bool(int)>& acceptsEmpty, bool testTopCard) {
   for (std::size_t i = 0; i < zone.size(); ++i) {
@@ -83,8 +84,7 @@ void showCardMarker(TableEngine& engine) {
   for (std::size_t i = 0; i < selection.size(); ++i) {
     CardImage* picture = findPicture(engine, selection[i]);
     if (picture == nullptr) continue;
-    picture->picture.setScale(picture->picture.xScale() * kSelectionScale,
-                              picture->picture.yScale() * kSelectionScale);
+    picture->picture.setScale(picture->picture.xScale() * kSelectionScale, picture->picture.yScale() * kSelectionScale);
     if (i == 0) {
       stretchLeadShadow(engine, *picture, selection.size());
     } else {
@@ -119,7 +119,8 @@ void removeOldHints(TableEngine& engine) {
     card.hintMarker.removeSelf();
     card.hintMarker = {};
   }
-  for (std::vector<SlotImage>* slots : {&pictures.basePosition, &pictures.emptyCellPosition, &pictures.columnPosition}) {
+  for (std::vector<SlotImage>* slots :
+       {&pictures.basePosition, &pictures.emptyCellPosition, &pictures.columnPosition}) {
     for (SlotImage& slot : *slots) {
       slot.hintMarker.removeSelf();
       slot.hintMarker = {};

@@ -65,9 +65,9 @@ struct TableEngine {
   // Undo: puts the last snapshot back and redraws.
   std::function<void()> loadPreviousState = [this] { note("loadPreviousState"); };
   // Placement tests of the current selection (moveStack) against a
-  // destination: the top card (name, number), a foundation or a column (from 1).
+  // destination: a top card (name, number), a foundation or a column, from 1.
   std::function<bool(const std::string& name, int number)> canBePlacedOnCard = [this](const std::string& name,
-                                                                                       int number) {
+                                                                                      int number) {
     note("canBePlacedOnCard " + name + " " + std::to_string(number));
     return false;
   };

@@ -95,18 +95,25 @@ void makeFanShadowsBefore(TableEngine& engine, const TableLayout& layout, ZoneKi
 
 std::vector<SlotImage>& slotList(TablePictures& pictures, ZoneKind zone) {
   switch (zone) {
-    case ZoneKind::column: return pictures.columnPosition;
-    case ZoneKind::foundation: return pictures.basePosition;
-    case ZoneKind::waste: return pictures.pileShownPosition;
-    case ZoneKind::cell: return pictures.emptyCellPosition;
-    case ZoneKind::reserve: return pictures.reservePosition;
-    case ZoneKind::stock: break;
+    case ZoneKind::column:
+      return pictures.columnPosition;
+    case ZoneKind::foundation:
+      return pictures.basePosition;
+    case ZoneKind::waste:
+      return pictures.pileShownPosition;
+    case ZoneKind::cell:
+      return pictures.emptyCellPosition;
+    case ZoneKind::reserve:
+      return pictures.reservePosition;
+    case ZoneKind::stock:
+      break;
   }
   return pictures.pilePosition;
 }
 
 const std::vector<SlotImage>& slotList(const TablePictures& pictures, ZoneKind zone) {
-  return slotList(const_cast<TablePictures&>(pictures), zone);  // NOLINT: same lists, read only
+  return slotList(const_cast<TablePictures&>(pictures),
+                  zone);  // NOLINT: same lists, read only
 }
 
 platform::DisplayObject newShadowPicture(App& app, const Box& box, bool visible, double alpha) {
@@ -145,8 +152,8 @@ void createCardImages(TableEngine& engine, const TableLayout& layout) {
   std::vector<CardImage>& cards = engine.view.pictures.card;
   const CardGeometry* previous = nullptr;
   for (const CardGeometry& geometry : layout.cards) {
-    const bool newZone = previous == nullptr || previous->zone != geometry.zone ||
-                         previous->zoneIndex != geometry.zoneIndex;
+    const bool newZone =
+        previous == nullptr || previous->zone != geometry.zone || previous->zoneIndex != geometry.zoneIndex;
     if (newZone) makeFanShadowsBefore(engine, layout, geometry.zone, geometry.zoneIndex);
     cards.push_back(makeCard(engine, geometry));
     previous = &geometry;

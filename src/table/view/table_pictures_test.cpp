@@ -106,7 +106,8 @@ TEST(FanShadows, FollowALiftedRunAndNeverComeBack) {
   deal.moveStack.assign(cards.end() - 3, cards.end());
   updateColumnsShadows(t.engine);
   const double h = t.engine.view.pictures.layout.cardHeight;
-  EXPECT_NEAR(fullHeight - column.shadow.height(), 3 * t.engine.view.pictures.layout.slot(ZoneKind::column, 7)->fanStep.y, 1e-9);
+  EXPECT_NEAR(fullHeight - column.shadow.height(),
+              3 * t.engine.view.pictures.layout.slot(ZoneKind::column, 7)->fanStep.y, 1e-9);
   EXPECT_GE(column.shadow.height(), h);
 
   deal.moveStack.assign(cards.begin(), cards.end());  // the whole column lifted

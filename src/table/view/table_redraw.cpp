@@ -150,8 +150,11 @@ void enrichBackground(App& app) {
   using Row = std::array<std::string_view, 6>;
   constexpr std::string_view D = "hud_symbol_DB_128x128", S = "hud_symbol_S_128x128", H = "hud_symbol_HB_128x128",
                              W = "hud_symbol_W_128x128";
-  constexpr std::array<std::pair<Row, int>, 5> rows{{
-      {{D, S, H, W, D, S}, 6}, {{S, D, W, H, S}, 5}, {{D, H, W, D, S, H}, 6}, {{S, D, H, W, H}, 5}, {{H, W, D, S, H, W}, 6}}};
+  constexpr std::array<std::pair<Row, int>, 5> rows{{{{D, S, H, W, D, S}, 6},
+                                                     {{S, D, W, H, S}, 5},
+                                                     {{D, H, W, D, S, H}, 6},
+                                                     {{S, D, H, W, H}, 5},
+                                                     {{H, W, D, S, H, W}, 6}}};
   const double aW = app.host->viewport().actualContentWidth;
   const double aH = app.host->viewport().actualContentHeight;
   const double s = 0.1 * app.cH;
@@ -161,7 +164,8 @@ void enrichBackground(App& app) {
     const double e = inset ? (aW - s) / (m + 1) / 2 : 0;
     const double step = (aW - 2 * (s + e)) / (m - 1);
     for (int k = 0; k < m; ++k) {
-      platform::DisplayObject symbol = newCommonImage(app, app.mainGameGroup, symbols[static_cast<std::size_t>(k)], s, s);
+      platform::DisplayObject symbol =
+          newCommonImage(app, app.mainGameGroup, symbols[static_cast<std::size_t>(k)], s, s);
       symbol.setPosition(s / 2 + e + k * step, 0.1 * app.cH + static_cast<double>(r) * 0.2 * app.cH);
       symbol.setAlpha(kSymbolAlpha);
     }
