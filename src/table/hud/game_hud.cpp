@@ -1,0 +1,200 @@
+#include "table/hud/game_hud.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "app/catalogue/games_catalogue.h"
+#include "app/popup/popup.h"
+#include "app/scene/scene_tick.h"
+#include "app/state/app_art.h"
+#include "progression/statistics/statistics_booking.h"
+#include "table/deal/start_fresh_game.h"
+
+namespace sol {
+namespace {
+
+struct ButtonLook {
+  const char* sequence;
+  const char* icon;
+  const char* funct;
+};
+
+// The actual screen's edges in design x.
+double leftEdge(const App& app) { return -(app.host->viewport().actualContentWidth - app.cW) / 2; }
+double rightEdge(const App& app) {
+  const double aW = app.host->viewport().actualContentWidth;
+  return aW - (aW - app.cW) / 2;
+}
+
+double shownWidth(const platform::DisplayObject& o) { return o.width() * o.xScale(); }
+double shownHeight(const platform::DisplayObject& o) { return o.height() * o.yScale(); }
+
+// A scaled two-frame button with its icon; `xShare` places its centre that
+// many of its own widths from `edge`.
+HudButton makeButton(TableEngine& engine, const ButtonLook& look, double edge, double xShare, double y) {
+  App& app = engine.app;
+  HudButton hud;
+  hud.funct = look.funct;
+  hud.button = newCommonSprite(app, app.mainGameGroup, look.sequence);
+  hud.button.setScale(kHudButtonScale, kHudButtonScale);
+  const double bw = shownWidth(hud.button);
+  hud.button.setPosition(edge + xShare * bw, y);
+  hud.symbol = newCommonImage(app, app.mainGameGroup, look.icon, bw, bw);
+  hud.symbol.setPosition(hud.button.x(), y);
+  TableEngine* table = &engine;
+  std::string funct = look.funct;
+  makeTwoFrameButton(app, hud.button, [table, funct] { onHudButton(*table, funct); });
+  return hud;
+}
+
+void buildButtons(TableEngine& engine) {
+  App& app = engine.app;
+  TableHud& hud = engine.view.hud;
+  const double left = leftEdge(app);
+  const double cH = app.cH;
+  hud.leftPeg = makeButton(engine, {"button_more_square", "hud_button_icon_more", "more"}, left, 0.65, cH / 2);
+  hud.leftPegState = "hidden";
+  hud.restartGamebutton =
+      makeButton(engine, {"button_reshuffle_square", "hud_button_icon_reshuffle", "restart"}, left, -0.65, cH / 10);
+  hud.goToMainButton =
+      makeButton(engine, {"button_home_square", "hud_button_icon_home", "backtomain"}, left, -0.65, 3 * cH / 10);
+  hud.settingsButton =
+      makeButton(engine, {"button_settings_square", "hud_button_icon_settings", "settings"}, left, -0.65, 7 * cH / 10);
+  hud.infoButton =
+      makeButton(engine, {"button_info_square", "hud_button_icon_questionm", "info"}, left, -0.65, 9 * cH / 10);
+  hud.undoButton =
+      makeButton(engine, {"button_undo_square", "hud_button_icon_undo", "undo"}, rightEdge(app), -0.75, 9 * cH / 10);
+  updateUndoButton(engine);
+}
+
+void buildBonusBar(TableEngine& engine) {
+  App& app = engine.app;
+  const double x = engine.view.hud.undoButton.button.x();
+  const double aH = app.host->viewport().actualContentHeight;
+  const double played = app.currentTableConfiguration.currentTime;
+  const double share = std::max((kBonusSeconds - played) / kBonusSeconds, 0.0);
+  platform::DisplayObject parent = app.mainGameGroup;
+
+  app.bonusBarBk = newCommonImage(app, parent, "hud_bonusbar_bk", 0.07 * aH, 0.3 * aH);
+  app.bonusBarBk.setPosition(x, aH / 2);
+  const double backWidth = shownWidth(app.bonusBarBk);
+  const double backHeight = shownHeight(app.bonusBarBk);
+  const double fillHeight = 0.98 * backHeight * share;
+  app.bonusfill = newCommonImage(app, parent, "hud_bonusbar_fill", 0.985 * backWidth, fillHeight);
+  app.bonusfill.setPosition(x, app.bonusBarBk.y() + 0.485 * backHeight - fillHeight / 2);
+  app.bonusfillEnd = newCommonImage(app, parent, "hud_bonusbar_fill_end", backWidth, 5);
+  app.bonusfillEnd.setPosition(x, app.bonusfill.y() + 0.25 * 5 - fillHeight / 2);
+  app.bonusfillEnd.setVisible(share > 0);
+  app.bonusBar = newCommonImage(app, parent, "hud_bonusbar_frame", 1.02 * backWidth, 1.02 * backHeight);
+  app.bonusBar.setPosition(x, app.bonusBarBk.y());
+  const double frameHeight = shownHeight(app.bonusBar);
+  const double side = 1.15 * shownWidth(app.bonusBar);
+  app.bonusBarCounter = newCommonImage(app, parent, "hud_bonusbar_counter", side, side);
+  app.bonusBarCounter.setPosition(x, app.bonusBar.y() - side / 2 - 0.975 * frameHeight / 2);
+
+  TextOptions timer;
+  timer.text = app.returnFormattedTime(std::max(0, kBonusSeconds - app.currentTableConfiguration.currentTime));
+  timer.x = x;
+  timer.y = app.bonusBarCounter.y();
+  timer.width = app.cW;
+  timer.font = "font_cow_white_40";
+  timer.fontSize = 8;
+  timer.align = TextAlign::Center;
+  app.bonusBarTimer = newText(app, timer, parent);
+}
+
+void restartDeal(TableEngine& engine) {
+  App& app = engine.app;
+  const std::string game = app.currentTableConfiguration.gameName;
+  onCompleteGameAddValue(app, game, false, 0);
+  const std::optional<std::string_view> code = returnGameType(game);
+  if (!code) {
+    std::cerr << "solitaire: no type code for the game \"" << game << "\"; nothing dealt\n";
+    return;
+  }
+  app.playSound("reshuffle_ingame");
+  const bool open = std::find(app.unlockedGames.begin(), app.unlockedGames.end(), game) != app.unlockedGames.end();
+  if (open) {
+    startFreshGame(app, *code);
+  } else {
+    engine.showLockedInfoScreen(game, std::string(*code));
+  }
+}
+
+void backToMenu(TableEngine& engine) {
+  engine.cancelAllAnimations();
+  App& app = engine.app;
+  if (app.showOptions) {
+    app.showOptions();
+  } else {
+    app.hookCalls.push_back("showOptions");
+  }
+}
+
+std::vector<HudButton*> sideButtons(TableHud& hud) {
+  return {&hud.restartGamebutton, &hud.goToMainButton, &hud.settingsButton, &hud.infoButton};
+}
+
+void slide(TableEngine& engine, double dx, double pegTurn, std::string during, std::string after) {
+  TableHud& hud = engine.view.hud;
+  platform::TweenManager& tweens = engine.app.host->tweens();
+  hud.leftPegState = std::move(during);
+  platform::TweenOptions turn;
+  turn.time = kSlideMs;
+  TableHud* shown = &hud;
+  turn.onComplete = [shown, after = std::move(after)] { shown->leftPegState = after; };
+  tweens.to(hud.leftPeg.symbol, platform::TweenTargets().rotation(pegTurn), std::move(turn));
+  for (HudButton* button : sideButtons(hud)) {
+    for (platform::DisplayObject* picture : {&button->button, &button->symbol}) {
+      platform::TweenOptions move;
+      move.time = kSlideMs;
+      move.delta = true;
+      tweens.to(*picture, platform::TweenTargets().x(dx), std::move(move));
+    }
+  }
+}
+
+}  // namespace
+
+void createGameHud(TableEngine& engine) {
+  buildButtons(engine);
+  buildBonusBar(engine);
+}
+
+void updateUndoButton(TableEngine& engine) {
+  const auto& snapshot = engine.app.currentTableConfiguration.previousStates;
+  const bool canUndo = snapshot != nullptr && !snapshot->gameName.empty();
+  HudButton& undo = engine.view.hud.undoButton;
+  undo.button.setVisible(canUndo);
+  undo.symbol.setVisible(canUndo);
+}
+
+void onHudButton(TableEngine& engine, const std::string& funct) {
+  App& app = engine.app;
+  const std::string game = app.currentTableConfiguration.gameName;
+  if (funct == "restart") {
+    restartDeal(engine);
+  } else if (funct == "backtomain") {
+    backToMenu(engine);
+  } else if (funct == "info") {
+    engine.showInfoScreen(game);
+  } else if (funct == "settings") {
+    engine.showSettingsScreen();
+  } else if (funct == "undo") {
+    engine.loadPreviousState();
+  } else if (funct == "more") {
+    slideSideButtons(engine);
+  }
+}
+
+void slideSideButtons(TableEngine& engine) {
+  TableHud& hud = engine.view.hud;
+  const double step = 1.3 * shownWidth(hud.restartGamebutton.button);
+  if (hud.leftPegState == "hidden") {
+    slide(engine, step, -180, "transition_show", "shown");
+  } else if (hud.leftPegState == "shown") {
+    slide(engine, -step, 0, "transition_hide", "hidden");
+  }
+}
+
+}  // namespace sol

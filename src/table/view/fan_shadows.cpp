@@ -1,0 +1,117 @@
+#include "table/view/fan_shadows.h"
+
+#include "records/card_position.h"
+#include "table/view/table_pictures.h"
+
+namespace sol {
+namespace {
+
+const TableConfiguration& dealOf(const TableEngine& engine) { return engine.app.currentTableConfiguration; }
+
+// Cards of a zone list entry, 0 for an entry the record lacks.
+int cardsIn(const CardLists& lists, int index) {
+  if (index < 1 || static_cast<std::size_t>(index) > lists.size()) return 0;
+  return static_cast<int>(lists[static_cast<std::size_t>(index) - 1].size());
+}
+
+// Shapes a fan shadow to cover the first `cards` cards of its place.
+void coverCards(TableEngine& engine, SlotImage& slot, int cards) {
+  const TableLayout& layout = engine.view.pictures.layout;
+  const SlotGeometry* geometry = layout.slot(slot.zone, slot.position);
+  if (geometry == nullptr || !slot.shadow.alive()) return;
+  if (cards <= 0) {
+    slot.shadow.setVisible(false);
+    return;
+  }
+  Box box = fanShadowBox(*geometry, cards, layout.oneSpaceWidth, layout.cardHeight, kCardShadowDepth);
+  placePicture(slot.shadow, box);
+}
+
+void hideMontanaShadows(TableEngine& engine) {
+  const TableConfiguration& deal = dealOf(engine);
+  for (SlotImage& slot : engine.view.pictures.columnPosition) {
+    const int index = slot.columnNumber;
+    const bool holds = cardsIn(deal.columns, index) > 0;
+    if (deal.moveStack.empty() || !holds) {
+      slot.shadow.setVisible(false);
+      continue;
+    }
+    const CardList& place = deal.columns[static_cast<std::size_t>(index) - 1];
+    if (place.front().name == deal.moveStack.front().name) slot.shadow.setVisible(false);
+  }
+}
+
+// The reserve slot when its fan shadow has cards to lie under while one is
+// lifted or sent; with at most one card the shadow is hidden, and without a
+// reserve slot there is nothing to do.
+SlotImage* reserveToShade(TableEngine& engine) {
+  std::vector<SlotImage>& slots = engine.view.pictures.reservePosition;
+  if (slots.empty()) return nullptr;
+  if (dealOf(engine).reserve.size() <= 1) {
+    slots.front().shadow.setVisible(false);
+    return nullptr;
+  }
+  return &slots.front();
+}
+
+bool reserveFansSideways(const TableConfiguration& deal) {
+  return deal.gameName == "stonewall" || deal.gameName == "flowergarden";
+}
+
+// The sideways reserve's shadow under its cards from `first` (1-based) on.
+void coverSidewaysFrom(TableEngine& engine, SlotImage& slot, int first, int cards) {
+  coverCards(engine, slot, cards);
+  const SlotGeometry* geometry = engine.view.pictures.layout.slot(ZoneKind::reserve, 1);
+  if (first <= 1 || geometry == nullptr || !slot.shadow.alive()) return;
+  const double shift = (first - 1) * geometry->fanStep.x;
+  slot.shadow.setX(slot.shadow.x() + shift);
+}
+
+}  // namespace
+
+void updateColumnsShadows(TableEngine& engine) {
+  const TableConfiguration& deal = dealOf(engine);
+  if (deal.gameName == "montana") {
+    hideMontanaShadows(engine);
+    return;
+  }
+  CardPosition lead;
+  if (!deal.moveStack.empty())
+    lead = returnCardPosition(deal, deal.moveStack.front().name, deal.moveStack.front().number);
+  for (SlotImage& slot : engine.view.pictures.columnPosition) {
+    if (!slot.shadow.alive()) continue;
+    const int m = cardsIn(deal.columns, slot.position);
+    const int lifted = lead.column == slot.position ? m - lead.cPos + 1 : 0;
+    coverCards(engine, slot, m - lifted);
+  }
+}
+
+void updateReserveShadow(TableEngine& engine) {
+  SlotImage* reserve = reserveToShade(engine);
+  if (reserve == nullptr) return;
+  SlotImage& slot = *reserve;
+  const TableConfiguration& deal = dealOf(engine);
+  const int m = static_cast<int>(deal.reserve.size());
+  if (!reserveFansSideways(deal)) {
+    coverCards(engine, slot, m - 1);  // the top card is lifted or on its way
+    return;
+  }
+  const std::string lead = deal.moveStack.empty() ? std::string() : deal.moveStack.front().name;
+  if (!lead.empty() && lead == deal.reserve.back().name) {
+    coverSidewaysFrom(engine, slot, 1, m - 1);
+  } else if (!lead.empty() && lead == deal.reserve.front().name) {
+    coverSidewaysFrom(engine, slot, 2, m - 1);
+  } else {
+    coverSidewaysFrom(engine, slot, 1, m);
+  }
+}
+
+void updateRevealReserveShadow(TableEngine& engine) {
+  SlotImage* reserve = reserveToShade(engine);
+  if (reserve == nullptr) return;
+  const TableConfiguration& deal = dealOf(engine);
+  const int m = static_cast<int>(deal.reserve.size());
+  coverCards(engine, *reserve, reserveFansSideways(deal) ? m : m - 1);
+}
+
+}  // namespace sol

@@ -1,0 +1,187 @@
+#include "table/view/table_redraw.h"
+
+#include <array>
+#include <iostream>
+
+#include "app/persistence/save_and_load.h"
+#include "app/state/app_art.h"
+#include "app/state/card_size.h"
+#include "table/hud/game_hud.h"
+#include "table/view/hints.h"
+#include "table/view/table_pictures.h"
+
+namespace sol {
+namespace {
+
+constexpr double kSymbolAlpha = 0.1;
+constexpr double kLightAlpha = 0.105;
+constexpr int kLightRestFrames = 450;
+
+void removeCardPictures(TablePictures& pictures) {
+  for (auto it = pictures.card.rbegin(); it != pictures.card.rend(); ++it) {
+    it->shadow.removeSelf();
+    it->picture.removeSelf();
+  }
+  pictures.card.clear();
+}
+
+void removeFanShadows(TablePictures& pictures) {
+  for (std::vector<SlotImage>* slots :
+       {&pictures.columnPosition, &pictures.basePosition, &pictures.pileShownPosition, &pictures.emptyCellPosition,
+        &pictures.reservePosition, &pictures.pilePosition}) {
+    for (SlotImage& slot : *slots) {
+      slot.shadow.removeSelf();
+      slot.shadow = {};
+    }
+  }
+}
+
+void clearSlotLists(TablePictures& pictures) {
+  pictures.columnPosition.clear();
+  pictures.basePosition.clear();
+  pictures.pileShownPosition.clear();
+  pictures.emptyCellPosition.clear();
+  pictures.reservePosition.clear();
+  pictures.pilePosition.clear();
+}
+
+void drawBackground(App& app) {
+  const platform::Viewport& screen = app.host->viewport();
+  platform::DisplayObject background = newCommonImage(app, app.mainGameGroup, app.settings.pickedBackground,
+                                                      screen.actualContentWidth, screen.actualContentHeight);
+  background.setPosition(app.cW / 2, app.cH / 2);
+  enrichBackground(app);
+}
+
+void reportProblems(const TableLayout& layout) {
+  for (const std::string& problem : layout.problems) std::cerr << "solitaire: table: " << problem << "\n";
+}
+
+void runWinTest(TableEngine& engine, const TableConfiguration& deal) {
+  if (!engine.checkIfGameWon()) return;
+  if (!deal.askedToComplete && deal.gameName != "fourteenout") {
+    engine.askToCompleteDeal();
+  } else if (engine.areAllBasesFilled()) {
+    engine.showWinningAnimation("pointsScatter");
+  }
+}
+
+int gamesPlayed(const App& app, const std::string& game) {
+  auto found = app.gatheredData.games.find(game);
+  return found == app.gatheredData.games.end() ? 0 : found->second.games_played;
+}
+
+void openDueTip(TableEngine& engine, TableConfiguration& deal) {
+  App& app = engine.app;
+  if (!app.settings.controlsTut) {
+    engine.showControlsTutorial();
+  } else if (gamesPlayed(app, deal.gameName) == 1 && deal.currentTime <= 1) {
+    deal.currentTime += 1;
+    engine.showInfoScreen(deal.gameName);
+  } else if (app.settings.cardSize == "large" && !app.settings.visibilityTut.value_or(false) &&
+             app.gatheredData.allGamesWon == 5 && deal.currentTime > 15) {
+    engine.showVisibilityTutorial();
+  }
+}
+
+// Steps 1-9: nothing of the last redraw is left but the table layer (and,
+// outside "start", its background and buttons).
+void clearLastRedraw(TableEngine& engine, bool start) {
+  App& app = engine.app;
+  engine.cancelCardAnimations();
+  app.transiting = false;
+  returnCardSize(app);
+  app.location = "ingame";
+  if (start) {
+    app.mainGameGroup.removeSelf();
+    app.mainGameGroup = app.host->stage().newGroup();
+  }
+  app.cardMoveGroup.removeSelf();
+  removeOldHints(engine);
+  removeCardPictures(engine.view.pictures);
+  removeFanShadows(engine.view.pictures);
+  app.cardMoveGroup = app.host->stage().newGroup();
+}
+
+}  // namespace
+
+LayoutInputs tableLayoutInputs(const App& app) {
+  LayoutInputs inputs;
+  inputs.cW = app.cW;
+  inputs.cH = app.cH;
+  if (app.host != nullptr) {
+    inputs.actualWidth = app.host->viewport().actualContentWidth;
+    inputs.actualHeight = app.host->viewport().actualContentHeight;
+  }
+  inputs.cardHR = app.cardHR;
+  inputs.cardOverlap = app.cardOverlap;
+  return inputs;
+}
+
+void updateTableViewFrame(TableEngine& engine, TableConfiguration& deal, std::string_view mode) {
+  App& app = engine.app;
+  const bool start = mode == kStartMode;
+  clearLastRedraw(engine, start);
+  TablePictures& pictures = engine.view.pictures;
+  if (start) {
+    drawBackground(app);
+    clearSlotLists(pictures);
+  }
+  pictures.layout = computeTableLayout(deal, tableLayoutInputs(app));
+  reportProblems(pictures.layout);
+  app.oneSpaceWidth = pictures.layout.oneSpaceWidth;
+  pictures.card.clear();
+  removeTableSlots(engine);
+  createTableSlots(engine, pictures.layout);
+  createCardImages(engine, pictures.layout);
+  showCardMarker(engine);
+  if (start) {
+    createGameHud(engine);
+  } else {
+    updateUndoButton(engine);
+  }
+  saveGame(app);
+  if (app.settings.hints) showHints(engine);
+  runWinTest(engine, deal);
+  openDueTip(engine, deal);
+}
+
+void enrichBackground(App& app) {
+  using Row = std::array<std::string_view, 6>;
+  constexpr std::string_view D = "hud_symbol_DB_128x128", S = "hud_symbol_S_128x128", H = "hud_symbol_HB_128x128",
+                             W = "hud_symbol_W_128x128";
+  constexpr std::array<std::pair<Row, int>, 5> rows{{{{D, S, H, W, D, S}, 6},
+                                                     {{S, D, W, H, S}, 5},
+                                                     {{D, H, W, D, S, H}, 6},
+                                                     {{S, D, H, W, H}, 5},
+                                                     {{H, W, D, S, H, W}, 6}}};
+  const double aW = app.host->viewport().actualContentWidth;
+  const double aH = app.host->viewport().actualContentHeight;
+  const double s = 0.1 * app.cH;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const auto& [symbols, m] = rows[r];
+    const bool inset = r % 2 == 1;
+    const double e = inset ? (aW - s) / (m + 1) / 2 : 0;
+    const double step = (aW - 2 * (s + e)) / (m - 1);
+    for (int k = 0; k < m; ++k) {
+      platform::DisplayObject symbol =
+          newCommonImage(app, app.mainGameGroup, symbols[static_cast<std::size_t>(k)], s, s);
+      symbol.setPosition(s / 2 + e + k * step, 0.1 * app.cH + static_cast<double>(r) * 0.2 * app.cH);
+      symbol.setAlpha(kSymbolAlpha);
+    }
+  }
+  SweepingLight& light = app.backgroundLightSweep;
+  light.object = newCommonImage(app, app.mainGameGroup, "hud_effect_bklight", 0.225 * app.cW, aH);
+  light.initX = -0.3 * app.cW;
+  light.object.setPosition(light.initX, aH / 2);
+  light.object.setAlpha(kLightAlpha);
+  light.time = kLightRestFrames;
+}
+
+void connectTableView(TableEngine& engine) {
+  engine.app.updateTableViewFrame = [&engine](TableConfiguration& deal, const std::string& mode) {
+    updateTableViewFrame(engine, deal, mode);
+  };
+}
+
+}  // namespace sol

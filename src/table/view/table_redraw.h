@@ -1,0 +1,29 @@
+#pragma once
+
+// The full redraw of the card table from the deal record: every slot, card
+// and shadow picture made anew, "data.json" written, the selection and its
+// legal destinations marked, the win test run and the tip that is due
+// opened. Mode "start" also makes the table layer, its background and
+// decoration, and the in-game buttons anew.
+
+#include <string_view>
+
+#include "table/view/table_engine.h"
+
+namespace sol {
+
+inline constexpr std::string_view kStartMode = "start";
+
+void updateTableViewFrame(TableEngine& engine, TableConfiguration& deal, std::string_view mode = {});
+
+// The table decoration over the background: five rows of faint suit
+// symbols and the light that sweeps across while no deal is in play.
+void enrichBackground(App& app);
+
+// Points the app's redraw hook at this engine's redraw.
+void connectTableView(TableEngine& engine);
+
+// The layout inputs of the running screen and card size.
+LayoutInputs tableLayoutInputs(const App& app);
+
+}  // namespace sol

@@ -1,0 +1,55 @@
+#pragma once
+
+// A card table on a headless platform with the generated artwork: an app as
+// start-up leaves it, its table engine wired to the redraw, and deals of any
+// game by key.
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/boot/test_app_support.h"
+#include "app/catalogue/games_catalogue.h"
+#include "table/deal/game_deals.h"
+#include "table/deal/shuffle.h"
+#include "table/view/table_engine.h"
+#include "table/view/table_redraw.h"
+
+namespace sol::testing {
+
+struct TableTestApp : ShellTestApp {
+  TableTestApp() {
+    connectTableView(engine);
+    app->settings.controlsTut = true;  // no how-to-play tip unless a test asks for it
+  }
+
+  TableConfiguration& deal() { return app->currentTableConfiguration; }
+
+  // A fresh deal of the game, not yet drawn.
+  TableConfiguration& dealOnly(const std::string& key) {
+    const GameInfo* game = findGameByKey(key);
+    deal() = dealGame(*game, buildShuffledDeck(*game, app->random), app->random);
+    return deal();
+  }
+
+  // A fresh deal of the game drawn by a "start" redraw.
+  TableConfiguration& dealAndDraw(const std::string& key) {
+    dealOnly(key);
+    redraw(kStartMode);
+    return deal();
+  }
+
+  void redraw(std::string_view mode = {}) { updateTableViewFrame(engine, deal(), mode); }
+
+  std::string savedFile() const {
+    std::ifstream in(run.documents() / "data.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  TableEngine engine{*app};
+};
+
+}  // namespace sol::testing
