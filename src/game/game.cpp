@@ -7,6 +7,10 @@
 #include "app/text/text_functions.h"
 #include "app/texts/language.h"
 #include "app/texts/localization_loader.h"
+#include "table/rules/placement.h"
+#include "table/undo/undo_chain.h"
+#include "table/view/table_redraw.h"
+#include "table/win/win_check.h"
 
 namespace sol {
 namespace {
@@ -36,6 +40,24 @@ void wireServices(App& app, platform::Platform& platform) {
   app.manageNotifications = [&platform] { manageNotifications(platform.notifications(), platform.device()); };
 }
 
+// The table's questions go to the rules of the deal in play.
+void wireTableRules(TableEngine& table) {
+  App& app = table.app;
+  const auto deal = [&app]() -> TableConfiguration& { return app.currentTableConfiguration; };
+  table.checkIfGameWon = [deal] { return checkIfGameWon(deal()); };
+  table.areAllBasesFilled = [deal] { return areAllBasesFilled(deal()); };
+  table.canBePlacedOnCard = [deal](const std::string& name, int number) {
+    return canBePlacedOnCard(deal(), name, number);
+  };
+  table.canBePlacedOnBase = [deal](int base) { return canBePlacedOnBase(deal(), base); };
+  table.canBePlacedOnColumn = [deal](int column) { return canBePlacedOnColumn(deal(), column); };
+  table.loadPreviousState = [&app, deal] {
+    if (loadPreviousState(app)) {
+      app.updateTableViewFrame(deal(), "");
+    }
+  };
+}
+
 }  // namespace
 
 void wireGame(Game& game, platform::Platform& platform) {
@@ -43,6 +65,8 @@ void wireGame(Game& game, platform::Platform& platform) {
   wireTexts(app, platform);
   wireSound(app, platform);
   wireServices(app, platform);
+  connectTableView(*game.table);
+  wireTableRules(*game.table);
 }
 
 std::unique_ptr<Game> startGame(platform::Platform& platform) {

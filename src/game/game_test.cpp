@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless.h"
+#include "table/deal/start_fresh_game.h"
 
 namespace sol {
 namespace {
@@ -39,6 +40,18 @@ TEST(Game, TextsFollowTheLanguageChosenAtStart) {
   ASSERT_TRUE(inEnglish->app->locs.getString("TXT_YES"));
   ASSERT_TRUE(inPolish->app->locs.getString("TXT_YES"));
   EXPECT_NE(*inEnglish->app->locs.getString("TXT_YES"), *inPolish->app->locs.getString("TXT_YES"));
+}
+
+// A deal started in the running game is drawn on the table and saved.
+TEST(Game, ADealIsDrawnAndSaved) {
+  platform::headless::Headless run(options("en"));
+  auto game = startGame(run.platform());
+  run.advanceMs(1500);
+  ASSERT_TRUE(startFreshGame(*game->app, "DTYPE"));
+  run.advanceFrames(1);
+  EXPECT_EQ(game->app->location, "ingame");
+  EXPECT_EQ(game->table->view.pictures.card.size(), 52u);
+  EXPECT_TRUE(std::filesystem::exists(run.documents() / "data.json"));
 }
 
 }  // namespace
