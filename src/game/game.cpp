@@ -7,6 +7,7 @@
 #include "app/text/text_functions.h"
 #include "app/texts/language.h"
 #include "app/texts/localization_loader.h"
+#include "game/game_chooser.h"
 #include "table/rules/placement.h"
 #include "table/undo/undo_chain.h"
 #include "table/view/table_redraw.h"
@@ -67,6 +68,7 @@ void wireGame(Game& game, platform::Platform& platform) {
   wireServices(app, platform);
   connectTableView(*game.table);
   wireTableRules(*game.table);
+  app.showOptions = [&game] { showGameChooser(game); };
 }
 
 std::unique_ptr<Game> startGame(platform::Platform& platform) {

@@ -16,6 +16,7 @@ namespace sol {
 struct Game {
   std::unique_ptr<App> app;
   std::unique_ptr<TableEngine> table;
+  int chooserIndex = 0;  // the game the opening screen shows, in menu order
 };
 
 // Boots the app on the platform (its start-up frame listener is registered)

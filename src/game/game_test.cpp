@@ -54,5 +54,19 @@ TEST(Game, ADealIsDrawnAndSaved) {
   EXPECT_TRUE(std::filesystem::exists(run.documents() / "data.json"));
 }
 
+// The opening screen pages through the games and deals the one it shows.
+TEST(Game, TheOpeningScreenDealsTheGameItShows) {
+  platform::headless::Headless run(options("en"));
+  auto game = startGame(run.platform());
+  run.advanceMs(1500);
+  ASSERT_EQ(game->app->location, "main");
+  run.tap(0.8 * 480, 0.45 * 320);  // next game
+  run.advanceMs(100);
+  run.tap(0.5 * 480, 0.8 * 320);  // deal it
+  run.advanceMs(100);
+  EXPECT_EQ(game->app->location, "ingame");
+  EXPECT_EQ(game->app->currentTableConfiguration.gameName, "spider_1suit");
+}
+
 }  // namespace
 }  // namespace sol
