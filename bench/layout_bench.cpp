@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "bench_deals.h"
 #include "table/deal/start_fresh_game.h"
 #include "table/layout/table_layout.h"
 
@@ -18,13 +19,7 @@ sol::TableConfiguration dealt(std::string_view typeCode) {
 // cards lie fanned in the columns, with a run of two lifted.
 sol::TableConfiguration spiderWithEveryCardOut() {
   sol::TableConfiguration deal = dealt("TTYPE");
-  std::size_t column = 0;
-  for (sol::CardRecord card : deal.pile) {
-    card.revealed = true;
-    deal.columns[column].push_back(card);
-    column = (column + 1) % deal.columns.size();
-  }
-  deal.pile.clear();
+  spreadTheStock(deal);
   const sol::CardList& first = deal.columns.front();
   deal.moveStack = {first[first.size() - 2], first.back()};
   return deal;

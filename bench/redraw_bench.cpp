@@ -2,20 +2,10 @@
 
 #include <string>
 
+#include "bench_deals.h"
 #include "table/view/table_test_support.h"
 
 namespace {
-
-// A spider_4suit table with all 104 cards fanned in the columns.
-void spreadTheStock(sol::TableConfiguration& deal) {
-  std::size_t column = 0;
-  for (sol::CardRecord card : deal.pile) {
-    card.revealed = true;
-    deal.columns[column].push_back(card);
-    column = (column + 1) % deal.columns.size();
-  }
-  deal.pile.clear();
-}
 
 // One plain redraw: every picture made anew and "data.json" written.
 void redrawOf(benchmark::State& state, const std::string& game) {
