@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "app/catalogue/games_catalogue.h"
-#include "app/state/app_state.h"
 #include "records/records_json.h"
-#include "table/deal/start_fresh_game.h"
+#include "play_command.h"
+#include "fresh_deal.h"
 
 namespace sol::tool {
 namespace {
@@ -55,16 +55,14 @@ int dealCommand(Arguments arguments, std::ostream& out, std::ostream& err) {
     err << "solitaire-tool: the seed must be a whole number from 0, not \"" << arguments[2] << "\"\n";
     return 2;
   }
-  platform::SeededRandom random(*seed);
-  App app(random);
-  startFreshGame(app, *typeCode);
-  out << nlohmann::json(app.currentTableConfiguration).dump(2) << "\n";
+  out << nlohmann::json(freshDeal(*typeCode, *seed)).dump(2) << "\n";
   return 0;
 }
 
-constexpr std::array<Command, 1> kCommands{{
+constexpr std::array<Command, 2> kCommands{{
     {"deal", "deal GAME_KEY [--seed N]  print the JSON of a fresh deal (seed 1 by default)",
      dealCommand},
+    {"play", kPlayUsage, playCommand},
 }};
 
 void printUsage(std::ostream& err) {

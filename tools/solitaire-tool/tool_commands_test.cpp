@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "app/persistence/saved_deal.h"
+#include "platform/headless/headless.h"
 
 namespace sol::tool {
 namespace {
@@ -58,6 +60,88 @@ TEST(SolitaireTool, BadArgumentsFailWithAMessage) {
     EXPECT_FALSE(result.err.empty());
   }
   EXPECT_NE(run({"deal", "hearts"}).err.find("unknown game key \"hearts\""), std::string::npos);
+}
+
+// A scratch folder with a script (and maybe a deal) for one play run.
+struct PlayFolder {
+  platform::headless::TemporaryDirectory folder;
+
+  std::string write(const std::string& name, const std::string& text) const {
+    std::ofstream(folder.path() / name) << text;
+    return (folder.path() / name).string();
+  }
+  std::string out() const { return (folder.path() / "out").string(); }
+  nlohmann::json read(const std::string& name) const {
+    std::ifstream in(folder.path() / "out" / name);
+    return nlohmann::json::parse(in);
+  }
+};
+
+TEST(SolitaireTool, PlayWritesShotsAndDumpsOfTheDealAsDealt) {
+  PlayFolder scratch;
+  const auto script = scratch.write("s.txt", "# look\nshot dealt\nwait 100\ndump dealt\n");
+  const auto result = run({"play", "klondike_medium", "--script", script, "--out", scratch.out()});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_GT(std::filesystem::file_size(scratch.folder.path() / "out" / "dealt.png"), 1000u);
+  EXPECT_EQ(scratch.read("dealt.json"), nlohmann::json::parse(run({"deal", "klondike_medium"}).out));
+}
+
+TEST(SolitaireTool, PlayStartsFromACheckedDealFile) {
+  PlayFolder scratch;
+  const auto deal = scratch.write("deal.json", run({"deal", "freecell_2suits", "--seed", "9"}).out);
+  const auto script = scratch.write("s.txt", "dump start\n");
+  const auto result = run({"play", "freecell_2suits", "--deal", deal, "--animations", "off", "--script", script,
+                           "--out", scratch.out()});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(scratch.read("start.json"), nlohmann::json::parse(run({"deal", "freecell_2suits", "--seed", "9"}).out));
+
+  auto twice = nlohmann::json::parse(run({"deal", "freecell_2suits"}).out);
+  twice["columns"][0][0] = twice["columns"][1][0];  // one card twice, another gone
+  const auto broken = scratch.write("broken.json", twice.dump());
+  const auto refused = run({"play", "freecell_2suits", "--deal", broken, "--script", script, "--out", scratch.out()});
+  EXPECT_NE(refused.status, 0);
+  EXPECT_NE(refused.err.find("no playable deal"), std::string::npos) << refused.err;
+  const auto otherGame = run({"play", "yukon", "--deal", deal, "--script", script, "--out", scratch.out()});
+  EXPECT_NE(otherGame.status, 0);
+}
+
+TEST(SolitaireTool, PlayStopsAtTheLineThatCannotBeDone) {
+  PlayFolder scratch;
+  const auto malformed = scratch.write("bad.txt", "dump first\n\ntapcard c10_D\n");
+  const auto refused = run({"play", "yukon", "--script", malformed, "--out", scratch.out()});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.err.find("bad.txt:3:"), std::string::npos) << refused.err;
+  EXPECT_FALSE(std::filesystem::exists(scratch.folder.path() / "out" / "first.json"));
+
+  const auto impossible = scratch.write("gone.txt", "dump first\ntapcard cZ_Q 7\ndump second\n");
+  const auto stopped = run({"play", "yukon", "--script", impossible, "--out", scratch.out()});
+  EXPECT_EQ(stopped.status, 1);
+  EXPECT_NE(stopped.err.find("gone.txt:2:"), std::string::npos) << stopped.err;
+  EXPECT_TRUE(std::filesystem::exists(scratch.folder.path() / "out" / "first.json"));
+  EXPECT_FALSE(std::filesystem::exists(scratch.folder.path() / "out" / "second.json"));
+}
+
+TEST(SolitaireTool, PlayRefusesBadArguments) {
+  PlayFolder scratch;
+  const auto script = scratch.write("s.txt", "undo\n");
+  const std::vector<std::vector<std::string>> cases{
+      {"play"},
+      {"play", "yukon"},
+      {"play", "yukon", "--script", script},
+      {"play", "yukon", "--out", scratch.out()},
+      {"play", "yukon", "--seed", "1", "--deal", script, "--script", script, "--out", scratch.out()},
+      {"play", "yukon", "--animations", "maybe", "--script", script, "--out", scratch.out()},
+      {"play", "yukon", "--seed", "x", "--script", script, "--out", scratch.out()},
+      {"play", "yukon", "--script", script, "--script", script, "--out", scratch.out()},
+      {"play", "yukon", "--speed", "3", "--script", script, "--out", scratch.out()},
+      {"play", "hearts", "--script", script, "--out", scratch.out()},
+      {"play", "yukon", "--script", scratch.out() + "/none.txt", "--out", scratch.out()},
+  };
+  for (const auto& arguments : cases) {
+    const auto result = run(arguments);
+    EXPECT_NE(result.status, 0) << arguments.size();
+    EXPECT_FALSE(result.err.empty());
+  }
 }
 
 }  // namespace

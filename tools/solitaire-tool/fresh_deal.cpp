@@ -1,0 +1,15 @@
+#include "fresh_deal.h"
+
+#include "app/state/app_state.h"
+#include "table/deal/start_fresh_game.h"
+
+namespace sol::tool {
+
+TableConfiguration freshDeal(std::string_view typeCode, std::uint64_t seed) {
+  platform::SeededRandom random(seed);
+  App app(random);
+  startFreshGame(app, typeCode);
+  return app.currentTableConfiguration;
+}
+
+}  // namespace sol::tool

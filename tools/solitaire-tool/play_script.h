@@ -1,0 +1,76 @@
+#pragma once
+
+// The scripts of `solitaire-tool play`: one action a line, coordinates in
+// design units. Blank lines and lines starting with '#' are skipped.
+//
+//   tap X Y                          drag X1 Y1 X2 Y2
+//   tapcard NAME NUMBER              dragcard NAME NUMBER ZONE INDEX
+//   tapstock                         undo
+//   wait MS                          shot NAME        dump NAME
+//
+// ZONE is one of columns, base, emptyCell, reserve, pileshow, pile; INDEX
+// counts from 1. NAME of shot and dump is a plain file name (no folders).
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/display/geometry.h"
+
+namespace sol::tool {
+
+struct TapAt {
+  platform::Point point;
+};
+struct DragAlong {
+  platform::Point from;
+  platform::Point to;
+};
+struct TapCard {
+  std::string name;
+  int number = 0;
+};
+struct DragCard {
+  std::string name;
+  int number = 0;
+  std::string zone;
+  int index = 0;
+};
+struct TapStock {};
+struct PressUndo {};
+struct Wait {
+  double milliseconds = 0;
+};
+struct Shot {
+  std::string name;
+};
+struct Dump {
+  std::string name;
+};
+
+using ScriptAction = std::variant<TapAt, DragAlong, TapCard, DragCard, TapStock, PressUndo, Wait, Shot, Dump>;
+
+struct ScriptLine {
+  int lineNumber = 0;
+  ScriptAction action;
+};
+
+struct ParsedScript {
+  std::vector<ScriptLine> lines;
+  // The first malformed line: its number (from 1) and what is wrong.
+  int errorLine = 0;
+  std::string error;
+
+  bool ok() const { return errorLine == 0; }
+};
+
+// Reads the whole script; stops at the first malformed line.
+ParsedScript parseScript(std::istream& in);
+ParsedScript parseScript(std::string_view text);
+
+// The zones a card can be dragged onto, as the script names them.
+bool isDropZone(std::string_view zone);
+
+}  // namespace sol::tool

@@ -1,0 +1,265 @@
+#include "table_play.h"
+
+#include <fstream>
+#include <ostream>
+
+#include "app/catalogue/games_catalogue.h"
+#include "fresh_deal.h"
+#include "platform/sdl/offscreen.h"
+#include "records/records_json.h"
+#include "table/deal/start_fresh_game.h"
+#include "touch_points.h"
+
+namespace sol::tool {
+namespace {
+
+constexpr double kBootLimitMs = 10'000;
+constexpr int kShotWidth = 960;
+constexpr int kShotHeight = 640;
+
+platform::headless::HeadlessOptions headlessOptions(const PlayOptions& options) {
+  platform::headless::HeadlessOptions result;
+  result.seed = options.seed;
+  result.windowWidth = options.windowWidth;
+  result.windowHeight = options.windowHeight;
+  result.resources = SOLITAIRE_RESOURCE_DIR;
+  return result;
+}
+
+// A zone entry of the deal and its place picture.
+struct ZoneEntry {
+  const CardList* cards = nullptr;
+  const SlotImage* slot = nullptr;
+  std::string problem;
+};
+
+const SlotImage* slotAt(const std::vector<SlotImage>& slots, std::size_t index) {
+  return index < slots.size() ? &slots[index] : nullptr;
+}
+
+ZoneEntry listEntry(const CardLists& lists, const std::vector<SlotImage>& slots, const std::string& zone, int index) {
+  const auto at = static_cast<std::size_t>(index - 1);
+  if (at >= lists.size()) {
+    return {nullptr, nullptr, "there is no " + zone + " " + std::to_string(index) + " (" +
+                                  std::to_string(lists.size()) + " on this table)"};
+  }
+  return {&lists[at], slotAt(slots, at), {}};
+}
+
+ZoneEntry singleEntry(const CardList& cards, const std::vector<SlotImage>& slots, const std::string& zone, int index) {
+  if (index != 1) return {nullptr, nullptr, "the " + zone + " has one place only"};
+  return {&cards, slotAt(slots, 0), {}};
+}
+
+ZoneEntry zoneEntry(const TableConfiguration& deal, const TablePictures& pictures, const std::string& zone,
+                    int index) {
+  if (zone == "columns") return listEntry(deal.columns, pictures.columnPosition, zone, index);
+  if (zone == "base") return listEntry(deal.base, pictures.basePosition, zone, index);
+  if (zone == "emptyCell") return listEntry(deal.emptyCell, pictures.emptyCellPosition, zone, index);
+  if (zone == "pileshow") return listEntry(deal.pileshow, pictures.pileShownPosition, zone, index);
+  if (zone == "reserve") return singleEntry(deal.reserve, pictures.reservePosition, zone, index);
+  if (zone == "pile") return singleEntry(deal.pile, pictures.pilePosition, zone, index);
+  return {nullptr, nullptr, "unknown zone \"" + zone + "\""};
+}
+
+std::string cardLabel(const std::string& name, int number) { return name + " " + std::to_string(number); }
+
+}  // namespace
+
+TablePlay::TablePlay(const PlayOptions& options) : run_(headlessOptions(options)) {
+  boot(options);
+  if (ready()) startDeal(options);
+}
+
+// The game holds handles into the platform; it goes first.
+TablePlay::~TablePlay() { game_.reset(); }
+
+void TablePlay::boot(const PlayOptions& options) {
+  game_ = startGame(run_.platform());
+  const double until = run_.platform().clock().nowMilliseconds() + kBootLimitMs;
+  while (!app().mainScene && run_.platform().clock().nowMilliseconds() < until) run_.advanceFrames(1);
+  if (!app().mainScene) {
+    problem_ = "the game did not start";
+    return;
+  }
+  // The table is what is played here, not the first-run tips.
+  app().settings.controlsTut = true;
+  app().settings.movementanimations = options.animations;
+}
+
+void TablePlay::startDeal(const PlayOptions& options) {
+  const auto typeCode = returnGameType(options.gameKey);
+  if (!typeCode) {
+    problem_ = "unknown game key \"" + options.gameKey + "\"";
+    return;
+  }
+  if (options.deal && options.deal->gameName != options.gameKey) {
+    problem_ = "the deal is of \"" + options.deal->gameName + "\", not of \"" + options.gameKey + "\"";
+    return;
+  }
+  // Drawn as a continued deal: the same way into the table for both.
+  app().currentTableConfiguration = options.deal ? *options.deal : freshDeal(*typeCode, options.seed);
+  if (!startFreshGame(app(), kContinueCode)) {
+    problem_ = "the deal could not be drawn";
+    return;
+  }
+  run_.advanceFrames(1);
+}
+
+const CardImage* TablePlay::findCardImage(const std::string& name, int number) const {
+  for (const CardImage& image : game_->table->view.pictures.card) {
+    if (image.hiddenName == name && image.specialNumber == number) return &image;
+  }
+  return nullptr;
+}
+
+std::optional<platform::Point> TablePlay::cardPoint(const std::string& name, int number) {
+  const CardImage* image = findCardImage(name, number);
+  if (image == nullptr) return std::nullopt;
+  return pointWhereTopmost(run_.platform().stage(), image->picture);
+}
+
+// A column card is lifted with every card above it; any other card alone.
+std::vector<platform::DisplayObject> TablePlay::picturesLiftedWith(const std::string& name, int number) const {
+  std::vector<platform::DisplayObject> lifted;
+  const auto lift = [&](const CardRecord& card) {
+    if (const CardImage* image = findCardImage(card.name, card.number)) lifted.push_back(image->picture);
+  };
+  for (const CardList& column : deal().columns) {
+    bool above = false;
+    for (const CardRecord& card : column) {
+      above = above || (card.name == name && card.number == number);
+      if (above) lift(card);
+    }
+  }
+  if (lifted.empty()) lift(CardRecord{name, true, number});
+  return lifted;
+}
+
+std::optional<platform::Point> TablePlay::dropPoint(const std::string& zone, int index,
+                                                    const std::vector<platform::DisplayObject>& dragged) {
+  const ZoneEntry entry = zoneEntry(deal(), game_->table->view.pictures, zone, index);
+  if (entry.cards == nullptr) return std::nullopt;
+  platform::DisplayObject target;
+  if (!entry.cards->empty()) {
+    const CardRecord& top = entry.cards->back();
+    if (const CardImage* image = findCardImage(top.name, top.number)) target = image->picture;
+  } else if (entry.slot != nullptr) {
+    target = entry.slot->picture;
+  }
+  return pointWhereTopmost(run_.platform().stage(), target, dragged);
+}
+
+void TablePlay::tap(platform::Point point) { run_.tap(point.x, point.y); }
+
+void TablePlay::drag(platform::Point from, platform::Point to) { run_.drag(from.x, from.y, to.x, to.y); }
+
+ActionFailure TablePlay::tapCard(const std::string& name, int number) {
+  if (findCardImage(name, number) == nullptr) return "no card " + cardLabel(name, number) + " on the table";
+  const auto point = cardPoint(name, number);
+  if (!point) return "card " + cardLabel(name, number) + " is covered everywhere";
+  tap(*point);
+  return std::nullopt;
+}
+
+ActionFailure TablePlay::dragCard(const std::string& name, int number, const std::string& zone, int index) {
+  if (findCardImage(name, number) == nullptr) return "no card " + cardLabel(name, number) + " on the table";
+  const auto from = cardPoint(name, number);
+  if (!from) return "card " + cardLabel(name, number) + " is covered everywhere";
+  const ZoneEntry entry = zoneEntry(deal(), game_->table->view.pictures, zone, index);
+  if (!entry.problem.empty()) return entry.problem;
+  const auto to = dropPoint(zone, index, picturesLiftedWith(name, number));
+  if (!to) return zone + " " + std::to_string(index) + " shows nothing to drop on";
+  drag(*from, *to);
+  return std::nullopt;
+}
+
+ActionFailure TablePlay::tapStock() {
+  if (!deal().pile.empty()) {
+    const CardRecord top = deal().pile.back();
+    return tapCard(top.name, top.number);
+  }
+  const auto& slots = game_->table->view.pictures.pilePosition;
+  const auto point = slots.empty() ? std::nullopt : pointWhereTopmost(run_.platform().stage(), slots.front().picture);
+  if (!point) return "the stock is empty and shows no place to touch";
+  tap(*point);
+  return std::nullopt;
+}
+
+// A hidden button (nothing to undo) takes no touch: the tap at its place
+// reaches whatever lies beneath, as a player's would.
+void TablePlay::pressUndo() {
+  const platform::DisplayObject& button = game_->table->view.hud.undoButton.button;
+  if (const auto point = pointWhereTopmost(run_.platform().stage(), button)) {
+    tap(*point);
+  } else if (button) {
+    tap(platform::Point{button.x(), button.y()});
+  }
+}
+
+void TablePlay::wait(double milliseconds) { run_.advanceMs(milliseconds); }
+
+ActionFailure TablePlay::shot(const std::filesystem::path& file) {
+  if (!platform::sdl::writeScreenshot(run_.platform(), file, kShotWidth, kShotHeight)) {
+    return "cannot write " + file.string();
+  }
+  return std::nullopt;
+}
+
+ActionFailure TablePlay::dump(const std::filesystem::path& file) const {
+  std::ofstream out(file);
+  out << nlohmann::json(deal()).dump(2) << "\n";
+  out.close();
+  if (!out) return "cannot write " + file.string();
+  return std::nullopt;
+}
+
+ActionFailure TablePlay::perform(const ScriptAction& action, const std::filesystem::path& outDir) {
+  struct Performer {
+    TablePlay& play;
+    const std::filesystem::path& outDir;
+    ActionFailure operator()(const TapAt& a) const {
+      play.tap(a.point);
+      return std::nullopt;
+    }
+    ActionFailure operator()(const DragAlong& a) const {
+      play.drag(a.from, a.to);
+      return std::nullopt;
+    }
+    ActionFailure operator()(const TapCard& a) const { return play.tapCard(a.name, a.number); }
+    ActionFailure operator()(const DragCard& a) const { return play.dragCard(a.name, a.number, a.zone, a.index); }
+    ActionFailure operator()(const TapStock&) const { return play.tapStock(); }
+    ActionFailure operator()(const PressUndo&) const {
+      play.pressUndo();
+      return std::nullopt;
+    }
+    ActionFailure operator()(const Wait& a) const {
+      play.wait(a.milliseconds);
+      return std::nullopt;
+    }
+    ActionFailure operator()(const Shot& a) const { return play.shot(outDir / (a.name + ".png")); }
+    ActionFailure operator()(const Dump& a) const { return play.dump(outDir / (a.name + ".json")); }
+  };
+  return std::visit(Performer{*this, outDir}, action);
+}
+
+void reportScriptLine(std::ostream& err, std::string_view source, int line, std::string_view reason) {
+  err << source << ":" << line << ": " << reason << "\n";
+}
+
+int runScript(TablePlay& play, const ParsedScript& script, const std::filesystem::path& outDir, std::ostream& err,
+              std::string_view source) {
+  if (!script.ok()) {
+    reportScriptLine(err, source, script.errorLine, script.error);
+    return 2;
+  }
+  for (const ScriptLine& line : script.lines) {
+    if (const ActionFailure failure = play.perform(line.action, outDir)) {
+      reportScriptLine(err, source, line.lineNumber, *failure);
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace sol::tool
