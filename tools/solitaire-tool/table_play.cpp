@@ -119,7 +119,6 @@ std::optional<platform::Point> TablePlay::cardPoint(const std::string& name, int
   return pointWhereTopmost(run_.platform().stage(), image->picture);
 }
 
-// A column card is lifted with every card above it; any other card alone.
 std::vector<platform::DisplayObject> TablePlay::picturesLiftedWith(const std::string& name, int number) const {
   std::vector<platform::DisplayObject> lifted;
   const auto lift = [&](const CardRecord& card) {
@@ -136,18 +135,20 @@ std::vector<platform::DisplayObject> TablePlay::picturesLiftedWith(const std::st
   return lifted;
 }
 
-std::optional<platform::Point> TablePlay::dropPoint(const std::string& zone, int index,
-                                                    const std::vector<platform::DisplayObject>& dragged) {
+platform::DisplayObject TablePlay::placePicture(const std::string& zone, int index) const {
   const ZoneEntry entry = zoneEntry(deal(), game_->table->view.pictures, zone, index);
-  if (entry.cards == nullptr) return std::nullopt;
-  platform::DisplayObject target;
+  if (entry.cards == nullptr) return {};
   if (!entry.cards->empty()) {
     const CardRecord& top = entry.cards->back();
-    if (const CardImage* image = findCardImage(top.name, top.number)) target = image->picture;
-  } else if (entry.slot != nullptr) {
-    target = entry.slot->picture;
+    const CardImage* image = findCardImage(top.name, top.number);
+    return image != nullptr ? image->picture : platform::DisplayObject{};
   }
-  return pointWhereTopmost(run_.platform().stage(), target, dragged);
+  return entry.slot != nullptr ? entry.slot->picture : platform::DisplayObject{};
+}
+
+std::optional<platform::Point> TablePlay::dropPoint(const std::string& zone, int index,
+                                                    const std::vector<platform::DisplayObject>& dragged) {
+  return pointWhereTopmost(run_.platform().stage(), placePicture(zone, index), dragged);
 }
 
 void TablePlay::tap(platform::Point point) { run_.tap(point.x, point.y); }

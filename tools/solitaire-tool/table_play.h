@@ -61,6 +61,12 @@ class TablePlay {
   // Where to drop on a zone entry: its top card, or its slot when empty.
   std::optional<platform::Point> dropPoint(const std::string& zone, int index,
                                            const std::vector<platform::DisplayObject>& dragged);
+  // The picture of a zone entry's top card, or of its slot when it is empty.
+  platform::DisplayObject placePicture(const std::string& zone, int index) const;
+  // The pictures a drag of this card lifts: a column card with every card
+  // above it, any other card alone.
+  std::vector<platform::DisplayObject> picturesLiftedWith(const std::string& name, int number) const;
+  const CardImage* findCardImage(const std::string& name, int number) const;
 
   App& app() { return *game_->app; }
   TableEngine& table() { return *game_->table; }
@@ -70,8 +76,6 @@ class TablePlay {
  private:
   void boot(const PlayOptions& options);
   void startDeal(const PlayOptions& options);
-  const CardImage* findCardImage(const std::string& name, int number) const;
-  std::vector<platform::DisplayObject> picturesLiftedWith(const std::string& name, int number) const;
 
   platform::headless::Headless run_;
   std::unique_ptr<Game> game_;
