@@ -106,6 +106,11 @@ void TablePlay::startDeal(const PlayOptions& options) {
   run_.advanceFrames(1);
 }
 
+bool TablePlay::touchInputConnected() const {
+  const TableEngine standIn(*game_->app);
+  return game_->table->onCardTap.target_type() != standIn.onCardTap.target_type();
+}
+
 const CardImage* TablePlay::findCardImage(const std::string& name, int number) const {
   for (const CardImage& image : game_->table->view.pictures.card) {
     if (image.hiddenName == name && image.specialNumber == number) return &image;

@@ -68,6 +68,10 @@ class TablePlay {
   std::vector<platform::DisplayObject> picturesLiftedWith(const std::string& name, int number) const;
   const CardImage* findCardImage(const std::string& name, int number) const;
 
+  // Whether the game's wiring has replaced the table's stand-in touch
+  // handler of the cards (no touch reaches the rules until it has).
+  bool touchInputConnected() const;
+
   App& app() { return *game_->app; }
   TableEngine& table() { return *game_->table; }
   const TableConfiguration& deal() const { return game_->app->currentTableConfiguration; }
