@@ -38,11 +38,12 @@ struct TableInputTestApp : TableTestApp {
   TableConfiguration& play(const Layout& layout) {
     const TableConfiguration cards = build(layout);
     deal() = tableTemplate(*findGameByKey(layout.game));
+    // Zones left out keep the template's empty lists.
     deal().columns = cards.columns;
-    deal().base = cards.base;
+    if (!cards.base.empty()) deal().base = cards.base;
     deal().pile = cards.pile;
-    deal().pileshow = cards.pileshow;
-    deal().emptyCell = cards.emptyCell;
+    if (!cards.pileshow.empty()) deal().pileshow = cards.pileshow;
+    if (!cards.emptyCell.empty()) deal().emptyCell = cards.emptyCell;
     deal().reserve = cards.reserve;
     redraw(kStartMode);
     redraws.clear();
