@@ -80,9 +80,9 @@ TEST(TableInput, DropsThatMoveNothing) {
     bool ontoItsOwnSlot;  // else onto empty table
   };
   const Case cases[] = {
-      {"back onto the card below", {"klondike_hard", {{"cK_S", "cQ_H"}, {}, {}, {}, {}, {}, {}}, empties(4), {}, empties(1), {}, {}},
+      {"back onto the card below", {"klondike_hard", {{"cK_S", "cQ_H"}, {}, {"-c4_D"}, {}, {}, {}, {}}, empties(4), {}, empties(1), {}, {}},
        "cQ_H", false},
-      {"back onto its own slot", {"klondike_hard", {{"cK_S"}, {}, {}, {}, {}, {}, {}}, empties(4), {}, empties(1), {}, {}},
+      {"back onto its own slot", {"klondike_hard", {{"cK_S"}, {}, {"-c4_D"}, {}, {}, {}, {}}, empties(4), {}, empties(1), {}, {}},
        "cK_S", true},
   };
   for (const Case& c : cases) {

@@ -15,6 +15,7 @@
 #include "table/rules/deal_builder_test_support.h"
 #include "table/view/table_pictures.h"
 #include "table/view/table_test_support.h"
+#include "table/win/win_check.h"
 
 namespace sol::testing {
 
@@ -26,6 +27,9 @@ struct Timed {
 struct TableInputTestApp : TableTestApp {
   TableInputTestApp() {
     connectTableInput(engine);
+    // As the game wires them: the redraw's win test asks the rules.
+    engine.checkIfGameWon = [this] { return checkIfGameWon(deal()); };
+    engine.areAllBasesFilled = [this] { return areAllBasesFilled(deal()); };
     auto redrawTable = app->updateTableViewFrame;
     app->updateTableViewFrame = [this, redrawTable](TableConfiguration& table, const std::string& mode) {
       redraws.push_back(nowMs());
