@@ -8,6 +8,7 @@
 #include "app/texts/language.h"
 #include "app/texts/localization_loader.h"
 #include "game/game_chooser.h"
+#include "table/input/table_input.h"
 #include "table/rules/placement.h"
 #include "table/undo/undo_chain.h"
 #include "table/view/table_redraw.h"
@@ -68,6 +69,7 @@ void wireGame(Game& game, platform::Platform& platform) {
   wireServices(app, platform);
   connectTableView(*game.table);
   wireTableRules(*game.table);
+  connectTableInput(*game.table);
   app.showOptions = [&game] { showGameChooser(game); };
 }
 

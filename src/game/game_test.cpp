@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/headless/headless.h"
 #include "table/deal/start_fresh_game.h"
 
@@ -66,6 +68,26 @@ TEST(Game, TheOpeningScreenDealsTheGameItShows) {
   run.advanceMs(100);
   EXPECT_EQ(game->app->location, "ingame");
   EXPECT_EQ(game->app->currentTableConfiguration.gameName, "spider_1suit");
+}
+
+// Touches on the table reach the rules: a tap on the stock draws a card.
+TEST(Game, ATapOnTheStockDrawsACard) {
+  platform::headless::Headless run(options("en"));
+  auto game = startGame(run.platform());
+  run.advanceMs(1500);
+  ASSERT_TRUE(startFreshGame(*game->app, "DTYPE"));
+  run.advanceFrames(1);
+  const TableConfiguration& deal = game->app->currentTableConfiguration;
+  const std::size_t stock = deal.pile.size();
+  const auto& top = game->table->view.pictures.card;
+  const auto stockCard = std::find_if(top.rbegin(), top.rend(), [](const CardImage& card) {
+    return card.position == "pile";
+  });
+  ASSERT_NE(stockCard, top.rend());
+  run.tap(stockCard->picture.x(), stockCard->picture.y());
+  run.advanceMs(1000);
+  EXPECT_EQ(deal.pile.size(), stock - 1);
+  EXPECT_EQ(deal.pileshow.front().size(), 1u);
 }
 
 }  // namespace

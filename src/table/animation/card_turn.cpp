@@ -1,0 +1,110 @@
+#include "table/animation/animation_run.h"
+
+#include "records/card_position.h"
+#include "table/animation/card_pictures.h"
+#include "table/animation/stack_transition.h"
+#include "table/followup/follow_up.h"
+#include "table/view/fan_shadows.h"
+
+namespace sol {
+namespace {
+
+constexpr double kHalfTurnMs = 200;
+constexpr double kSqueezed = 0.01;
+constexpr double kFollowUpDelayMs = 10;
+
+platform::TweenOptions cardTween(double time) {
+  platform::TweenOptions options;
+  options.time = time;
+  options.tag = kCardTag;
+  return options;
+}
+
+int cardsInColumn(const TableConfiguration& deal, int column) {
+  return static_cast<int>(deal.columns[static_cast<std::size_t>(column) - 1].size());
+}
+
+void growFace(const RunHandle& run, const std::string& name, int number, bool last) {
+  TableEngine& engine = *run->engine;
+  CardImage* image = findCardImage(engine.view.pictures, name, number);
+  if (image == nullptr) {
+    if (last) endAnimation(run);
+    return;
+  }
+  const double height = displayedHeight(image->picture);
+  platform::DisplayObject face = replaceByFace(engine, *image, height / engine.app.cardHR);
+  image->defWid = height / engine.app.cardHR;
+  face.setXScale(kSqueezed);
+  platform::TweenOptions grow = cardTween(kHalfTurnMs);
+  grow.onComplete = [run, last] {
+    if (last) endAnimation(run);
+  };
+  grow.onCancel = [run, face]() mutable {
+    face.setXScale(1);
+    cancelAnimation(run);
+  };
+  engine.app.host->tweens().to(face, platform::TweenTargets().xScale(1), grow);
+}
+
+}  // namespace
+
+void endAnimation(const RunHandle& run) {
+  if (run->ended) return;
+  run->ended = true;
+  TableEngine* engine = run->engine;
+  engine->app.transiting = false;
+  engine->app.host->performWithDelay(kFollowUpDelayMs, [engine] { runFollowUpActions(*engine); });
+}
+
+void cancelAnimation(const RunHandle& run) {
+  App& app = run->engine->app;
+  app.transiting = false;
+  if (run->ended || run->settled) return;
+  // The cut-short cards never land, so their follow-ups would not start:
+  // make them now, so that no finished run or refill is skipped.
+  run->settled = true;
+  settleFollowUps(app);
+}
+
+void snapCard(const RunHandle& run, const std::string& name, int number, std::optional<platform::Point> target) {
+  TableEngine& engine = *run->engine;
+  CardImage* image = findCardImage(engine.view.pictures, name, number);
+  if (image != nullptr) {
+    if (target) image->picture.setPosition(target->x, target->y);
+    const double width = image->defWid > 0 ? image->defWid : displayedWidth(image->picture);
+    replaceByFace(engine, *image, width);
+  }
+  cancelAnimation(run);
+}
+
+void turnCard(const RunHandle& run, const std::string& name, int number, TurnOptions options) {
+  TableEngine& engine = *run->engine;
+  App& app = engine.app;
+  CardImage* image = findCardImage(engine.view.pictures, name, number);
+  if (image == nullptr) {
+    if (options.last) endAnimation(run);
+    return;
+  }
+  app.playSound("card_flip");
+  image->shadow.setVisible(true);
+  image->picture.toFront();
+  image->defWid = displayedWidth(image->picture);
+  const TableConfiguration& deal = app.currentTableConfiguration;
+  const int column = returnCardPosition(deal, name, number).column;
+  if (column > 0) coverColumnCards(engine, column, cardsInColumn(deal, column) - options.arriving);
+  if (!engine.view.pictures.reservePosition.empty()) updateRevealReserveShadow(engine);
+
+  platform::TweenManager& tweens = app.host->tweens();
+  platform::TweenOptions squeeze = cardTween(kHalfTurnMs);
+  squeeze.onComplete = [run, name, number, last = options.last] { growFace(run, name, number, last); };
+  squeeze.onCancel = [run, name, number] { snapCard(run, name, number, std::nullopt); };
+  tweens.to(image->picture, platform::TweenTargets().xScale(kSqueezed), squeeze);
+
+  platform::DisplayObject shadow = image->shadow;
+  platform::TweenOptions shadowSqueeze = cardTween(kHalfTurnMs);
+  shadowSqueeze.onComplete = [shadow]() mutable { shadow.setVisible(false); };
+  shadowSqueeze.onCancel = shadowSqueeze.onComplete;
+  tweens.to(shadow, platform::TweenTargets().xScale(kSqueezed), shadowSqueeze);
+}
+
+}  // namespace sol

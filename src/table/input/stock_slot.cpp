@@ -1,0 +1,39 @@
+#include "table/input/table_input.h"
+
+#include "table/offer/complete_offer.h"
+#include "table/rules/game_rules.h"
+#include "table/stock/stock_actions.h"
+
+namespace sol {
+
+bool onEmptyPileTap(TableEngine& engine, const platform::TouchEvent& event) {
+  if (event.phase != platform::TouchPhase::Ended) return true;
+  App& app = engine.app;
+  TableConfiguration& deal = app.currentTableConfiguration;
+  if (rulesFor(deal.gameName).redeal == Redeal::reshuffle) {
+    // Answers again after the next redraw.
+    platform::DisplayObject slot = event.target;
+    slot.setTouchListener({});
+    if (deal.pilecyclesleft > 0) {
+      engine.cancelCardAnimations();
+      onCardTap(engine, event);
+    }
+    return true;
+  }
+  const TableChange change = onEmptyPileTap(app);
+  if (change.kind != TableChange::Kind::nothing) {
+    engine.cancelCardAnimations();
+    app.updateTableViewFrame(deal, "");
+  }
+  return true;
+}
+
+void connectTableInput(TableEngine& engine) {
+  TableEngine* table = &engine;
+  engine.onCardTap = [table](const platform::TouchEvent& event) { return onCardTap(*table, event); };
+  engine.onEmptyPileTap = [table](const platform::TouchEvent& event) { return onEmptyPileTap(*table, event); };
+  engine.onStockSlotTap = engine.onEmptyPileTap;
+  engine.askToCompleteDeal = [table] { askToCompleteDeal(*table); };
+}
+
+}  // namespace sol

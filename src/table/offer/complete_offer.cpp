@@ -1,0 +1,69 @@
+#include "table/offer/complete_offer.h"
+
+#include "app/popup/popup.h"
+#include "app/state/app_art.h"
+
+namespace sol {
+namespace {
+
+constexpr double kBackdropAlpha = 0.05;
+constexpr double kButtonScale = 0.2;
+constexpr double kButtonLift = 0.85;
+
+void whitenBackdrop(platform::DisplayObject layer) {
+  platform::DisplayObject backdrop = layer.child(0);
+  backdrop.setFillColor(1, 1, 1, kBackdropAlpha);
+  backdrop.setTapListener({});  // touches stop here; taps pass
+}
+
+ButtonOptions offerButton(App& app, const char* sequence, const char* label, double xShare, const char* funct) {
+  ButtonOptions options;
+  options.sequence = sequence;
+  options.label = app.locs.displayString(label);
+  options.xShare = xShare;
+  options.scale = kButtonScale;
+  options.lift = kButtonLift;
+  options.funct = funct;
+  return options;
+}
+
+}  // namespace
+
+void askToCompleteDeal(TableEngine& engine) {
+  App& app = engine.app;
+  engine.cancelAllAnimations();
+  platform::DisplayObject layer = openPopupLayer(app, kBackdropAlpha);
+  whitenBackdrop(layer);
+  const double side = 0.7 * app.cH;
+  const PopupFrame popup{layer,
+                         createPopup(app, layer, side, side, 0.5 * app.cW, 0.5 * app.cH, "popup_grey_240x240")};
+  addPopupHeader(app, popup, app.locs.displayString("TXT_AUTOCOMPLETE_HEADER"), app.basicHeaderSize - 1);
+
+  TextOptions body;
+  body.text = app.locs.displayString("TXT_AUTOCOMPLETE_BODY");
+  body.x = popup.anchor.x();
+  body.y = popup.anchor.y();
+  body.width = app.cW;
+  body.font = "font_cow_white_40";
+  body.fontSize = app.basicBodySize + 2;
+  body.align = TextAlign::Center;
+  newText(app, body, layer);
+
+  TableEngine* table = &engine;
+  ButtonOptions skip = offerButton(app, "button_wide_green", "TXT_SKIP", 0.25, "yes");
+  skip.action = [table, layer] {
+    removePopupLayer(table->app, layer);
+    table->showWinningAnimation("pointsScatter");
+  };
+  addPopupButton(app, popup, skip);
+  ButtonOptions no = offerButton(app, "button_wide_red", "TXT_NO", -0.25, "no");
+  no.action = [table, layer] {
+    App& owner = table->app;
+    owner.currentTableConfiguration.askedToComplete = true;
+    removePopupLayer(owner, layer);
+    owner.updateTableViewFrame(owner.currentTableConfiguration, "");
+  };
+  addPopupButton(app, popup, no);
+}
+
+}  // namespace sol
