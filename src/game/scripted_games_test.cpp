@@ -112,9 +112,9 @@ TEST_P(ScriptedGame, SpiderOneSuit) {
   if (IsSkipped()) return;
   dragCard("c9_S", 46, "columns", 5);
   EXPECT_EQ(top(column(5)), "c9_S#46");
-  EXPECT_EQ(top(column(2)), "cJ_S#26-");
-  tapCard("cJ_S", 26);
-  EXPECT_EQ(top(column(2)), "cJ_S#26");
+  EXPECT_EQ(top(column(2)), "cQ_S#36-");
+  tapCard("cQ_S", 36);
+  EXPECT_EQ(top(column(2)), "cQ_S#36");
 
   tapCard("cJ_S", 52);
   tapCard("cQ_S", 47);

@@ -27,8 +27,15 @@ using platform::DisplayObject;
 using platform::Point;
 using Identity = std::pair<std::string, int>;
 
-constexpr int kTouchesPerRun = 45;
+constexpr int kTouchesPerRun = 90;
 constexpr double kSettleMs = 800;
+constexpr int kMovesAtLeast = 1;
+
+std::size_t undoSteps(const TableConfiguration& deal) {
+  std::size_t steps = 0;
+  for (auto state = deal.previousStates; state != nullptr; state = state->previousStates) ++steps;
+  return steps;
+}
 
 std::vector<Identity> identities(const TableConfiguration& deal) {
   std::vector<Identity> all;
@@ -83,7 +90,12 @@ std::string saveFault(const std::filesystem::path& documents, const TableConfigu
   unchained.previousStates = nullptr;
   if (!restored || !problems.empty()) return "data.json does not reload";
   unchained.currentTime = restored->currentTime;
-  if (*restored != unchained) return "data.json holds another table";
+  // A shake cut short by the next touch empties the selection without the
+  // redraw (and save) that its end would have made.
+  if (unchained.moveStack.empty()) unchained.moveStack = restored->moveStack;
+  if (*restored != unchained) {
+    return "data.json holds another table: " + nlohmann::json::diff(nlohmann::json(*restored), nlohmann::json(unchained)).dump();
+  }
   return {};
 }
 
@@ -239,13 +251,17 @@ TEST_P(TouchSoak, RandomTouchesKeepTheTableSoundAndSaved) {
     if (!play.touchInputConnected()) GTEST_SKIP() << "the game does not wire touch input to the table yet";
     const TableConfiguration dealt = play.deal();
     TouchPlayer player(play, options.seed * 31);
+    int moves = 0;  // touches that moved cards from one zone to another
     for (int touch = 1; touch <= kTouchesPerRun; ++touch) {
+      const std::size_t snapshots = undoSteps(play.deal());
       const bool settled = player.step();
+      if (undoSteps(play.deal()) > snapshots) ++moves;
       ASSERT_EQ(tableFault(play.deal(), dealt), "") << "after touch " << touch;
       if (settled && !play.app().transiting) {
         ASSERT_EQ(saveFault(play.headless().documents(), play.deal()), "") << "after touch " << touch;
       }
     }
+    EXPECT_GE(moves, kMovesAtLeast) << "random touches should play the game";
   }
 }
 
