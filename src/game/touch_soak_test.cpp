@@ -17,6 +17,7 @@
 #include "solitaire-tool/table_play.h"
 #include "solitaire-tool/touch_points.h"
 #include "table/moves/selection.h"
+#include "table/moves/table_invariants_test_support.h"
 #include "table/rules/game_rules.h"
 #include "table/rules/hint_places.h"
 
@@ -25,7 +26,7 @@ namespace {
 
 using platform::DisplayObject;
 using platform::Point;
-using Identity = std::pair<std::string, int>;
+using testing::tableFault;
 
 constexpr int kTouchesPerRun = 90;
 constexpr double kSettleMs = 800;
@@ -35,47 +36,6 @@ std::size_t undoSteps(const TableConfiguration& deal) {
   std::size_t steps = 0;
   for (auto state = deal.previousStates; state != nullptr; state = state->previousStates) ++steps;
   return steps;
-}
-
-std::vector<Identity> identities(const TableConfiguration& deal) {
-  std::vector<Identity> all;
-  for (const CardRecord* card : cardsLyingOnTable(deal)) all.emplace_back(card->name, card->number);
-  std::sort(all.begin(), all.end());
-  return all;
-}
-
-bool sameShape(const TableConfiguration& deal, const TableConfiguration& dealt) {
-  const bool cellsHoldOne = std::all_of(deal.emptyCell.begin(), deal.emptyCell.end(),
-                                        [](const CardList& cell) { return cell.size() <= 1; });
-  return cellsHoldOne && deal.columns.size() == dealt.columns.size() && deal.base.size() == dealt.base.size() &&
-         deal.pileshow.size() == dealt.pileshow.size() && deal.emptyCell.size() == dealt.emptyCell.size();
-}
-
-// Spider runs leave the table King first; other foundations grow by the game's rule.
-bool foundationsInOrder(const TableConfiguration& deal) {
-  const GameRules& rules = rulesFor(deal.gameName);
-  const bool finishedRuns = rules.followUp == FollowUp::removeFinishedRuns && rules.baseOnto == vocab::noBuild;
-  for (std::size_t f = 0; f < deal.base.size(); ++f) {
-    const CardList& pile = deal.base[f];
-    for (std::size_t i = 0; i < pile.size(); ++i) {
-      const bool fits = finishedRuns ? returnCardValue(pile[i].name) == 13 - static_cast<int>(i % 13)
-                        : i == 0 || rules.baseOnto == vocab::noBuild
-                            ? true
-                            : rules.baseOnto({deal, pile[i], static_cast<int>(f) + 1, &pile[i - 1]});
-      if (!fits) return false;
-    }
-  }
-  return true;
-}
-
-// What is wrong with the table, or "" when it is sound.
-std::string tableFault(const TableConfiguration& deal, const TableConfiguration& dealt) {
-  if (deal.gameName != dealt.gameName) return "the game changed";
-  if (identities(deal) != identities(dealt)) return "cards were lost or duplicated";
-  if (!selectionMatchesTable(deal)) return "the selection does not match the table";
-  if (!sameShape(deal, dealt)) return "a zone changed its shape";
-  if (!foundationsInOrder(deal)) return "a foundation is out of order";
-  return {};
 }
 
 // The "data.json" of the run holds the table as it lies (without the undo

@@ -17,6 +17,7 @@
 #include "table/deal/shuffle.h"
 #include "table/followup/follow_up.h"
 #include "table/moves/selection.h"
+#include "table/moves/table_invariants_test_support.h"
 #include "table/moves/table_touch.h"
 #include "table/rules/game_rules.h"
 #include "table/rules/hint_places.h"
@@ -28,55 +29,13 @@
 namespace sol {
 namespace {
 
-using Identity = std::pair<std::string, int>;
+using testing::foundationsInOrder;
+using testing::identities;
+using testing::sameShape;
 using Slot = TouchTarget::Kind;
 
 constexpr int kDealsPerGame = 3;
 constexpr int kStepsPerDeal = 250;
-
-std::vector<Identity> identities(const TableConfiguration& deal) {
-  std::vector<Identity> all;
-  for (const auto* card : cardsLyingOnTable(deal)) {
-    all.emplace_back(card->name, card->number);
-  }
-  std::sort(all.begin(), all.end());
-  return all;
-}
-
-bool sameShape(const TableConfiguration& deal, const TableConfiguration& blank) {
-  const bool cellsHoldOne = std::all_of(deal.emptyCell.begin(), deal.emptyCell.end(),
-                                        [](const CardList& cell) { return cell.size() <= 1; });
-  return cellsHoldOne && deal.columns.size() == blank.columns.size() &&
-         deal.base.size() == blank.base.size() && deal.pileshow.size() == blank.pileshow.size() &&
-         deal.emptyCell.size() == blank.emptyCell.size();
-}
-
-bool spiderFoundation(const GameRules& rules) {
-  return rules.followUp == FollowUp::removeFinishedRuns && rules.baseOnto == vocab::noBuild;
-}
-
-// Every card on a foundation lies there as the game's rules allow.
-bool foundationsInOrder(const TableConfiguration& deal) {
-  const GameRules& rules = rulesFor(deal.gameName);
-  for (std::size_t f = 0; f < deal.base.size(); ++f) {
-    const CardList& pile = deal.base[f];
-    if (spiderFoundation(rules)) {
-      for (std::size_t i = 0; i < pile.size(); ++i) {
-        if (returnCardValue(pile[i].name) != 13 - static_cast<int>(i % 13)) {
-          return false;
-        }
-      }
-      continue;
-    }
-    const bool builtByRule = rules.baseOnto != vocab::noBuild && deal.gameName != "spiderette";
-    for (std::size_t i = 1; i < pile.size() && builtByRule; ++i) {
-      if (!rules.baseOnto({deal, pile[i], static_cast<int>(f) + 1, &pile[i - 1]})) {
-        return false;
-      }
-    }
-  }
-  return true;
-}
 
 bool reloadsTheSame(const TableConfiguration& deal) {
   Problems problems;
