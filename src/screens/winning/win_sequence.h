@@ -1,0 +1,50 @@
+#pragma once
+
+// The end of a won deal: the win animation on the table's card pictures,
+// then the winning screen that books the win, counts the figures up beside
+// fireworks, and leads to the same game again or to the menu.
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/display/display_text.h"
+#include "progression/bonus/calculate_score.h"
+#include "table/view/table_engine.h"
+
+namespace sol {
+
+// One per run: the winning screen's figures and fireworks, which the scene's
+// tick advances while the screen is up.
+struct WinSequence {
+  explicit WinSequence(TableEngine& engine) : table(engine), app(engine.app) {}
+  WinSequence(const WinSequence&) = delete;
+  WinSequence& operator=(const WinSequence&) = delete;
+
+  TableEngine& table;
+  App& app;
+
+  WinResult winTargetResult;  // the figures to count up to
+  WinResult winShownResult;   // the figures shown so far
+  DisplayText winValuesText;  // the value column
+  // Live bursts of 20 particles each; the fireworks round prunes them.
+  std::vector<std::vector<platform::DisplayObject>> fireworkBursts;
+  std::array<std::string, 5> particleFrames{"hud_particle_1", "hud_particle_2", "hud_particle_3", "hud_particle_4",
+                                            "hud_particle_5"};
+
+  // --- Calls into other modules ---------------------------------------------
+  // The rate-us prompt, which carries out the button's action ("reshuffle"
+  // with the game's key, or "backtomain") when it closes. The stand-in notes
+  // "showRateUsPopup reshuffle klondike_medium" in app.hookCalls.
+  std::function<void(const std::string& funct, const std::string& gameName)> showRateUsPopup =
+      [this](const std::string& funct, const std::string& gameName) {
+        app.hookCalls.push_back("showRateUsPopup " + funct + (gameName.empty() ? "" : " " + gameName));
+      };
+};
+
+// Points the table's showWinningAnimation and the tick's winCountUpStep and
+// fireworksStep at this sequence. It must outlive the hooks' use.
+void connectWinSequence(WinSequence& sequence);
+
+}  // namespace sol

@@ -1,0 +1,167 @@
+#include "screens/winning/winning_screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "app/analytics/fa_module.h"
+#include "app/audio/music_and_sounds.h"
+#include "app/catalogue/games_catalogue.h"
+#include "app/persistence/save_and_load.h"
+#include "app/popup/popup.h"
+#include "app/state/app_art.h"
+#include "progression/statistics/statistics_booking.h"
+#include "table/deal/start_fresh_game.h"
+
+namespace sol {
+namespace {
+
+constexpr int kBonusSeconds = 600;
+constexpr double kMenuDelayMs = 10;
+
+// Nearest whole number, halves rounding up.
+double roundHalfUp(double value) { return std::floor(value + 0.5); }
+
+// One step of a figure: a share of the gap but at least `least`, never past
+// the target. A whole gap left is always closed by at least 1, so small
+// figures still arrive.
+double countUpStep(double shown, double target, double gapShare, double least) {
+  const double gap = target - shown;
+  double step = roundHalfUp(std::min(std::max(gap * gapShare, least), gap));
+  if (step == 0 && gap >= 1) step = 1;
+  return step;
+}
+
+std::string plainNumber(double value) {
+  std::ostringstream text;
+  if (value == std::floor(value)) {
+    text << static_cast<long long>(value);
+  } else {
+    text << value;
+  }
+  return text.str();
+}
+
+TextOptions columnText(const std::string& text, double x, double y, double width, double size, TextAlign align) {
+  TextOptions options;
+  options.text = text;
+  options.x = x;
+  options.y = y;
+  options.width = width;
+  options.font = "font_cow_white_40";
+  options.fontSize = size;
+  options.align = align;
+  return options;
+}
+
+bool swallow(const platform::TouchEvent&) { return true; }
+
+void buildBackdrop(App& app) {
+  const platform::Viewport& screen = app.host->viewport();
+  platform::DisplayObject backdrop = app.host->stage().newRect(app.firecrackersGroup, 0.5 * app.cW, 0.5 * app.cH,
+                                                                screen.actualContentWidth, screen.actualContentHeight);
+  backdrop.setFillColor(0, 0, 0, 0.15);
+  backdrop.setTouchListener(swallow);
+}
+
+void leaveWinningScreen(WinSequence& sequence, const std::string& funct, const std::string& gameName) {
+  App& app = sequence.app;
+  app.location = "main";
+  // With no popup open the next deal's clock runs.
+  removePopupLayer(app, app.popupsOverlayGroup);
+  if (!app.settings.didUserRate) {
+    sequence.showRateUsPopup(funct, gameName);
+  } else if (funct == "reshuffle") {
+    if (const auto code = returnGameType(gameName)) startFreshGame(app, *code);
+  } else {
+    app.host->performWithDelay(kMenuDelayMs, [&app] {
+      if (app.showOptions) app.showOptions();
+    });
+  }
+}
+
+void addWinningButtons(WinSequence& sequence, const PopupFrame& popup, const std::string& game) {
+  App& app = sequence.app;
+  ButtonOptions restart;
+  restart.sequence = "button_wide_green";
+  restart.label = app.locs.displayString("TXT_RESTART");
+  restart.xShare = 0.25;
+  restart.funct = "reshuffle";
+  restart.action = [&sequence, game] { leaveWinningScreen(sequence, "reshuffle", game); };
+  addPopupButton(app, popup, restart);
+  ButtonOptions menu = restart;
+  menu.sequence = "button_wide_red";
+  menu.label = app.locs.displayString("TXT_MENU");
+  menu.xShare = -0.25;
+  menu.funct = "backtomain";
+  menu.action = [&sequence] { leaveWinningScreen(sequence, "backtomain", ""); };
+  addPopupButton(app, popup, menu);
+}
+
+void buildWinningPopup(WinSequence& sequence, const std::string& game) {
+  App& app = sequence.app;
+  platform::Stage& stage = app.host->stage();
+  removePopupLayer(app, app.popupsOverlayGroup);
+  app.firecrackersGroup = stage.newGroup();
+  buildBackdrop(app);
+  app.popupsOverlayGroup = stage.newGroup();
+  PopupFrame popup{app.popupsOverlayGroup, createPopup(app, app.popupsOverlayGroup, 0.6 * app.cH,
+                                                       0.6 * 1.0625 * app.cH, 0.5 * app.cW, 0.5 * app.cH,
+                                                       "popup_grey_240x265")};
+  popup.anchor.setTouchListener(swallow);
+  const double x = popup.anchor.x();
+  const double y = popup.anchor.y();
+  const double w = popup.anchor.width();
+  const double h = popup.anchor.height();
+  addPopupHeader(app, popup, app.locs.displayString("TXT_WIN_HEADER"), app.basicHeaderSize, 0.175);
+  const double textSize = app.bigBodySize - 1;
+  newText(app, columnText(app.locs.displayString("TXT_WINNING_SCREEN"), x - 0.175 * w, y + 0.015 * h, 0.75 * w,
+                          textSize, TextAlign::Left),
+          popup.layer);
+  sequence.winValuesText = newText(app,
+                                   columnText(winValueColumn(app, sequence.winShownResult), x + 0.25 * w,
+                                              y + 0.015 * h, 0.5 * w, textSize, TextAlign::Right),
+                                   popup.layer);
+  platform::DisplayObject crest = newCommonImage(app, popup.layer, "hud_stars_winning", 0.5 * w, 0.5 * 0.52 * w);
+  crest.setPosition(x, y - 0.5 * h);
+  addWinningButtons(sequence, popup, game);
+}
+
+}  // namespace
+
+void advanceShownResult(WinResult& shown, const WinResult& target) {
+  shown.score += countUpStep(shown.score, target.score, 1.0 / 40, 0.05 * target.score);
+  shown.playtime += static_cast<int>(countUpStep(shown.playtime, target.playtime, 1.0 / 5, 1));
+  shown.bonusscore += countUpStep(shown.bonusscore, target.bonusscore, 1.0 / 40, 0.025 * target.bonusscore);
+  shown.bonusexperience += static_cast<int>(
+      countUpStep(shown.bonusexperience, target.bonusexperience, 1.0 / 40, 0.025 * target.bonusexperience));
+}
+
+std::string winValueColumn(const App& app, const WinResult& result) {
+  const int timeLeft = std::max(0, kBonusSeconds - result.playtime);
+  return plainNumber(result.score) + "\n" + app.returnFormattedTime(result.playtime) + "\n" +
+         app.returnFormattedTime(timeLeft) + "\n" + plainNumber(result.bonusscore) + "\n\n" +
+         plainNumber(result.score + result.bonusscore) + "\n\n" + plainNumber(result.bonusexperience);
+}
+
+void winCountUpStep(WinSequence& sequence) {
+  advanceShownResult(sequence.winShownResult, sequence.winTargetResult);
+  sequence.winValuesText.setText(winValueColumn(sequence.app, sequence.winShownResult));
+}
+
+void showWinningScreen(WinSequence& sequence) {
+  App& app = sequence.app;
+  const std::string game = app.currentTableConfiguration.gameName;
+  pauseMusic(app);
+  sequence.winTargetResult = calculateScore(app, game);
+  sequence.winShownResult = {};
+  onCompleteGameAddValue(app, game, true, sequence.winTargetResult.bonusexperience);
+  app.playSound("game_won");
+  buildWinningPopup(sequence, game);
+  faGameWon(app, game);
+  app.currentTableConfiguration = {};
+  saveGame(app);
+  app.location = "winningScreen";
+}
+
+}  // namespace sol
