@@ -192,9 +192,13 @@ void showWinningAnimation(WinSequence& sequence, std::string_view) {
   app.location = "endanim";
   showCardShadows(sequence);
   addScoreForCardsLeft(app);
-  const bool montana = app.currentTableConfiguration.gameName == "montana";
-  const int choices = montana ? 2 : static_cast<int>(kWinAnimations.size());
-  playWinAnimation(sequence, kWinAnimations[static_cast<std::size_t>(app.random.between(0, choices - 1))]);
+  playWinAnimation(sequence, chooseWinAnimation(app.random, app.currentTableConfiguration.gameName));
+}
+
+std::string_view chooseWinAnimation(platform::RandomSource& random, std::string_view game) {
+  // Montana's 40 cards make no whole groups of 13; it keeps the first two.
+  const int choices = game == "montana" ? 2 : static_cast<int>(kWinAnimations.size());
+  return kWinAnimations[static_cast<std::size_t>(random.between(0, choices - 1))];
 }
 
 }  // namespace sol

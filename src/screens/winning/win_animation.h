@@ -16,6 +16,9 @@ inline constexpr std::array<std::string_view, 4> kWinAnimations{"falling", "shie
 // call while the sequence runs does nothing.
 void showWinningAnimation(WinSequence& sequence, std::string_view kind);
 
+// Draws the animation of a won deal of `game`.
+std::string_view chooseWinAnimation(platform::RandomSource& random, std::string_view game);
+
 // Runs one animation by name on the card pictures; its end opens the
 // winning screen unless the table left "endanim" meanwhile.
 void playWinAnimation(WinSequence& sequence, std::string_view name);
