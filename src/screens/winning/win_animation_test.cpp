@@ -13,10 +13,11 @@ constexpr double kFrameMs = 1000.0 / 30;
 
 struct WinAnimation : ::testing::Test {
   testing::TableTestApp t;
-  WinSequence sequence{t.engine};
+  std::shared_ptr<WinSequence> shared = std::make_shared<WinSequence>(t.engine);
+  WinSequence& sequence = *shared;
   App& app = *t.app;
 
-  WinAnimation() { connectWinSequence(sequence); }
+  WinAnimation() { connectWinSequence(shared); }
 
   std::vector<CardImage>& cards() { return t.engine.view.pictures.card; }
   void start(const char* game, std::string_view animation) {

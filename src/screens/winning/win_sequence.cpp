@@ -6,12 +6,12 @@
 
 namespace sol {
 
-void connectWinSequence(WinSequence& sequence) {
-  sequence.table.showWinningAnimation = [&sequence](const std::string& kind) {
-    showWinningAnimation(sequence, kind);
+void connectWinSequence(const std::shared_ptr<WinSequence>& sequence) {
+  sequence->table.showWinningAnimation = [sequence](const std::string& kind) {
+    showWinningAnimation(*sequence, kind);
   };
-  sequence.app.winCountUpStep = [&sequence] { winCountUpStep(sequence); };
-  sequence.app.fireworksStep = [&sequence] { fireworksRound(sequence); };
+  sequence->app.winCountUpStep = [sequence] { winCountUpStep(*sequence); };
+  sequence->app.fireworksStep = [sequence] { fireworksRound(*sequence); };
 }
 
 }  // namespace sol

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,7 @@ struct WinSequence {
 };
 
 // Points the table's showWinningAnimation and the tick's winCountUpStep and
-// fireworksStep at this sequence. It must outlive the hooks' use.
-void connectWinSequence(WinSequence& sequence);
+// fireworksStep at the sequence; the hooks keep it alive.
+void connectWinSequence(const std::shared_ptr<WinSequence>& sequence);
 
 }  // namespace sol
