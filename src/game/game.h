@@ -9,6 +9,7 @@
 
 #include "app/state/app_state.h"
 #include "platform/runtime/platform.h"
+#include "screens/winning/win_sequence.h"
 #include "table/view/table_engine.h"
 
 namespace sol {
@@ -16,6 +17,7 @@ namespace sol {
 struct Game {
   std::unique_ptr<App> app;
   std::unique_ptr<TableEngine> table;
+  std::shared_ptr<WinSequence> winning;  // the end of a won deal
   int chooserIndex = 0;  // the game the opening screen shows, in menu order
 };
 

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
+
+#include "records/card_functions.h"
 
 #include "platform/headless/headless.h"
 #include "table/deal/start_fresh_game.h"
@@ -88,6 +92,47 @@ TEST(Game, ATapOnTheStockDrawsACard) {
   run.advanceMs(1000);
   EXPECT_EQ(deal.pile.size(), stock - 1);
   EXPECT_EQ(deal.pileshow.front().size(), 1u);
+}
+
+// The last card sent home ends the deal: the win animation runs and the
+// winning screen books the win.
+TEST(Game, TheLastCardHomeOpensTheWinningScreen) {
+  platform::headless::Headless run(options("en"));
+  auto game = startGame(run.platform());
+  run.advanceMs(1500);
+  ASSERT_TRUE(startFreshGame(*game->app, "DTYPE"));
+  TableConfiguration& deal = game->app->currentTableConfiguration;
+  // Every card home by suit, but the King of hearts, left alone in column 1.
+  std::vector<CardRecord> cards;
+  for (const CardRecord* card : cardsLyingOnTable(deal)) cards.push_back(*card);
+  std::sort(cards.begin(), cards.end(), [](const CardRecord& a, const CardRecord& b) {
+    return returnCardValue(a.name) < returnCardValue(b.name);
+  });
+  for (auto& list : deal.columns) list.clear();
+  deal.pile.clear();
+  for (auto& waste : deal.pileshow) waste.clear();
+  const std::string suits = "DHSW";
+  for (CardRecord card : cards) {
+    card.revealed = true;
+    if (card.name == "cK_H") {
+      deal.columns[0].push_back(card);
+    } else {
+      deal.base[suits.find(returnCardSuit(card.name))].push_back(card);
+    }
+  }
+  deal.askedToComplete = true;
+  game->app->updateTableViewFrame(deal, "start");
+  const CardImage& king = game->table->view.pictures.card.front();
+  ASSERT_EQ(king.hiddenName, "cK_H");
+  const double x = king.picture.x();
+  const double y = king.picture.y();
+  run.tap(x, y);
+  run.advanceMs(100);
+  run.tap(x, y);
+  run.advanceMs(8000);
+  EXPECT_EQ(game->app->location, "winningScreen");
+  EXPECT_TRUE(game->app->currentTableConfiguration.isEmpty());
+  EXPECT_EQ(game->app->gatheredData.allGamesWon, 1);
 }
 
 }  // namespace
