@@ -75,8 +75,13 @@ TEST_F(TipPopups, WhileATipIsOpenNoCardCanBeTouched) {
   int cardTouches = 0;
   t.engine.onCardTap = [&cardTouches](const platform::TouchEvent&) { return ++cardTouches > 0; };
   t.redraw();
-  for (double x = 20; x < 480; x += 40) t.run.tap(x, 20);
+  ASSERT_TRUE(app.popupsOverlayGroup.alive());
+  const CardImage& top = t.engine.view.pictures.card.back();
+  t.run.tap(top.picture.x(), top.picture.y());
   EXPECT_EQ(cardTouches, 0);
+  removePopupLayer(app, app.popupsOverlayGroup);
+  t.run.tap(top.picture.x(), top.picture.y());
+  EXPECT_GT(cardTouches, 0) << "the same touch reaches the card once the tip is gone";
   EXPECT_FALSE(app.settings.controlsTut);
 }
 
