@@ -8,6 +8,7 @@
 #include "app/texts/language.h"
 #include "app/texts/localization_loader.h"
 #include "game/game_chooser.h"
+#include "game/wire_screens.h"
 #include "game/wire_winning.h"
 #include "table/input/table_input.h"
 #include "table/rules/placement.h"
@@ -71,6 +72,7 @@ void wireGame(Game& game, platform::Platform& platform) {
   connectTableView(*game.table);
   wireTableRules(*game.table);
   connectTableInput(*game.table);
+  wireScreens(game);
   game.winning = wireWinning(game);
   app.showOptions = [&game] { showGameChooser(game); };
 }

@@ -14,6 +14,13 @@
 namespace sol {
 namespace {
 
+// A player who has seen the how-to-play tip and dealt klondike before, so
+// that no tip or first-deal rules popup covers the table.
+void skipTableTips(App& app) {
+  app.settings.controlsTut = true;
+  app.gatheredData.games["klondike_medium"].games_played = 1;
+}
+
 platform::headless::HeadlessOptions options(const std::string& language) {
   platform::headless::HeadlessOptions result;
   result.language = language;
@@ -79,6 +86,7 @@ TEST(Game, ATapOnTheStockDrawsACard) {
   platform::headless::Headless run(options("en"));
   auto game = startGame(run.platform());
   run.advanceMs(1500);
+  skipTableTips(*game->app);
   ASSERT_TRUE(startFreshGame(*game->app, "DTYPE"));
   run.advanceFrames(1);
   const TableConfiguration& deal = game->app->currentTableConfiguration;
@@ -100,6 +108,7 @@ TEST(Game, TheLastCardHomeOpensTheWinningScreen) {
   platform::headless::Headless run(options("en"));
   auto game = startGame(run.platform());
   run.advanceMs(1500);
+  skipTableTips(*game->app);
   ASSERT_TRUE(startFreshGame(*game->app, "DTYPE"));
   TableConfiguration& deal = game->app->currentTableConfiguration;
   // Every card home by suit, but the King of hearts, left alone in column 1.

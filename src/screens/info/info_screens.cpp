@@ -1,0 +1,114 @@
+#include "screens/info/info_screens.h"
+
+#include <cctype>
+
+#include "app/catalogue/games_catalogue.h"
+#include "app/persistence/save_and_load.h"
+#include "app/state/app_art.h"
+
+namespace sol {
+namespace {
+
+// Rules: 420 x 280 at the design size.
+constexpr double kRulesWidthShare = 0.875;
+constexpr double kRulesHeightShare = 0.875;
+constexpr std::size_t kRulesHeaderLineBytes = 80;
+constexpr std::size_t kRulesBodyLineBytes = 70;
+constexpr std::size_t kIntroBodyLineBytes = 45;
+
+std::string upperCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+PopupButton addOkButton(App& app, const PopupFrame& popup, double scale, std::function<void()> action) {
+  ButtonOptions options;
+  options.sequence = "button_wide_green";
+  options.label = app.locs.displayString("TXT_BUTTON_OK");
+  options.scale = scale;
+  options.action = std::move(action);
+  return addPopupButton(app, popup, options);
+}
+
+// The plate under the icon at the top right, and the icon on it.
+platform::DisplayObject addGameIcon(App& app, const PopupFrame& popup, const std::string& gameName) {
+  const platform::DisplayObject& anchor = popup.anchor;
+  const double plateHeight = 0.1984375 * anchor.height();
+  const double x = anchor.x() + 0.425 * anchor.width();
+  const double y = anchor.y() - 0.5 * anchor.height() + 0.505 * plateHeight;
+  newCommonImage(app, popup.layer, "hud_info_gameico_placement", 1.1811 * plateHeight, plateHeight)
+      .setPosition(x, y);
+  const std::optional<std::string_view> iconName = suitArtsLinks(gameName);
+  if (!iconName) return {};
+  platform::DisplayObject icon = newCommonImage(app, popup.layer, *iconName, 0.875 * plateHeight, 0.875 * plateHeight);
+  icon.setPosition(x, y);
+  return icon;
+}
+
+DisplayText addRulesBody(App& app, const PopupFrame& popup, const std::string& key) {
+  const platform::DisplayObject& anchor = popup.anchor;
+  TextOptions options;
+  options.text = app.cutString(app.locs.displayString(key), kRulesBodyLineBytes);
+  options.x = anchor.x();
+  options.y = anchor.y() + 0.045 * anchor.height();
+  options.width = 1.1 * anchor.width();
+  options.font = "font_cow_white_40";
+  options.fontSize = app.basicBodySize + 1;
+  options.align = TextAlign::Left;
+  options.spacing = 0.5;
+  return newText(app, options, popup.layer);
+}
+
+// The credits are laid out by hand in the text table: no wrapping.
+DisplayText addCreditsBody(App& app, const PopupFrame& popup) {
+  TextOptions options;
+  options.text = app.locs.displayString("TXT_CREDITS_BODY");
+  options.x = popup.anchor.x();
+  options.y = popup.anchor.y();
+  options.width = app.cW;
+  options.font = "font_cow_white_40";
+  options.fontSize = app.basicBodySize + 2;
+  options.align = TextAlign::Center;
+  return newText(app, options, popup.layer);
+}
+
+}  // namespace
+
+InfoPopup showInfoScreen(App& app, const std::string& gameName) {
+  const std::string key = upperCase(gameName);
+  InfoPopup shown;
+  shown.popup = openPopup(app, kRulesWidthShare * app.cW, kRulesHeightShare * app.cH, "popup_grey_360x240");
+  shown.icon = addGameIcon(app, shown.popup, gameName);
+  const std::string header = app.cutString(app.locs.displayString("TXT_INFO_HEADER_" + key), kRulesHeaderLineBytes);
+  shown.header = addPopupHeader(app, shown.popup, header, app.basicHeaderSize);
+  shown.header.setX(shown.popup.anchor.x() - 0.1 * shown.popup.anchor.width());
+  shown.body = addRulesBody(app, shown.popup, "TXT_INFO_" + key);
+  shown.ok = addOkButton(app, shown.popup, 0.185, [&app] { closePopupAfter(app); });
+  return shown;
+}
+
+InfoPopup showCreditsScreen(App& app, std::function<void()> afterOk) {
+  InfoPopup shown;
+  shown.popup = openPopup(app, 0.5 * app.cW, 0.75 * app.cH);
+  shown.header = addPopupHeader(app, shown.popup, app.locs.displayString("TXT_CREDITS_HEADER"), app.bigHeaderSize);
+  shown.body = addCreditsBody(app, shown.popup);
+  shown.ok = addOkButton(app, shown.popup, 0.2,
+                         [&app, afterOk = std::move(afterOk)] { closePopupAfter(app, 10, afterOk); });
+  return shown;
+}
+
+InfoPopup showIntroScreen(App& app) {
+  InfoPopup shown;
+  shown.popup = openPopup(app, 0.85 * app.cH, 0.85 * app.cH);
+  shown.header = addPopupHeader(app, shown.popup, app.locs.displayString("TXT_INTRO_HEADER"), app.basicHeaderSize);
+  shown.body = addPopupBody(app, shown.popup, app.locs.displayString("TXT_INTRO_BODY"), kIntroBodyLineBytes,
+                            app.mediumHeaderSize, 0.025 * shown.popup.anchor.height());
+  shown.ok = addOkButton(app, shown.popup, 0.185, [&app] {
+    saveGame(app);
+    closePopupAfter(app);
+  });
+  app.gatheredData.tutorial_1_shown = true;
+  return shown;
+}
+
+}  // namespace sol
