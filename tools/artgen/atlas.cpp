@@ -16,6 +16,7 @@ namespace artgen {
 namespace {
 
 constexpr int kGap = 2;
+constexpr int kBleed = 1;  // extruded edge pixels around every frame
 constexpr int kNormalSupersample = 2;
 constexpr int kHiResSupersample = 5;
 
@@ -58,14 +59,14 @@ void pack(std::vector<PackedFrame>& frames) {
   });
   SkylinePacker packer(kAtlasSize, kAtlasSize);
   for (PackedFrame* f : order) {
-    const auto place = packer.insert(f->rect.width + kGap, f->rect.height + kGap);
+    const auto place = packer.insert(f->rect.width + 2 * kBleed + kGap, f->rect.height + 2 * kBleed + kGap);
     if (!place) {
       std::fprintf(stderr, "artgen: frame %s does not fit in the %d x %d atlas\n", f->entry->name.c_str(),
                    kAtlasSize, kAtlasSize);
       std::exit(1);
     }
-    f->atlasX = place->x;
-    f->atlasY = place->y;
+    f->atlasX = place->x + kBleed;
+    f->atlasY = place->y + kBleed;
   }
 }
 
@@ -122,7 +123,10 @@ std::vector<PackedFrame> buildFrames(const FrameTable& table, const Registry& pa
 void writeAtlas(const std::vector<PackedFrame>& frames, const FrameTable& table, bool hiRes,
                 const std::string& pngPath, const std::string& jsonPath) {
   cairo_surface_t* atlas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kAtlasSize, kAtlasSize);
-  for (const auto& f : frames) copyRect(hiRes ? f.hiRes : f.normal, f.rect, atlas, f.atlasX, f.atlasY);
+  for (const auto& f : frames) {
+    copyRect(hiRes ? f.hiRes : f.normal, f.rect, atlas, f.atlasX, f.atlasY);
+    extrudeEdges(atlas, f.atlasX, f.atlasY, f.rect.width, f.rect.height);
+  }
   if (cairo_surface_write_to_png(atlas, pngPath.c_str()) != CAIRO_STATUS_SUCCESS) {
     std::fprintf(stderr, "artgen: cannot write %s\n", pngPath.c_str());
     std::exit(1);

@@ -92,6 +92,20 @@ void copyRect(cairo_surface_t* source, const Trim& rect, cairo_surface_t* target
   cairo_surface_mark_dirty(target);
 }
 
+void extrudeEdges(cairo_surface_t* s, int x, int y, int width, int height) {
+  cairo_surface_flush(s);
+  for (int dy = 0; dy < height; ++dy) {
+    std::uint32_t* r = row(s, y + dy);
+    r[x - 1] = r[x];
+    r[x + width] = r[x + width - 1];
+  }
+  std::uint32_t* top = row(s, y);
+  std::uint32_t* bottom = row(s, y + height - 1);
+  std::copy(top + x - 1, top + x + width + 1, row(s, y - 1) + x - 1);
+  std::copy(bottom + x - 1, bottom + x + width + 1, row(s, y + height) + x - 1);
+  cairo_surface_mark_dirty(s);
+}
+
 void clearOutside(cairo_surface_t* s, const Trim& keep) {
   cairo_surface_flush(s);
   const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);

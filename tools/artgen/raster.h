@@ -22,5 +22,8 @@ void copyRect(cairo_surface_t* source, const Trim& rect, cairo_surface_t* target
 
 // Clears every pixel of the surface outside the rectangle.
 void clearOutside(cairo_surface_t* surface, const Trim& keep);
+// Repeats the outermost pixels of the rectangle one pixel outwards, so that
+// smooth scaling never blends a frame's edge with what lies beside it.
+void extrudeEdges(cairo_surface_t* surface, int x, int y, int width, int height);
 
 }  // namespace artgen
