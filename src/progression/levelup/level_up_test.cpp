@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/boot/test_app_support.h"
+#include "app/texts/localization_loader.h"
 #include "app/catalogue/games_catalogue.h"
 #include "app/persistence/save_and_load.h"
 
@@ -17,6 +18,7 @@ namespace {
 // games open (level 1) and every other card with a padlock.
 class LevelUpTest : public ::testing::Test {
  protected:
+  LevelUpTest() { app.locs = loadLocalization(SOLITAIRE_RESOURCE_DIR, Language::English); }
   void buildMenu(bool withContinue) {
     platform::ScrollViewOptions options;
     options.scrollWidth = 1836;

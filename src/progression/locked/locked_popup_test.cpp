@@ -5,12 +5,14 @@
 #include <algorithm>
 
 #include "app/boot/test_app_support.h"
+#include "app/texts/localization_loader.h"
 
 namespace sol {
 namespace {
 
 class LockedPopupTest : public ::testing::Test {
  protected:
+  LockedPopupTest() { app.locs = loadLocalization(SOLITAIRE_RESOURCE_DIR, Language::English); }
   long calls(const std::string& call) const { return std::count(app.hookCalls.begin(), app.hookCalls.end(), call); }
   std::string text(const std::string& key) const { return app.locs.displayString(key); }
   void tap(const PopupButton& button) { t.run.tap(button.sprite.x(), button.sprite.y()); }
