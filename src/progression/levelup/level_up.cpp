@@ -47,7 +47,8 @@ std::string gameOpenedAt(const LevelUp& levelUp, int level) {
 
 std::string bodyText(const App& app, int level, const std::string& gameName) {
   std::string body = app.locs.displayString("TXT_LEVELUP_BODY") + std::to_string(level) + ".";
-  if (!gameName.empty()) body += app.locs.displayString("TXT_LEVELUP_BODY_2") + app.locs.displayString(titleKey(gameName));
+  if (!gameName.empty())
+    body += app.locs.displayString("TXT_LEVELUP_BODY_2") + app.locs.displayString(titleKey(gameName));
   return body;
 }
 
@@ -83,8 +84,12 @@ void fall(LevelUp& levelUp, platform::DisplayObject lock) {
   options.onCancel = [&levelUp] { cutShort(levelUp); };
   const double startY = onScreen.y;
   const double endY = 1.1 * app.host->viewport().actualContentHeight;
-  app.host->tweens().value({}, startY, endY, [lock](double y) mutable { if (lock.alive()) lock.setY(y); },
-                           std::move(options));
+  app.host->tweens().value(
+      {}, startY, endY,
+      [lock](double y) mutable {
+        if (lock.alive()) lock.setY(y);
+      },
+      std::move(options));
 }
 
 // One swing of the padlock by 0.2 of its width; the direction alternates,
@@ -132,8 +137,8 @@ LevelUpPopup showLevelUpPopup(LevelUp& levelUp, int level) {
 
   const PopupFrame popup = openPopup(app, 0.6 * app.cH, 0.6 * app.cH);
   app.playSound("level_up");
-  DisplayText header = addPopupHeader(
-      app, popup, app.locs.displayString("TXT_LEVELUP_HEADER") + std::to_string(level), app.basicHeaderSize);
+  DisplayText header = addPopupHeader(app, popup, app.locs.displayString("TXT_LEVELUP_HEADER") + std::to_string(level),
+                                      app.basicHeaderSize);
   DisplayText body = addPopupBody(app, popup, bodyText(app, level, gameName), 30, app.bigBodySize);
 
   ButtonOptions ok;

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "app/boot/test_app_support.h"
-#include "app/texts/localization_loader.h"
 #include "app/catalogue/games_catalogue.h"
 #include "app/persistence/save_and_load.h"
+#include "app/texts/localization_loader.h"
 
 namespace sol {
 namespace {
@@ -68,8 +68,8 @@ TEST_F(LevelUpTest, TheLevelNamesTheGameItOpensWithOrWithoutTheContinueCard) {
     const LevelUpPopup popup = showLevelUpPopup(levelUp, c.level);
     const std::string title = text(std::string("TXT_INFO_HEADER_") + (c.level == 2 ? "KLONDIKE_HARD" : "MONTANA"));
     EXPECT_EQ(popup.header.text(), text("TXT_LEVELUP_HEADER") + std::to_string(c.level));
-    EXPECT_EQ(popup.body.text(), text("TXT_LEVELUP_BODY") + std::to_string(c.level) + "." +
-                                     text("TXT_LEVELUP_BODY_2") + title + "\n");
+    EXPECT_EQ(popup.body.text(),
+              text("TXT_LEVELUP_BODY") + std::to_string(c.level) + "." + text("TXT_LEVELUP_BODY_2") + title + "\n");
     EXPECT_EQ(popup.ok.funct, c.game);
     EXPECT_EQ(popup.ok.sprite.sequence(), "button_wide_green");
   }

@@ -9,23 +9,11 @@ namespace sol {
 
 namespace {
 
-TextOptions centred(const App& app, const std::string& text, double x, double y, const char* font, double size) {
-  TextOptions options;
-  options.text = text;
-  options.x = x;
-  options.y = y;
-  options.width = app.cW;
-  options.font = font;
-  options.fontSize = size;
-  options.align = TextAlign::Center;
-  return options;
-}
-
 struct ButtonSpec {
   const char* sequence;
   std::string label;
   double scale;
-  double lift;      // button heights between the frame's bottom edge and its centre
+  double lift;  // button heights between the frame's bottom edge and its centre
   double x;
   const char* font;
   double labelSize;
@@ -39,12 +27,13 @@ PopupButton addButton(App& app, const PopupFrame& popup, ButtonSpec spec) {
   const double y = anchor.y() + 0.5 * anchor.height() - spec.lift * sprite.contentHeight();
   sprite.setPosition(spec.x, y);
   makeTwoFrameButton(app, sprite, std::move(spec.action));
-  DisplayText label = newText(app, centred(app, spec.label, spec.x, y, spec.font, spec.labelSize), popup.layer);
+  DisplayText label = newText(app, centredText(spec.label, spec.x, y, spec.font, spec.labelSize, app.cW), popup.layer);
   return {sprite, std::move(label), ""};
 }
 
 DisplayText addUnwrappedBody(App& app, const PopupFrame& popup, const std::string& text, double size) {
-  return newText(app, centred(app, text, popup.anchor.x(), popup.anchor.y(), "font_cow_white_40", size), popup.layer);
+  return newText(app, centredText(text, popup.anchor.x(), popup.anchor.y(), "font_cow_white_40", size, app.cW),
+                 popup.layer);
 }
 
 void backFromLocked(LockedGame& locked) {
@@ -75,15 +64,15 @@ LockedPopup showLockedInfoScreen(LockedGame& locked, const std::string& gameName
   padlock.setPosition(popup.anchor.x() + 0.4 * side, header.y());
   padlock.setRotation(-20);
 
-  const std::string body = comingSoon ? app.locs.displayString("TXT_COMINGSOON_BODY")
-                                      : app.locs.displayString("TXT_UNLOCK_P1") +
-                                            std::to_string(levelThatOpens(gameName)) + "\n\n" +
-                                            app.locs.displayString("TXT_ADS_POPUP_BODY");
+  const std::string body = comingSoon
+                               ? app.locs.displayString("TXT_COMINGSOON_BODY")
+                               : app.locs.displayString("TXT_UNLOCK_P1") + std::to_string(levelThatOpens(gameName)) +
+                                     "\n\n" + app.locs.displayString("TXT_ADS_POPUP_BODY");
   DisplayText bodyText = addUnwrappedBody(app, popup, body, app.basicBodySize);
 
   const std::string backLabel = app.locs.displayString("TXT_BUTTON_BACK");
-  ButtonSpec back{"button_wide_red", backLabel, 0.185, 1, popup.anchor.x(), "oswald_brown_40", 9,
-                  [&locked] { backFromLocked(locked); }};
+  ButtonSpec back{"button_wide_red", backLabel,         0.185, 1,
+                  popup.anchor.x(),  "oswald_brown_40", 9,     [&locked] { backFromLocked(locked); }};
   PopupButton backButton = addButton(app, popup, back);
   LockedPopup shown{popup, std::move(header), std::move(bodyText), backButton, std::nullopt};
   if (comingSoon) return shown;
@@ -92,8 +81,14 @@ LockedPopup showLockedInfoScreen(LockedGame& locked, const std::string& gameName
   const double frameLeft = popup.anchor.x() - 0.5 * side;
   shown.back.sprite.setX(frameLeft + 0.5 * shown.back.sprite.contentWidth());
   shown.back.text.setX(shown.back.sprite.x());
-  ButtonSpec video{"button_wide", app.locs.displayString("TXT_ADS_POPUP_SHOW"), 0.185, 1, popup.anchor.x(),
-                   "oswald_brown_40", 9, [&locked, gameType] { playVideoAd(locked, gameType); }};
+  ButtonSpec video{"button_wide",
+                   app.locs.displayString("TXT_ADS_POPUP_SHOW"),
+                   0.185,
+                   1,
+                   popup.anchor.x(),
+                   "oswald_brown_40",
+                   9,
+                   [&locked, gameType] { playVideoAd(locked, gameType); }};
   shown.video = addButton(app, popup, video);
   shown.video->funct = gameName;
   return shown;
@@ -119,8 +114,14 @@ NoVideoPopup showNoVideoPopup(LockedGame& locked) {
   const PopupFrame popup{layer, createPopup(app, layer, side, side, 0.5 * app.cW, 0.5 * app.cH, "popup_grey_240x240")};
   DisplayText header = addPopupHeader(app, popup, app.locs.displayString("TXT_NOADS_HEADER"), app.basicHeaderSize);
   DisplayText body = addUnwrappedBody(app, popup, app.locs.displayString("TXT_NOADS_BODY"), app.bigBodySize);
-  ButtonSpec back{"button_wide_red", app.locs.displayString("TXT_BUTTON_BACK"), 0.2, 0.85, popup.anchor.x(),
-                  "font_cow_white_40", 12, [&app] {
+  ButtonSpec back{"button_wide_red",
+                  app.locs.displayString("TXT_BUTTON_BACK"),
+                  0.2,
+                  0.85,
+                  popup.anchor.x(),
+                  "font_cow_white_40",
+                  12,
+                  [&app] {
                     if (app.popupsOverlayGroup.alive()) closePopupAfter(app, 50);
                   }};
   PopupButton backButton = addButton(app, popup, back);

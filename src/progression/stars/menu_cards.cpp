@@ -20,7 +20,8 @@ void scrollCarouselToCard(App& app, const platform::DisplayObject& card, std::fu
   options.time = kScrollMs;
   options.onComplete = std::move(onComplete);
   options.onCancel = std::move(onCancel);
-  app.host->tweens().value(view.content(), 0, 1, [](double) {}, std::move(options));
+  app.host->tweens().value(
+      view.content(), 0, 1, [](double) {}, std::move(options));
 }
 
 }  // namespace sol

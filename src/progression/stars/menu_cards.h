@@ -16,10 +16,10 @@
 namespace sol {
 
 struct CarouselCard {
-  std::string funct;                              // entry key: a game key, "continue" or "coming_soon"
-  platform::DisplayObject card;                   // its picture in the carousel's content
-  std::array<platform::DisplayObject, 5> stars;   // star_1 .. star_5 (game cards only)
-  platform::DisplayObject lock;                   // the padlock of a locked card
+  std::string funct;                             // entry key: a game key, "continue" or "coming_soon"
+  platform::DisplayObject card;                  // its picture in the carousel's content
+  std::array<platform::DisplayObject, 5> stars;  // star_1 .. star_5 (game cards only)
+  platform::DisplayObject lock;                  // the padlock of a locked card
   bool isUnlocked = false;
 };
 

@@ -18,9 +18,7 @@ std::vector<StarAward> awardAll(Statistics statistics) {
   return awarded;
 }
 
-TEST(StarAwards, NothingPlayedNothingPending) {
-  EXPECT_FALSE(nextPendingStar(Statistics{}).has_value());
-}
+TEST(StarAwards, NothingPlayedNothingPending) { EXPECT_FALSE(nextPendingStar(Statistics{}).has_value()); }
 
 TEST(StarAwards, ScoreThresholdsIncludeEqualityAndKeepFractions) {
   struct Case {
@@ -30,9 +28,8 @@ TEST(StarAwards, ScoreThresholdsIncludeEqualityAndKeepFractions) {
     bool holds;
   };
   const Case cases[] = {
-      {3, 2458.5, 8195, true},   {3, 2458, 8195, false},  {1, 4917, 8195, true},
-      {1, 4916.9, 8195, false},  {3, 7650, 25500, true},  {1, 15300, 25500, true},
-      {1, 15299, 25500, false},
+      {3, 2458.5, 8195, true}, {3, 2458, 8195, false},  {1, 4917, 8195, true},    {1, 4916.9, 8195, false},
+      {3, 7650, 25500, true},  {1, 15300, 25500, true}, {1, 15299, 25500, false},
   };
   for (const Case& c : cases) {
     GameStatistics game;
@@ -54,15 +51,16 @@ TEST(StarAwards, AWonDealAwardsFourThreeOneFiveInThatOrder) {
   game.games_won = 1;
   game.maxscore = 5000;
   EXPECT_EQ(awardAll(statistics),
-            (std::vector<StarAward>{{4, "klondike_medium"}, {3, "klondike_medium"}, {1, "klondike_medium"},
-                                    {5, "klondike_medium"}}));
+            (std::vector<StarAward>{
+                {4, "klondike_medium"}, {3, "klondike_medium"}, {1, "klondike_medium"}, {5, "klondike_medium"}}));
 }
 
 TEST(StarAwards, EachStarGoesThroughEveryGameInTypeOrderBeforeTheNext) {
   Statistics statistics;
-  statistics.games["montana"] = {.games_played = 12, .games_won = 10, .total_time_played = 0, .maxscore = 0, .stars = {}};
-  statistics.games["klondike_hard"] = {.games_played = 1, .games_won = 0, .total_time_played = 0,
-                                       .maxscore = 3000, .stars = {}};
+  statistics.games["montana"] = {
+      .games_played = 12, .games_won = 10, .total_time_played = 0, .maxscore = 0, .stars = {}};
+  statistics.games["klondike_hard"] = {
+      .games_played = 1, .games_won = 0, .total_time_played = 0, .maxscore = 3000, .stars = {}};
   statistics.games["congress"].games_played = 2;
   statistics.games["spider_4suit"].games_played = 2;
   EXPECT_EQ(awardAll(statistics), (std::vector<StarAward>{{4, "klondike_hard"},

@@ -50,14 +50,10 @@ void flyStar(StarChain& chain, int star, const CarouselCard& card) {
   options.time = 2000;
   options.onComplete = [&chain] { flightEnded(chain); };
   options.onCancel = [&chain] { flightEnded(chain); };
-  app.host->tweens().to(image,
-                        platform::TweenTargets()
-                            .x(target.x())
-                            .y(target.y())
-                            .width(firstStar.width())
-                            .height(firstStar.height())
-                            .alpha(1),
-                        options);
+  app.host->tweens().to(
+      image,
+      platform::TweenTargets().x(target.x()).y(target.y()).width(firstStar.width()).height(firstStar.height()).alpha(1),
+      options);
 }
 
 }  // namespace

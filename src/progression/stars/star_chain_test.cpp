@@ -95,11 +95,10 @@ TEST_F(StarChainTest, LeavingTheMenuStopsTheChainAndTheNextBuildResumesIt) {
 
 TEST_F(StarChainTest, WithoutACardTheStarsAreAwardedAtOnceInOrder) {
   chain.cards.list = [] { return std::vector<CarouselCard>{}; };
-  app.gatheredData.games["acme"] = {.games_played = 1, .games_won = 1, .total_time_played = 0, .maxscore = 0,
-                                    .stars = {}};
+  app.gatheredData.games["acme"] = {
+      .games_played = 1, .games_won = 1, .total_time_played = 0, .maxscore = 0, .stars = {}};
   checkForUnlocks(chain);
-  const std::vector<std::string> expected{"starAwarded 4 acme", "starAwarded 5 acme", "animateExpBar",
-                                          "updateGCdata"};
+  const std::vector<std::string> expected{"starAwarded 4 acme", "starAwarded 5 acme", "animateExpBar", "updateGCdata"};
   std::vector<std::string> seen;
   std::copy_if(app.hookCalls.begin(), app.hookCalls.end(), std::back_inserter(seen),
                [](const std::string& call) { return call.rfind("playSound", 0) != 0; });

@@ -15,18 +15,6 @@ constexpr const char* kStoreId = "google";
 
 bool consume(const auto&) { return true; }
 
-TextOptions centred(const App& app, const std::string& text, double x, double y, const char* font, double size) {
-  TextOptions options;
-  options.text = text;
-  options.x = x;
-  options.y = y;
-  options.width = app.cW;
-  options.font = font;
-  options.fontSize = size;
-  options.align = TextAlign::Center;
-  return options;
-}
-
 void removePrompt(App& app) {
   app.rateUsGroup.removeSelf();
   app.rateUsGroup = {};
@@ -51,8 +39,9 @@ platform::DisplayObject newPromptLayer(App& app) {
 // deal or the menu behind it can be used at once.
 void showRatingUnavailableNote(App& app) {
   const platform::DisplayObject layer = newPromptLayer(app);
-  newText(app, centred(app, app.locs.displayString("TXT_RATEUS_UNAVAILABLE"), 0.5 * app.cW, 0.9 * app.cH,
-                       "font_cow_white_40", app.bigBodySize),
+  newText(app,
+          centredText(app.locs.displayString("TXT_RATEUS_UNAVAILABLE"), 0.5 * app.cW, 0.9 * app.cH, "font_cow_white_40",
+                      app.bigBodySize, app.cW),
           layer);
   removePromptAfter(app, kRatingUnavailableNoteMs);
 }
@@ -129,18 +118,18 @@ RateUsPrompt showRateUsPopup(RateUs& rateUs, const std::string& funct, const std
   backdrop.setTapListener(consume<platform::TapEvent>);
 
   const double side = 0.7 * app.cH;
-  const PopupFrame popup{layer,
-                         createPopup(app, layer, side, side, 0.5 * app.cW, 0.5 * app.cH, "popup_grey_240x240")};
+  const PopupFrame popup{layer, createPopup(app, layer, side, side, 0.5 * app.cW, 0.5 * app.cH, "popup_grey_240x240")};
   const double W = popup.anchor.width();
   const double H = popup.anchor.height();
   const double x = popup.anchor.x();
   const double y = popup.anchor.y();
-  DisplayText header = addPopupHeader(app, popup, app.locs.displayString("TXT_RATEUS_HEADER"), app.basicHeaderSize,
-                                      0.0525);
+  DisplayText header =
+      addPopupHeader(app, popup, app.locs.displayString("TXT_RATEUS_HEADER"), app.basicHeaderSize, 0.0525);
   newCommonImage(app, layer, "hud_game_icons_general", 0.375 * W, 0.375 * W).setPosition(x, y - 0.105 * H);
   addStars(app, popup, header.y());
-  DisplayText body = newText(app, centred(app, app.cutString(app.locs.displayString("TXT_RATUS_PLEASE"), 35), x,
-                                          y + 0.2 * H, "font_cow_white_40", app.bigBodySize),
+  DisplayText body = newText(app,
+                             centredText(app.cutString(app.locs.displayString("TXT_RATUS_PLEASE"), 35), x, y + 0.2 * H,
+                                         "font_cow_white_40", app.bigBodySize, app.cW),
                              layer);
 
   PopupButton accept = addAnswer(app, popup, "button_wide_green", "TXT_RATEUS_YEAHSURE", 1,

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/boot/test_app_support.h"
-#include "app/texts/localization_loader.h"
 #include "app/text/text_functions.h"
+#include "app/texts/localization_loader.h"
 
 namespace sol {
 namespace {

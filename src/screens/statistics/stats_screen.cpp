@@ -85,18 +85,21 @@ StatsScreen showStatsScreen(App& app, int page) {
   platform::DisplayObject anchor = popup.anchor;
   anchor.setTouchListener([&app, page](const platform::TouchEvent& event) { return onStatsSwipe(app, page, event); });
 
-  TextOptions header = textAt(app.locs.displayString("TXT_STATS_HEADER") + app.locs.displayString(statsPageTitleKey(page)),
-                              x - 0.1 * W, y - 0.5 * H + 0.055 * H, "header_gold", app.bigBodySize);
+  TextOptions header =
+      textAt(app.locs.displayString("TXT_STATS_HEADER") + app.locs.displayString(statsPageTitleKey(page)), x - 0.1 * W,
+             y - 0.5 * H + 0.055 * H, "header_gold", app.bigBodySize);
   header.width = app.cW;
   header.align = TextAlign::Center;
   screen.header = newText(app, header, popup.layer);
   addIcon(app, popup, page, screen.header);
 
   const StatsLines lines = statsPageLines(app, page);
-  TextOptions labels = textAt(joinLines(lines.labels), x - 0.15 * W, y + 0.025 * H, "font_cow_white_40", app.bigBodySize);
+  TextOptions labels =
+      textAt(joinLines(lines.labels), x - 0.15 * W, y + 0.025 * H, "font_cow_white_40", app.bigBodySize);
   labels.linespacing = 0.25;
   screen.labels = newText(app, labels, popup.layer);
-  TextOptions values = textAt(joinLines(lines.values), x + 0.25 * W, y + 0.025 * H, "font_cow_white_40", app.bigBodySize);
+  TextOptions values =
+      textAt(joinLines(lines.values), x + 0.25 * W, y + 0.025 * H, "font_cow_white_40", app.bigBodySize);
   values.linespacing = 0.25;
   values.width = 0.5 * W;
   values.align = TextAlign::Right;

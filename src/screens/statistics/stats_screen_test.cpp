@@ -21,7 +21,8 @@ class StatsScreenTest : public ::testing::Test {
 
 TEST_F(StatsScreenTest, OpensWithItsHeaderCounterAndArrowsOutsideTheFrame) {
   const StatsScreen screen = showStatsScreen(app, 1);
-  EXPECT_EQ(screen.header.text(), app.locs.displayString("TXT_STATS_HEADER") + app.locs.displayString("TXT_STATS_GENERAL"));
+  EXPECT_EQ(screen.header.text(),
+            app.locs.displayString("TXT_STATS_HEADER") + app.locs.displayString("TXT_STATS_GENERAL"));
   EXPECT_EQ(screen.counter.text(), "1/33");
   EXPECT_GT(screen.rightArrow.x() - 240, 0.625 * screen.frame.anchor.width());
   EXPECT_LT(screen.leftArrow.x() - 240, -0.625 * screen.frame.anchor.width());
