@@ -9,7 +9,7 @@ namespace sol {
 
 namespace {
 
-struct ButtonSpec {
+struct ButtonLook {
   const char* sequence;
   std::string label;
   double scale;
@@ -20,14 +20,14 @@ struct ButtonSpec {
   std::function<void()> action;
 };
 
-PopupButton addButton(App& app, const PopupFrame& popup, ButtonSpec spec) {
+PopupButton addButton(App& app, const PopupFrame& popup, ButtonLook look) {
   const platform::DisplayObject& anchor = popup.anchor;
-  platform::DisplayObject sprite = newCommonSprite(app, popup.layer, spec.sequence);
-  sprite.setScale(spec.scale * app.scor, spec.scale * app.scor);
-  const double y = anchor.y() + 0.5 * anchor.height() - spec.lift * sprite.contentHeight();
-  sprite.setPosition(spec.x, y);
-  makeTwoFrameButton(app, sprite, std::move(spec.action));
-  DisplayText label = newText(app, centredText(spec.label, spec.x, y, spec.font, spec.labelSize, app.cW), popup.layer);
+  platform::DisplayObject sprite = newCommonSprite(app, popup.layer, look.sequence);
+  sprite.setScale(look.scale * app.scor, look.scale * app.scor);
+  const double y = anchor.y() + 0.5 * anchor.height() - look.lift * sprite.contentHeight();
+  sprite.setPosition(look.x, y);
+  makeTwoFrameButton(app, sprite, std::move(look.action));
+  DisplayText label = newText(app, centredText(look.label, look.x, y, look.font, look.labelSize, app.cW), popup.layer);
   return {sprite, std::move(label), ""};
 }
 
@@ -71,7 +71,7 @@ LockedPopup showLockedInfoScreen(LockedGame& locked, const std::string& gameName
   DisplayText bodyText = addUnwrappedBody(app, popup, body, app.basicBodySize);
 
   const std::string backLabel = app.locs.displayString("TXT_BUTTON_BACK");
-  ButtonSpec back{"button_wide_red", backLabel,         0.185, 1,
+  ButtonLook back{"button_wide_red", backLabel,         0.185, 1,
                   popup.anchor.x(),  "oswald_brown_40", 9,     [&locked] { backFromLocked(locked); }};
   PopupButton backButton = addButton(app, popup, back);
   LockedPopup shown{popup, std::move(header), std::move(bodyText), backButton, std::nullopt};
@@ -81,7 +81,7 @@ LockedPopup showLockedInfoScreen(LockedGame& locked, const std::string& gameName
   const double frameLeft = popup.anchor.x() - 0.5 * side;
   shown.back.sprite.setX(frameLeft + 0.5 * shown.back.sprite.contentWidth());
   shown.back.text.setX(shown.back.sprite.x());
-  ButtonSpec video{"button_wide",
+  ButtonLook video{"button_wide",
                    app.locs.displayString("TXT_ADS_POPUP_SHOW"),
                    0.185,
                    1,
@@ -114,7 +114,7 @@ NoVideoPopup showNoVideoPopup(LockedGame& locked) {
   const PopupFrame popup{layer, createPopup(app, layer, side, side, 0.5 * app.cW, 0.5 * app.cH, "popup_grey_240x240")};
   DisplayText header = addPopupHeader(app, popup, app.locs.displayString("TXT_NOADS_HEADER"), app.basicHeaderSize);
   DisplayText body = addUnwrappedBody(app, popup, app.locs.displayString("TXT_NOADS_BODY"), app.bigBodySize);
-  ButtonSpec back{"button_wide_red",
+  ButtonLook back{"button_wide_red",
                   app.locs.displayString("TXT_BUTTON_BACK"),
                   0.2,
                   0.85,
