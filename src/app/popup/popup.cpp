@@ -17,6 +17,8 @@ platform::DisplayObject framePiece(App& app, platform::DisplayObject group, std:
 
 bool consume(const auto&) { return true; }
 
+}  // namespace
+
 TextOptions centredText(const std::string& text, double x, double y, const char* font, double size, double width) {
   TextOptions options;
   options.text = text;
@@ -28,8 +30,6 @@ TextOptions centredText(const std::string& text, double x, double y, const char*
   options.align = TextAlign::Center;
   return options;
 }
-
-}  // namespace
 
 platform::DisplayObject createPopup(App& app, platform::DisplayObject group, double w, double h, double x, double y,
                                     std::string_view frameBase) {

@@ -14,6 +14,9 @@
 
 namespace sol {
 
+// Options of a bitmap-font text centred at (x, y) in a layout width.
+TextOptions centredText(const std::string& text, double x, double y, const char* font, double size, double width);
+
 // Builds a popup frame w x h centred at (x, y) in `group` from the pieces
 // base + "_left", "_right" and "_center", and returns the anchor rectangle:
 // 0.8 w by h, centred, nearly invisible, relative to which contents go.

@@ -32,6 +32,7 @@ constexpr std::string_view kSingleKeys[] = {
     "TXT_CREDITS_BODY", "TXT_INTRO_HEADER", "TXT_INTRO_BODY",
     "TXT_RATEUS_HEADER", "TXT_RATUS_PLEASE", "TXT_RATEUS_YEAHSURE",
     "TXT_RATEUS_MAYBELATER",
+    "TXT_RATEUS_UNAVAILABLE",
 };
 
 void appendGameKeys(std::vector<std::string>& keys) {

@@ -1,0 +1,176 @@
+#include "progression/levelup/level_up.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+#include "app/analytics/fa_module.h"
+#include "app/catalogue/games_catalogue.h"
+#include "app/persistence/save_and_load.h"
+#include "app/popup/popup.h"
+#include "progression/stars/level_games.h"
+
+namespace sol {
+
+namespace {
+
+constexpr int kSwings = 15;
+constexpr double kSwingMs = 25;
+constexpr double kFallMs = 750;
+
+std::string upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+std::string titleKey(const std::string& key) { return "TXT_INFO_HEADER_" + upper(key); }
+
+// The card (1-based carousel position) of the last game a level opens.
+std::optional<CarouselCard> cardOpenedAt(const LevelUp& levelUp, int level) {
+  if (level < 2 || level > kTopLevel || gamesPlayableAtLevel(level) <= gamesPlayableAtLevel(level - 1)) {
+    return std::nullopt;
+  }
+  const std::vector<CarouselCard> cards = levelUp.cards.list();
+  std::size_t position = static_cast<std::size_t>(gamesPlayableAtLevel(level));
+  if (!cards.empty() && cards.front().funct == "continue") ++position;
+  if (position > cards.size()) return std::nullopt;
+  return cards[position - 1];
+}
+
+// The key of the game the level opens, or "" when its card is already open.
+std::string gameOpenedAt(const LevelUp& levelUp, int level) {
+  const std::optional<CarouselCard> card = cardOpenedAt(levelUp, level);
+  if (!card || card->isUnlocked || card->funct == kComingSoonKey || !card->lock.alive()) return "";
+  return card->funct;
+}
+
+std::string bodyText(const App& app, int level, const std::string& gameName) {
+  std::string body = app.locs.displayString("TXT_LEVELUP_BODY") + std::to_string(level) + ".";
+  if (!gameName.empty())
+    body += app.locs.displayString("TXT_LEVELUP_BODY_2") + app.locs.displayString(titleKey(gameName));
+  return body;
+}
+
+void barGoesOn(LevelUp& levelUp) { levelUp.animateExpBar(); }
+
+void cutShort(LevelUp& levelUp) {
+  levelUp.app.playSound("lock_unlocked");
+  barGoesOn(levelUp);
+}
+
+// The padlock leaves the carousel for a layer of its own over everything
+// and drops below the screen.
+void fall(LevelUp& levelUp, platform::DisplayObject lock) {
+  App& app = levelUp.app;
+  if (!lock.alive()) {
+    cutShort(levelUp);
+    return;
+  }
+  if (app.popupsOverlayGroup.alive()) removePopupLayer(app, app.popupsOverlayGroup);
+  const platform::Point onScreen = lock.parent().localToContent({lock.x(), lock.y()});
+  platform::DisplayObject layer = app.host->stage().newGroup();
+  app.popupsOverlayGroup = layer;
+  layer.insert(lock);
+  lock.setPosition(onScreen.x, onScreen.y);
+  platform::TweenOptions options;
+  options.time = kFallMs;
+  // Driven by a tween of its own, so that a popup that replaces the padlock's
+  // layer meanwhile cannot stop the bar from going on.
+  options.onComplete = [&levelUp, layer] {
+    removePopupLayer(levelUp.app, layer);
+    barGoesOn(levelUp);
+  };
+  options.onCancel = [&levelUp] { cutShort(levelUp); };
+  const double startY = onScreen.y;
+  const double endY = 1.1 * app.host->viewport().actualContentHeight;
+  app.host->tweens().value(
+      {}, startY, endY,
+      [lock](double y) mutable {
+        if (lock.alive()) lock.setY(y);
+      },
+      std::move(options));
+}
+
+// One swing of the padlock by 0.2 of its width; the direction alternates,
+// starting to the left, until the swings are used up.
+void swing(LevelUp& levelUp, platform::DisplayObject lock, std::shared_ptr<int> shakesLeft, double direction) {
+  const double step = 0.1 * lock.width();
+  if (*shakesLeft <= 0) {
+    lock.setX(lock.x() + direction * -step);  // back on its place
+    fall(levelUp, lock);
+    return;
+  }
+  --*shakesLeft;
+  platform::TweenOptions options;
+  options.time = kSwingMs;
+  options.delta = true;
+  options.onComplete = [&levelUp, lock, shakesLeft, direction] { swing(levelUp, lock, shakesLeft, -direction); };
+  options.onCancel = [&levelUp] { cutShort(levelUp); };
+  levelUp.app.host->tweens().to(lock, platform::TweenTargets().x(direction * 2 * step), std::move(options));
+}
+
+void shakeOff(LevelUp& levelUp, platform::DisplayObject lock) {
+  levelUp.app.playSound("lock_unlocked");
+  if (!lock.alive()) {
+    barGoesOn(levelUp);
+    return;
+  }
+  lock.setX(lock.x() + 0.1 * lock.width());
+  swing(levelUp, lock, std::make_shared<int>(kSwings), -1);
+}
+
+}  // namespace
+
+std::string returnGameName(const LevelUp& levelUp, int level) {
+  const std::vector<CarouselCard> cards = levelUp.cards.list();
+  const auto position = static_cast<std::size_t>(gamesPlayableAtLevel(level));
+  if (position > cards.size()) return "";
+  return titleKey(cards[position - 1].funct);
+}
+
+LevelUpPopup showLevelUpPopup(LevelUp& levelUp, int level) {
+  App& app = levelUp.app;
+  faGainedLevel(app, level);
+  const int gameNumber = gamesPlayableAtLevel(level);
+  const std::string gameName = gameOpenedAt(levelUp, level);
+
+  const PopupFrame popup = openPopup(app, 0.6 * app.cH, 0.6 * app.cH);
+  app.playSound("level_up");
+  DisplayText header = addPopupHeader(app, popup, app.locs.displayString("TXT_LEVELUP_HEADER") + std::to_string(level),
+                                      app.basicHeaderSize);
+  DisplayText body = addPopupBody(app, popup, bodyText(app, level, gameName), 30, app.bigBodySize);
+
+  ButtonOptions ok;
+  ok.sequence = "button_wide_green";
+  ok.label = app.locs.displayString("TXT_BUTTON_OK");
+  ok.lift = 0.8;
+  ok.funct = gameName;
+  ok.action = [&levelUp, gameNumber, gameName] {
+    closePopupAfter(levelUp.app, 10);
+    if (gameName.empty()) {
+      barGoesOn(levelUp);
+    } else {
+      animateLevelUnlock(levelUp, gameNumber, gameName);
+    }
+  };
+  PopupButton button = addPopupButton(app, popup, ok);
+  return {popup, std::move(header), std::move(body), std::move(button)};
+}
+
+void animateLevelUnlock(LevelUp& levelUp, int /*gameNumber*/, const std::string& gameName) {
+  App& app = levelUp.app;
+  const std::optional<CarouselCard> card = findCarouselCard(levelUp.cards, gameName);
+  levelUp.cards.markUnlocked(gameName);
+  app.unlockedGames.insert(app.unlockedGames.begin(), gameName);
+  saveGame(app);
+  if (!card || !app.menuScrollView || !app.menuScrollView->alive()) {
+    barGoesOn(levelUp);
+    return;
+  }
+  const platform::DisplayObject lock = card->lock;
+  scrollCarouselToCard(
+      app, card->card, [&levelUp, lock] { shakeOff(levelUp, lock); }, [&levelUp] { cutShort(levelUp); });
+}
+
+}  // namespace sol

@@ -1,0 +1,42 @@
+#pragma once
+
+// The popup that announces a level the menu's experience bar has crossed,
+// and the opening of the game that level makes playable: the carousel
+// scrolls to its card, the padlock shakes and falls off the screen.
+
+#include <functional>
+#include <string>
+
+#include "app/popup/popup.h"
+#include "app/state/app_state.h"
+#include "progression/stars/menu_cards.h"
+
+namespace sol {
+
+struct LevelUp {
+  explicit LevelUp(App& owner) : app(owner) {}
+
+  App& app;
+  MenuCards cards;
+  // The next step of the menu's experience bar.
+  std::function<void()> animateExpBar = [this] { app.hookCalls.push_back("animateExpBar"); };
+};
+
+struct LevelUpPopup {
+  PopupFrame frame;
+  DisplayText header;
+  DisplayText body;
+  PopupButton ok;  // its funct: the key of the game the level opens, or ""
+};
+
+// Opens the popup for a level from 2 to 30.
+LevelUpPopup showLevelUpPopup(LevelUp& levelUp, int level);
+
+// The game opening run by the popup's OK button.
+void animateLevelUnlock(LevelUp& levelUp, int gameNumber, const std::string& gameName);
+
+// "TXT_INFO_HEADER_" + the upper-case key of the card at position
+// gamesPlayableAtLevel(level) of the carousel, or "" when there is none.
+std::string returnGameName(const LevelUp& levelUp, int level);
+
+}  // namespace sol

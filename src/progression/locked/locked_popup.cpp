@@ -1,0 +1,131 @@
+#include "progression/locked/locked_popup.h"
+
+#include "app/analytics/fa_module.h"
+#include "app/catalogue/games_catalogue.h"
+#include "app/state/app_art.h"
+#include "progression/stars/level_games.h"
+
+namespace sol {
+
+namespace {
+
+struct ButtonLook {
+  const char* sequence;
+  std::string label;
+  double scale;
+  double lift;  // button heights between the frame's bottom edge and its centre
+  double x;
+  const char* font;
+  double labelSize;
+  std::function<void()> action;
+};
+
+PopupButton addButton(App& app, const PopupFrame& popup, ButtonLook look) {
+  const platform::DisplayObject& anchor = popup.anchor;
+  platform::DisplayObject sprite = newCommonSprite(app, popup.layer, look.sequence);
+  sprite.setScale(look.scale * app.scor, look.scale * app.scor);
+  const double y = anchor.y() + 0.5 * anchor.height() - look.lift * sprite.contentHeight();
+  sprite.setPosition(look.x, y);
+  makeTwoFrameButton(app, sprite, std::move(look.action));
+  DisplayText label = newText(app, centredText(look.label, look.x, y, look.font, look.labelSize, app.cW), popup.layer);
+  return {sprite, std::move(label), ""};
+}
+
+DisplayText addUnwrappedBody(App& app, const PopupFrame& popup, const std::string& text, double size) {
+  return newText(app, centredText(text, popup.anchor.x(), popup.anchor.y(), "font_cow_white_40", size, app.cW),
+                 popup.layer);
+}
+
+void backFromLocked(LockedGame& locked) {
+  App& app = locked.app;
+  const bool inDeal = app.location == "ingame";
+  closePopupAfter(app, 10, [&app, inDeal] {
+    if (inDeal && app.showOptions) app.showOptions();  // the deal stays saved for the continue card
+  });
+}
+
+void dealAfterVideo(LockedGame& locked, const std::function<void()>& showVideo, const std::string& gameType) {
+  closePopupAfter(locked.app, 10);
+  showVideo();
+  faPlayVideo(locked.app);
+  locked.startFreshGame(gameType);
+}
+
+}  // namespace
+
+LockedPopup showLockedInfoScreen(LockedGame& locked, const std::string& gameName, const std::string& gameType) {
+  App& app = locked.app;
+  const bool comingSoon = gameType == kComingSoonCode;
+  const double side = 0.6 * app.cH;
+  const PopupFrame popup = openPopup(app, side, side);
+  DisplayText header =
+      addPopupHeader(app, popup, app.locs.displayString(comingSoon ? "TXT_CSOON" : "TXT_LOCKED"), app.basicHeaderSize);
+  platform::DisplayObject padlock = newCommonImage(app, popup.layer, "hud_icon_lock", 0.075 * app.cH, 0.075 * app.cH);
+  padlock.setPosition(popup.anchor.x() + 0.4 * side, header.y());
+  padlock.setRotation(-20);
+
+  const std::string body = comingSoon
+                               ? app.locs.displayString("TXT_COMINGSOON_BODY")
+                               : app.locs.displayString("TXT_UNLOCK_P1") + std::to_string(levelThatOpens(gameName)) +
+                                     "\n\n" + app.locs.displayString("TXT_ADS_POPUP_BODY");
+  DisplayText bodyText = addUnwrappedBody(app, popup, body, app.basicBodySize);
+
+  const std::string backLabel = app.locs.displayString("TXT_BUTTON_BACK");
+  ButtonLook back{"button_wide_red", backLabel,         0.185, 1,
+                  popup.anchor.x(),  "oswald_brown_40", 9,     [&locked] { backFromLocked(locked); }};
+  PopupButton backButton = addButton(app, popup, back);
+  LockedPopup shown{popup, std::move(header), std::move(bodyText), backButton, std::nullopt};
+  if (comingSoon) return shown;
+
+  // Beside the offer, Back sits on the frame's left edge.
+  const double frameLeft = popup.anchor.x() - 0.5 * side;
+  shown.back.sprite.setX(frameLeft + 0.5 * shown.back.sprite.contentWidth());
+  shown.back.text.setX(shown.back.sprite.x());
+  ButtonLook video{"button_wide",
+                   app.locs.displayString("TXT_ADS_POPUP_SHOW"),
+                   0.185,
+                   1,
+                   popup.anchor.x(),
+                   "oswald_brown_40",
+                   9,
+                   [&locked, gameType] { playVideoAd(locked, gameType); }};
+  shown.video = addButton(app, popup, video);
+  shown.video->funct = gameName;
+  return shown;
+}
+
+void playVideoAd(LockedGame& locked, const std::string& gameType) {
+  App& app = locked.app;
+  const bool simulator = app.host != nullptr && app.host->device().isSimulator();
+  if (!simulator && locked.ads.isPrimaryVideoAvailable()) {
+    dealAfterVideo(locked, locked.ads.showPrimaryVideo, gameType);
+  } else if (!simulator && locked.ads.isBackupVideoAvailable()) {
+    dealAfterVideo(locked, locked.ads.showBackupVideo, gameType);
+  } else {
+    faNoVideo(app);
+    showNoVideoPopup(locked);
+  }
+}
+
+NoVideoPopup showNoVideoPopup(LockedGame& locked) {
+  App& app = locked.app;
+  const double side = 0.65 * app.cH;
+  const platform::DisplayObject layer = openPopupLayer(app, 0.05);
+  const PopupFrame popup{layer, createPopup(app, layer, side, side, 0.5 * app.cW, 0.5 * app.cH, "popup_grey_240x240")};
+  DisplayText header = addPopupHeader(app, popup, app.locs.displayString("TXT_NOADS_HEADER"), app.basicHeaderSize);
+  DisplayText body = addUnwrappedBody(app, popup, app.locs.displayString("TXT_NOADS_BODY"), app.bigBodySize);
+  ButtonLook back{"button_wide_red",
+                  app.locs.displayString("TXT_BUTTON_BACK"),
+                  0.2,
+                  0.85,
+                  popup.anchor.x(),
+                  "font_cow_white_40",
+                  12,
+                  [&app] {
+                    if (app.popupsOverlayGroup.alive()) closePopupAfter(app, 50);
+                  }};
+  PopupButton backButton = addButton(app, popup, back);
+  return {popup, std::move(header), std::move(body), std::move(backButton)};
+}
+
+}  // namespace sol

@@ -1,0 +1,53 @@
+#pragma once
+
+// The popup of a game the player's level has not opened yet, with its offer
+// of one deal for a video; the coming-soon variant; and the popup that says
+// no video is available.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/popup/popup.h"
+#include "app/state/app_state.h"
+#include "progression/locked/video_ads.h"
+
+namespace sol {
+
+struct LockedGame {
+  explicit LockedGame(App& owner) : app(owner) {}
+
+  App& app;
+  VideoAds ads;
+  // Deals a fresh game of the type code.
+  std::function<void(const std::string& code)> startFreshGame = [this](const std::string& code) {
+    app.hookCalls.push_back("startFreshGame " + code);
+  };
+};
+
+struct LockedPopup {
+  PopupFrame frame;
+  DisplayText header;
+  DisplayText body;
+  PopupButton back;
+  std::optional<PopupButton> video;  // absent on the coming-soon popup
+};
+
+// The locked-game popup of a game key and its type code, or the coming-soon
+// popup when the code is "CSOON".
+LockedPopup showLockedInfoScreen(LockedGame& locked, const std::string& gameName, const std::string& gameType);
+
+// What the video button does on release: a deal of the game when a video
+// could be shown, else the no-video popup.
+void playVideoAd(LockedGame& locked, const std::string& gameType);
+
+struct NoVideoPopup {
+  PopupFrame frame;
+  DisplayText header;
+  DisplayText body;
+  PopupButton back;
+};
+
+NoVideoPopup showNoVideoPopup(LockedGame& locked);
+
+}  // namespace sol

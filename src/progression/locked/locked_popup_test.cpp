@@ -1,0 +1,113 @@
+#include "progression/locked/locked_popup.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/boot/test_app_support.h"
+#include "app/texts/localization_loader.h"
+
+namespace sol {
+namespace {
+
+class LockedPopupTest : public ::testing::Test {
+ protected:
+  LockedPopupTest() { app.locs = loadLocalization(SOLITAIRE_RESOURCE_DIR, Language::English); }
+  long calls(const std::string& call) const { return std::count(app.hookCalls.begin(), app.hookCalls.end(), call); }
+  std::string text(const std::string& key) const { return app.locs.displayString(key); }
+  void tap(const PopupButton& button) { t.run.tap(button.sprite.x(), button.sprite.y()); }
+
+  testing::ShellTestApp t;
+  App& app = *t.app;
+  LockedGame locked{app};
+};
+
+TEST_F(LockedPopupTest, TheBodyNamesTheLevelThatOpensTheGame) {
+  for (const auto& [game, level] : {std::pair{"alaska", 3}, std::pair{"montana", 30}}) {
+    const LockedPopup popup = showLockedInfoScreen(locked, game, "FTYPE");
+    EXPECT_EQ(popup.header.text(), text("TXT_LOCKED"));
+    EXPECT_EQ(popup.body.text(), text("TXT_UNLOCK_P1") + std::to_string(level) + "\n\n" + text("TXT_ADS_POPUP_BODY"));
+    ASSERT_TRUE(popup.video.has_value());
+    EXPECT_EQ(popup.video->sprite.sequence(), "button_wide");
+    EXPECT_DOUBLE_EQ(popup.video->sprite.x(), 240);
+    EXPECT_DOUBLE_EQ(popup.back.sprite.contentBounds().x, 240 - 96) << "Back on the frame's left edge";
+    EXPECT_DOUBLE_EQ(popup.back.sprite.y(), popup.video->sprite.y());
+  }
+}
+
+TEST_F(LockedPopupTest, AComingSoonCardHasOnlyACentredBack) {
+  const LockedPopup popup = showLockedInfoScreen(locked, "coming_soon", "CSOON");
+  EXPECT_EQ(popup.header.text(), text("TXT_CSOON"));
+  EXPECT_EQ(popup.body.text(), text("TXT_COMINGSOON_BODY"));
+  EXPECT_FALSE(popup.video.has_value());
+  EXPECT_DOUBLE_EQ(popup.back.sprite.x(), 240);
+}
+
+TEST_F(LockedPopupTest, BackInADealReturnsToTheMenu) {
+  int menus = 0;
+  app.showOptions = [&menus] { ++menus; };
+  app.location = "ingame";
+  tap(showLockedInfoScreen(locked, "yukon", "GTYPE").back);
+  EXPECT_EQ(calls("playSound button_press"), 1);
+  t.run.advanceMs(20);
+  EXPECT_TRUE(app.popupsOverlayGroup.isNull());
+  EXPECT_EQ(menus, 1);
+
+  app.location = "main";
+  tap(showLockedInfoScreen(locked, "yukon", "GTYPE").back);
+  t.run.advanceMs(20);
+  EXPECT_EQ(menus, 1) << "on the menu Back only closes";
+}
+
+TEST_F(LockedPopupTest, WithoutAVideoTheNoVideoPopupFollowsAndItsBackLeavesNothingOpen) {
+  loadAdsModule(locked.ads, t.run.platform().ads(), "0123456789abcdef01234567", "key");
+  const LockedPopup popup = showLockedInfoScreen(locked, "yukon", "GTYPE");
+  tap(*popup.video);
+  EXPECT_FALSE(popup.frame.layer.alive()) << "replaced by the no-video popup";
+  EXPECT_EQ(calls("startFreshGame GTYPE"), 0);
+  ASSERT_TRUE(app.popupsOverlayGroup.alive());
+  // The last child is the Back label; the sprite comes before it.
+  const platform::DisplayObject layer = app.popupsOverlayGroup;
+  platform::DisplayObject back;
+  for (int i = 0; i < layer.numChildren(); ++i) {
+    if (layer.child(i).sequence() == "button_wide_red") back = layer.child(i);
+  }
+  ASSERT_TRUE(back.alive());
+  t.run.tap(back.x(), back.y());
+  t.run.advanceMs(60);
+  EXPECT_TRUE(app.popupsOverlayGroup.isNull());
+  EXPECT_EQ(t.stage().numLayers(), 0) << "no popup layer is left behind";
+}
+
+TEST_F(LockedPopupTest, AVideoDealsTheGameAndClosesThePopup) {
+  int shown = 0;
+  locked.ads.isBackupVideoAvailable = [] { return true; };
+  locked.ads.showBackupVideo = [&shown] { ++shown; };
+  tap(*showLockedInfoScreen(locked, "yukon", "GTYPE").video);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(calls("startFreshGame GTYPE"), 1);
+  t.run.advanceMs(20);
+  EXPECT_TRUE(app.popupsOverlayGroup.isNull()) << "the deal's clock is not held by a popup";
+  EXPECT_TRUE(app.unlockedGames.empty()) << "the game stays locked";
+}
+
+TEST_F(LockedPopupTest, TheNoVideoPopupShowsItsTexts) {
+  const NoVideoPopup popup = showNoVideoPopup(locked);
+  EXPECT_EQ(popup.header.text(), text("TXT_NOADS_HEADER"));
+  EXPECT_EQ(popup.body.text(), text("TXT_NOADS_BODY"));
+}
+
+TEST_F(LockedPopupTest, TheSecondNetworkIsAskedForOneVideoOnlyAfterASuccessfulSetUp) {
+  platform::Ads& service = t.run.platform().ads();
+  loadAdsModule(locked.ads, service, "0123456789abcdef01234567", "key");
+  t.run.advanceFrames(2);  // the set-up reports on a later frame: here it fails
+  const auto& made = service.calls();
+  ASSERT_EQ(made.size(), 2U);
+  EXPECT_EQ(made[0].what, "init");
+  EXPECT_EQ(made[1].what, "init");
+  EXPECT_FALSE(locked.ads.isPrimaryVideoAvailable());
+  EXPECT_FALSE(locked.ads.isBackupVideoAvailable());
+}
+
+}  // namespace
+}  // namespace sol

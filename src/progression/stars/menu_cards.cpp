@@ -1,0 +1,27 @@
+#include "progression/stars/menu_cards.h"
+
+namespace sol {
+
+std::optional<CarouselCard> findCarouselCard(const MenuCards& cards, const std::string& funct) {
+  for (CarouselCard& card : cards.list()) {
+    if (card.funct == funct) return std::move(card);
+  }
+  return std::nullopt;
+}
+
+void scrollCarouselToCard(App& app, const platform::DisplayObject& card, std::function<void()> onComplete,
+                          std::function<void()> onCancel) {
+  constexpr double kScrollMs = 500;
+  platform::ScrollView& view = *app.menuScrollView;
+  view.scrollToPosition(-card.x() + 0.5 * app.cW, kScrollMs);
+  // The view's own scroll reports no cancellation; a twin of the same length
+  // on the content is cancelled with it and reports both outcomes.
+  platform::TweenOptions options;
+  options.time = kScrollMs;
+  options.onComplete = std::move(onComplete);
+  options.onCancel = std::move(onCancel);
+  app.host->tweens().value(
+      view.content(), 0, 1, [](double) {}, std::move(options));
+}
+
+}  // namespace sol

@@ -1,0 +1,42 @@
+#pragma once
+
+// What the award animations need of the menu's carousel cards. The menu
+// hands them over through the hooks below; until it is wired there are no
+// cards and the animations skip straight to their follow-ups.
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/state/app_state.h"
+#include "platform/display/display_object.h"
+
+namespace sol {
+
+struct CarouselCard {
+  std::string funct;                             // entry key: a game key, "continue" or "coming_soon"
+  platform::DisplayObject card;                  // its picture in the carousel's content
+  std::array<platform::DisplayObject, 5> stars;  // star_1 .. star_5 (game cards only)
+  platform::DisplayObject lock;                  // the padlock of a locked card
+  bool isUnlocked = false;
+};
+
+struct MenuCards {
+  // The cards in carousel order (optionButton); empty while no menu is built.
+  std::function<std::vector<CarouselCard>()> list = [] { return std::vector<CarouselCard>{}; };
+  // Makes the card with this key playable on the built menu.
+  std::function<void(const std::string& funct)> markUnlocked = [](const std::string&) {};
+};
+
+// The first card with this key, if any.
+std::optional<CarouselCard> findCarouselCard(const MenuCards& cards, const std::string& funct);
+
+// Scrolls the menu's carousel so that content x = -cardX + 0.5 cW lies in
+// the middle, over 500 ms. A touch on the carousel or its removal meanwhile
+// cancels the scroll: onCancel runs instead of onComplete.
+void scrollCarouselToCard(App& app, const platform::DisplayObject& card, std::function<void()> onComplete,
+                          std::function<void()> onCancel);
+
+}  // namespace sol

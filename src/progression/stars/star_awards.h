@@ -1,0 +1,28 @@
+#pragma once
+
+// Which stars a game has earned and in what order pending ones are awarded.
+
+#include <optional>
+#include <string_view>
+
+#include "records/statistics.h"
+
+namespace sol {
+
+inline constexpr int kStarsPerGame = 5;
+
+// Star k (1 to 5) of a game with reference top score maxScore.
+bool starConditionHolds(int star, const GameStatistics& game, int maxScore);
+
+struct StarAward {
+  int star = 0;  // 1 to 5
+  std::string_view game;
+
+  bool operator==(const StarAward&) const = default;
+};
+
+// The first star, in award order, whose flag is unset but whose condition
+// holds: star 4 of every game, then 3, 1, 5 and 2, the games in type order.
+std::optional<StarAward> nextPendingStar(const Statistics& statistics);
+
+}  // namespace sol

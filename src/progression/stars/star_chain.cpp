@@ -1,0 +1,92 @@
+#include "progression/stars/star_chain.h"
+
+#include <cstddef>
+
+#include "app/analytics/fa_module.h"
+#include "app/persistence/save_and_load.h"
+#include "app/state/app_art.h"
+#include "progression/stars/star_awards.h"
+
+namespace sol {
+
+namespace {
+
+void handOver(StarChain& chain) {
+  chain.animateExpBar();
+  saveGame(chain.app);
+  chain.updateGCdata();
+}
+
+// After a flight: widen the carousel a little and look for the next star,
+// but only while the menu is still shown.
+void flightEnded(StarChain& chain) {
+  chain.busy = {};
+  App& app = chain.app;
+  if (app.location != "main") return;
+  const std::vector<CarouselCard> cards = chain.cards.list();
+  if (app.menuScrollView && app.menuScrollView->alive() && !cards.empty()) {
+    const double n = static_cast<double>(cards.size());
+    const double w = cards.front().card.contentWidth();
+    app.menuScrollView->setScrollWidth((n / 2 + 3) * w + (n / 2) * 0.3 * w);
+  }
+  checkForUnlocks(chain);
+}
+
+void flyStar(StarChain& chain, int star, const CarouselCard& card) {
+  App& app = chain.app;
+  const platform::DisplayObject target = card.stars[static_cast<std::size_t>(star - 1)];
+  const platform::DisplayObject firstStar = card.stars[0];
+  if (!app.menuScrollView || !app.menuScrollView->alive() || !target.alive() || !firstStar.alive()) {
+    flightEnded(chain);
+    return;
+  }
+  platform::DisplayObject image =
+      newCommonImage(app, app.menuScrollView->content(), "hud_single_star_medium", 0.2 * app.cW, 0.18 * app.cH);
+  image.setPosition(target.x(), 0.225 * app.cH);
+  image.setAlpha(0);
+  chain.busy = image;
+  app.playSound("star_awarded");
+  platform::TweenOptions options;
+  options.time = 2000;
+  options.onComplete = [&chain] { flightEnded(chain); };
+  options.onCancel = [&chain] { flightEnded(chain); };
+  app.host->tweens().to(
+      image,
+      platform::TweenTargets().x(target.x()).y(target.y()).width(firstStar.width()).height(firstStar.height()).alpha(1),
+      options);
+}
+
+}  // namespace
+
+void checkForUnlocks(StarChain& chain) {
+  if (chain.busy.alive()) return;
+  const std::optional<StarAward> award = nextPendingStar(chain.app.gatheredData);
+  if (!award) {
+    handOver(chain);
+    return;
+  }
+  const std::string game(award->game);
+  // Set before the flight starts, so that a flight that ends at once cannot
+  // award the same star again.
+  chain.app.gatheredData.games[game].stars[static_cast<std::size_t>(award->star - 1)] = true;
+  animateStarGained(chain, award->star, game);
+}
+
+void animateStarGained(StarChain& chain, int star, const std::string& game) {
+  App& app = chain.app;
+  faStarGained(app, star, game);
+  const std::optional<CarouselCard> card = findCarouselCard(chain.cards, game);
+  if (!card || !app.menuScrollView || !app.menuScrollView->alive() || app.host == nullptr) {
+    // No card to show it on: the star counts all the same, the next one follows.
+    app.hookCalls.push_back("starAwarded " + std::to_string(star) + " " + game);
+    flightEnded(chain);
+    return;
+  }
+  chain.busy = app.menuScrollView->content();
+  const CarouselCard target = *card;
+  scrollCarouselToCard(
+      app, target.card, [&chain, star, target] { flyStar(chain, star, target); },
+      [&chain] { chain.busy = {}; });  // a cancelled scroll ends the chain until it is started again
+}
+
+}  // namespace sol

@@ -1,0 +1,37 @@
+#pragma once
+
+// The award chain on the main menu: one pending star at a time flies into
+// its card, then the chain hands over to the experience bar, the save and
+// the achievement check.
+
+#include <functional>
+#include <string>
+
+#include "app/state/app_state.h"
+#include "progression/stars/menu_cards.h"
+
+namespace sol {
+
+struct StarChain {
+  explicit StarChain(App& owner) : app(owner) {}
+
+  App& app;
+  MenuCards cards;
+  // The next step of the menu's experience bar.
+  std::function<void()> animateExpBar = [this] { app.hookCalls.push_back("animateExpBar"); };
+  // The achievement check.
+  std::function<void()> updateGCdata = [this] { app.hookCalls.push_back("updateGCdata"); };
+
+  // Alive while a flight (or the scroll before it) runs; a start meanwhile
+  // is left to the running flight, which starts the chain again at its end.
+  platform::DisplayObject busy;
+};
+
+// Awards the first pending star with its flight, or hands over when none is
+// left. Called at the end of every menu build and after each flight.
+void checkForUnlocks(StarChain& chain);
+
+// Scrolls the carousel to the game's card and flies star k into its place.
+void animateStarGained(StarChain& chain, int star, const std::string& game);
+
+}  // namespace sol

@@ -1,0 +1,109 @@
+#include "progression/stars/star_chain.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+#include "app/boot/test_app_support.h"
+#include "app/persistence/save_and_load.h"
+
+namespace sol {
+namespace {
+
+class StarChainTest : public ::testing::Test {
+ protected:
+  StarChainTest() {
+    app.location = "main";
+    platform::ScrollViewOptions options;
+    options.scrollWidth = 1824;
+    app.menuScrollView = std::make_unique<platform::ScrollView>(t.stage(), t.platform().tweens(), options);
+    const platform::DisplayObject content = app.menuScrollView->content();
+    yukon.funct = "yukon";
+    yukon.card = t.stage().newRect(content, 600, 120, 72, 100);
+    for (std::size_t k = 0; k < 5; ++k) {
+      yukon.stars[k] = t.stage().newRect(content, 590 + 5.0 * static_cast<double>(k), 80, 11, 10);
+    }
+    chain.cards.list = [this] { return std::vector<CarouselCard>{yukon}; };
+  }
+
+  long calls(const std::string& call) const { return std::count(app.hookCalls.begin(), app.hookCalls.end(), call); }
+  bool saved() const { return std::filesystem::exists(app.documentsFolder / kSaveFileName); }
+
+  testing::ShellTestApp t;
+  App& app = *t.app;
+  StarChain chain{app};
+  CarouselCard yukon;
+};
+
+TEST_F(StarChainTest, WithNothingPendingItHandsOverToTheBarTheSaveAndTheAchievements) {
+  chain.animateExpBar = [this] {
+    EXPECT_FALSE(saved());
+    app.hookCalls.push_back("animateExpBar");
+  };
+  chain.updateGCdata = [this] {
+    EXPECT_TRUE(saved()) << "saved before the achievement check";
+    app.hookCalls.push_back("updateGCdata");
+  };
+  checkForUnlocks(chain);
+  EXPECT_EQ(calls("animateExpBar"), 1);
+  EXPECT_EQ(calls("updateGCdata"), 1);
+}
+
+TEST_F(StarChainTest, AStarScrollsToItsCardThenFliesIntoItsPlace) {
+  app.gatheredData.games["yukon"].games_played = 1;
+  checkForUnlocks(chain);
+  EXPECT_TRUE(app.gatheredData.games["yukon"].stars[3]) << "flagged while the flight runs";
+  t.run.advanceMs(450);
+  EXPECT_EQ(calls("playSound star_awarded"), 0) << "the flight waits for the scroll";
+  t.run.advanceMs(70);
+  EXPECT_DOUBLE_EQ(app.menuScrollView->getContentPosition().x, -600 + 240);
+  EXPECT_EQ(calls("playSound star_awarded"), 1);
+  const platform::DisplayObject content = app.menuScrollView->content();
+  const platform::DisplayObject flying = content.child(content.numChildren() - 1);
+  EXPECT_NEAR(flying.y(), 0.225 * app.cH, 1) << "starts low on the carousel";
+  EXPECT_NEAR(flying.alpha(), 0, 0.05);
+
+  checkForUnlocks(chain);  // e.g. a notice starting the chain meanwhile
+  t.run.advanceMs(2050);
+  EXPECT_DOUBLE_EQ(flying.x(), yukon.stars[3].x());
+  EXPECT_DOUBLE_EQ(flying.y(), yukon.stars[3].y());
+  EXPECT_DOUBLE_EQ(flying.width(), 11);
+  EXPECT_DOUBLE_EQ(flying.alpha(), 1);
+  EXPECT_EQ(calls("playSound star_awarded"), 1) << "a start during a flight awards nothing twice";
+  EXPECT_EQ(calls("animateExpBar"), 1) << "the chain ends after the last star";
+}
+
+TEST_F(StarChainTest, LeavingTheMenuStopsTheChainAndTheNextBuildResumesIt) {
+  app.gatheredData.games["yukon"].games_played = 1;
+  app.gatheredData.games["yukon"].games_won = 1;
+  checkForUnlocks(chain);
+  t.run.advanceMs(600);
+  app.location = "ingame";
+  t.run.advanceMs(2100);
+  EXPECT_EQ(calls("playSound star_awarded"), 1);
+  EXPECT_EQ(calls("animateExpBar"), 0);
+
+  app.location = "main";
+  checkForUnlocks(chain);
+  EXPECT_TRUE(app.gatheredData.games["yukon"].stars[4]);
+  t.run.advanceMs(2600);
+  EXPECT_EQ(calls("playSound star_awarded"), 2);
+  EXPECT_EQ(calls("animateExpBar"), 1);
+}
+
+TEST_F(StarChainTest, WithoutACardTheStarsAreAwardedAtOnceInOrder) {
+  chain.cards.list = [] { return std::vector<CarouselCard>{}; };
+  app.gatheredData.games["acme"] = {
+      .games_played = 1, .games_won = 1, .total_time_played = 0, .maxscore = 0, .stars = {}};
+  checkForUnlocks(chain);
+  const std::vector<std::string> expected{"starAwarded 4 acme", "starAwarded 5 acme", "animateExpBar", "updateGCdata"};
+  std::vector<std::string> seen;
+  std::copy_if(app.hookCalls.begin(), app.hookCalls.end(), std::back_inserter(seen),
+               [](const std::string& call) { return call.rfind("playSound", 0) != 0; });
+  EXPECT_EQ(seen, expected);
+}
+
+}  // namespace
+}  // namespace sol

@@ -1,0 +1,143 @@
+#include "screens/rateus/rate_us.h"
+
+#include <array>
+
+#include "app/analytics/fa_module.h"
+#include "app/catalogue/games_catalogue.h"
+#include "app/persistence/save_and_load.h"
+#include "app/state/app_art.h"
+
+namespace sol {
+
+namespace {
+
+constexpr const char* kStoreId = "google";
+
+bool consume(const auto&) { return true; }
+
+void removePrompt(App& app) {
+  app.rateUsGroup.removeSelf();
+  app.rateUsGroup = {};
+}
+
+void removePromptAfter(App& app, double milliseconds, std::function<void()> followUp = {}) {
+  app.host->performWithDelay(milliseconds, [&app, own = app.rateUsGroup, followUp = std::move(followUp)] {
+    if (app.rateUsGroup == own) removePrompt(app);
+    if (followUp) followUp();
+  });
+}
+
+platform::DisplayObject newPromptLayer(App& app) {
+  if (app.rateUsGroup.alive()) removePrompt(app);
+  platform::Stage& stage = app.host->stage();
+  app.rateUsGroup = stage.newGroup();
+  return app.rateUsGroup;
+}
+
+// The store cannot be reached from this device: a short note says so
+// instead of pretending the rating went through. It takes no touches, so a
+// deal or the menu behind it can be used at once.
+void showRatingUnavailableNote(App& app) {
+  const platform::DisplayObject layer = newPromptLayer(app);
+  newText(app,
+          centredText(app.locs.displayString("TXT_RATEUS_UNAVAILABLE"), 0.5 * app.cW, 0.9 * app.cH, "font_cow_white_40",
+                      app.bigBodySize, app.cW),
+          layer);
+  removePromptAfter(app, kRatingUnavailableNoteMs);
+}
+
+void runPendingAction(RateUs& rateUs, const std::string& funct, const std::string& name) {
+  App& app = rateUs.app;
+  if (funct == "reshuffle") {
+    if (const auto type = returnGameType(name)) rateUs.startFreshGame(std::string(*type));
+  } else if (funct == "backtomain") {
+    app.currentTableConfiguration = TableConfiguration{};
+    app.host->performWithDelay(10, [&app] {
+      if (app.showOptions) app.showOptions();
+    });
+  }
+}
+
+void onRateUsAccept(RateUs& rateUs, const std::string& funct, const std::string& name) {
+  App& app = rateUs.app;
+  app.settings.didUserRate = true;
+  saveGame(app);
+  const platform::RatingResult result = app.host->storeRating().show(kStoreId);
+  if (app.analytics.faIsActive) faRateUs(app);
+  runPendingAction(rateUs, funct, name);
+  removePromptAfter(app, 10, [&app, result] {
+    if (result == platform::RatingResult::Unavailable) showRatingUnavailableNote(app);
+  });
+}
+
+void onRateUsLater(RateUs& rateUs, const std::string& funct, const std::string& name) {
+  removePromptAfter(rateUs.app, 10);
+  runPendingAction(rateUs, funct, name);
+}
+
+void addStars(App& app, const PopupFrame& popup, double headerY) {
+  const double W = popup.anchor.width();
+  const double H = popup.anchor.height();
+  const double x = popup.anchor.x();
+  const std::array<std::pair<double, double>, 5> places{
+      {{-0.425, 0.265}, {-0.235, 0.175}, {0, 0.125}, {0.235, 0.175}, {0.425, 0.265}}};
+  for (const auto& [dx, dy] : places) {
+    newCommonImage(app, popup.layer, "hud_icon_star_big", 0.225 * W, 0.225 * W)
+        .setPosition(x + dx * W, headerY + dy * H);
+  }
+}
+
+PopupButton addAnswer(App& app, const PopupFrame& popup, const char* sequence, const char* labelKey, double side,
+                      std::function<void()> action) {
+  ButtonOptions options;
+  options.sequence = sequence;
+  options.label = app.locs.displayString(labelKey);
+  options.scale = 0.2;
+  options.action = std::move(action);
+  PopupButton button = addPopupButton(app, popup, options);
+  // 0.65 of its width in from the anchor's left (side -1) or right (+1) edge.
+  const double edge = popup.anchor.x() + side * 0.5 * popup.anchor.width();
+  button.sprite.setX(edge - side * 0.65 * button.sprite.contentWidth());
+  button.text.setX(button.sprite.x());
+  return button;
+}
+
+}  // namespace
+
+RateUsPrompt showRateUsPopup(RateUs& rateUs, const std::string& funct, const std::string& name) {
+  App& app = rateUs.app;
+  if (app.popupsOverlayGroup.alive() && (app.location == "winningScreen" || app.location == "main")) {
+    removePopupLayer(app, app.popupsOverlayGroup);
+  }
+  const platform::DisplayObject layer = newPromptLayer(app);
+  const platform::Viewport& screen = app.host->viewport();
+  platform::DisplayObject backdrop = app.host->stage().newRect(layer, 0.5 * app.cW, 0.5 * app.cH,
+                                                               screen.actualContentWidth, screen.actualContentHeight);
+  backdrop.setFillColor(0, 0, 0, 0.35);
+  backdrop.setTouchListener(consume<platform::TouchEvent>);
+  backdrop.setTapListener(consume<platform::TapEvent>);
+
+  const double side = 0.7 * app.cH;
+  const PopupFrame popup{layer, createPopup(app, layer, side, side, 0.5 * app.cW, 0.5 * app.cH, "popup_grey_240x240")};
+  const double W = popup.anchor.width();
+  const double H = popup.anchor.height();
+  const double x = popup.anchor.x();
+  const double y = popup.anchor.y();
+  DisplayText header =
+      addPopupHeader(app, popup, app.locs.displayString("TXT_RATEUS_HEADER"), app.basicHeaderSize, 0.0525);
+  newCommonImage(app, layer, "hud_game_icons_general", 0.375 * W, 0.375 * W).setPosition(x, y - 0.105 * H);
+  addStars(app, popup, header.y());
+  DisplayText body = newText(app,
+                             centredText(app.cutString(app.locs.displayString("TXT_RATUS_PLEASE"), 35), x, y + 0.2 * H,
+                                         "font_cow_white_40", app.bigBodySize, app.cW),
+                             layer);
+
+  PopupButton accept = addAnswer(app, popup, "button_wide_green", "TXT_RATEUS_YEAHSURE", 1,
+                                 [&rateUs, funct, name] { onRateUsAccept(rateUs, funct, name); });
+  PopupButton later = addAnswer(app, popup, "button_wide_red", "TXT_RATEUS_MAYBELATER", -1,
+                                [&rateUs, funct, name] { onRateUsLater(rateUs, funct, name); });
+  accept.funct = later.funct = funct;
+  return {popup, std::move(header), std::move(body), std::move(accept), std::move(later)};
+}
+
+}  // namespace sol

@@ -1,0 +1,40 @@
+#pragma once
+
+// The prompt that asks the player to rate the app in the store. It lives in
+// a layer of its own (rateUsGroup), not in the shared popup layer, and
+// carries out the caller's pending action after either answer.
+
+#include <functional>
+#include <string>
+
+#include "app/popup/popup.h"
+#include "app/state/app_state.h"
+
+namespace sol {
+
+struct RateUs {
+  explicit RateUs(App& owner) : app(owner) {}
+
+  App& app;
+  // Deals a fresh game of the type code.
+  std::function<void(const std::string& code)> startFreshGame = [this](const std::string& code) {
+    app.hookCalls.push_back("startFreshGame " + code);
+  };
+};
+
+struct RateUsPrompt {
+  PopupFrame frame;  // its layer is rateUsGroup
+  DisplayText header;
+  DisplayText body;
+  PopupButton accept;
+  PopupButton later;
+};
+
+// Opens the prompt. funct is the pending action: "reshuffle" (deal the game
+// `name` again), "backtomain" (back to the menu) or "" (nothing).
+RateUsPrompt showRateUsPopup(RateUs& rateUs, const std::string& funct = "", const std::string& name = "");
+
+// How long the note that the store cannot be reached stays on screen.
+inline constexpr double kRatingUnavailableNoteMs = 2500;
+
+}  // namespace sol

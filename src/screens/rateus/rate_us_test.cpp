@@ -1,0 +1,102 @@
+#include "screens/rateus/rate_us.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app/boot/test_app_support.h"
+#include "app/persistence/save_and_load.h"
+#include "app/texts/localization_loader.h"
+
+namespace sol {
+namespace {
+
+class RateUsTest : public ::testing::Test {
+ protected:
+  RateUsTest() {
+    app.locs = loadLocalization(SOLITAIRE_RESOURCE_DIR, Language::English);
+    app.location = "main";
+    app.showOptions = [this] { ++menus; };
+  }
+
+  long calls(const std::string& call) const { return std::count(app.hookCalls.begin(), app.hookCalls.end(), call); }
+  void tap(const PopupButton& button) { t.run.tap(button.sprite.x(), button.sprite.y()); }
+  bool saved() const { return std::filesystem::exists(app.documentsFolder / kSaveFileName); }
+  const std::vector<std::string>& storeRequests() { return t.platform().storeRating().requests(); }
+
+  testing::ShellTestApp t;
+  App& app = *t.app;
+  RateUs rateUs{app};
+  int menus = 0;
+};
+
+TEST_F(RateUsTest, ThePromptShowsItsTextsAndAnswersInItsOwnLayer) {
+  const RateUsPrompt prompt = showRateUsPopup(rateUs);
+  EXPECT_EQ(prompt.frame.layer, app.rateUsGroup);
+  EXPECT_TRUE(app.popupsOverlayGroup.isNull()) << "the shared popup layer stays empty";
+  EXPECT_EQ(prompt.header.text(), app.locs.displayString("TXT_RATEUS_HEADER"));
+  EXPECT_EQ(prompt.accept.text.text(), app.locs.displayString("TXT_RATEUS_YEAHSURE"));
+  EXPECT_EQ(prompt.later.text.text(), app.locs.displayString("TXT_RATEUS_MAYBELATER"));
+  EXPECT_GT(prompt.accept.sprite.x(), 240);
+  EXPECT_LT(prompt.later.sprite.x(), 240);
+}
+
+TEST_F(RateUsTest, LaterClosesAndChangesNothing) {
+  tap(showRateUsPopup(rateUs).later);
+  t.run.advanceMs(20);
+  EXPECT_FALSE(app.rateUsGroup.alive());
+  EXPECT_FALSE(app.settings.didUserRate);
+  EXPECT_FALSE(saved());
+  EXPECT_TRUE(storeRequests().empty());
+  EXPECT_EQ(menus, 0);
+}
+
+TEST_F(RateUsTest, AcceptRecordsTheAnswerAsksTheStoreAndSaysItIsUnavailable) {
+  tap(showRateUsPopup(rateUs).accept);
+  EXPECT_TRUE(app.settings.didUserRate);
+  EXPECT_TRUE(saved());
+  App reloaded(t.platform());
+  loadGame(reloaded);
+  EXPECT_TRUE(reloaded.settings.didUserRate) << "the answer is in the save file";
+  EXPECT_EQ(storeRequests().size(), 1U);
+  t.run.advanceMs(20);
+  ASSERT_TRUE(app.rateUsGroup.alive()) << "a note says the store cannot be reached";
+  EXPECT_EQ(app.rateUsGroup.numChildren(), 1);
+  t.run.tap(240, 160);  // the note takes no touches
+  t.run.advanceMs(kRatingUnavailableNoteMs);
+  EXPECT_FALSE(app.rateUsGroup.alive());
+  EXPECT_EQ(menus, 0) << "the menu stays";
+
+  tap(showRateUsPopup(rateUs).later);  // asked again from the menu, still answers
+  t.run.advanceMs(20);
+  EXPECT_FALSE(app.rateUsGroup.alive());
+}
+
+TEST_F(RateUsTest, PendingActionsFollowEitherAnswer) {
+  tap(showRateUsPopup(rateUs, "reshuffle", "yukon").accept);
+  EXPECT_EQ(calls("startFreshGame GTYPE"), 1) << "the same game is dealt again at once";
+
+  tap(showRateUsPopup(rateUs, "reshuffle", "montana").later);
+  EXPECT_EQ(calls("startFreshGame AGTYPE"), 1);
+
+  for (const bool accept : {true, false}) {
+    app.currentTableConfiguration.gameName = "yukon";
+    const RateUsPrompt prompt = showRateUsPopup(rateUs, "backtomain");
+    tap(accept ? prompt.accept : prompt.later);
+    EXPECT_TRUE(app.currentTableConfiguration.isEmpty());
+    const int before = menus;
+    t.run.advanceMs(20);
+    EXPECT_EQ(menus, before + 1) << "the menu is built 10 ms later";
+  }
+}
+
+TEST_F(RateUsTest, OpeningFromTheMenuRemovesAnOpenPopup) {
+  const PopupFrame open = openPopup(app, 100, 100);
+  showRateUsPopup(rateUs);
+  EXPECT_FALSE(open.layer.alive());
+  EXPECT_TRUE(app.popupsOverlayGroup.isNull());
+}
+
+}  // namespace
+}  // namespace sol

@@ -1,0 +1,59 @@
+#include "screens/statistics/stats_screen.h"
+
+#include <gtest/gtest.h>
+
+#include "app/boot/test_app_support.h"
+#include "app/texts/localization_loader.h"
+
+namespace sol {
+namespace {
+
+class StatsScreenTest : public ::testing::Test {
+ protected:
+  StatsScreenTest() { app.locs = loadLocalization(SOLITAIRE_RESOURCE_DIR, Language::English); }
+  std::string shownPage() const { return app.popupsOverlayGroup.alive() ? app.popupsOverlayGroup.name() : "none"; }
+  static std::string page(int number) { return "statistics page " + std::to_string(number); }
+  void tap(const platform::DisplayObject& object) { t.run.tap(object.x(), object.y()); }
+
+  testing::ShellTestApp t;
+  App& app = *t.app;
+};
+
+TEST_F(StatsScreenTest, OpensWithItsHeaderCounterAndArrowsOutsideTheFrame) {
+  const StatsScreen screen = showStatsScreen(app, 1);
+  EXPECT_EQ(screen.header.text(),
+            app.locs.displayString("TXT_STATS_HEADER") + app.locs.displayString("TXT_STATS_GENERAL"));
+  EXPECT_EQ(screen.counter.text(), "1/33");
+  EXPECT_GT(screen.rightArrow.x() - 240, 0.625 * screen.frame.anchor.width());
+  EXPECT_LT(screen.leftArrow.x() - 240, -0.625 * screen.frame.anchor.width());
+}
+
+TEST_F(StatsScreenTest, TheArrowsWrapAroundAtBothEnds) {
+  tap(showStatsScreen(app, 1).leftArrow);
+  EXPECT_EQ(shownPage(), page(33));
+  tap(showStatsScreen(app, 33).rightArrow);
+  EXPECT_EQ(shownPage(), page(1));
+  tap(showStatsScreen(app, 9).rightArrow);
+  EXPECT_EQ(shownPage(), page(10));
+}
+
+TEST_F(StatsScreenTest, ASwipeOfAtLeast36UnitsTurnsThePageTheWayTheFingerGoes) {
+  struct Case {
+    double distance;
+    int shown;
+  };
+  for (const Case c : {Case{-30, 5}, Case{-40, 6}, Case{40, 4}, Case{30, 5}}) {
+    showStatsScreen(app, 5);
+    t.run.drag(240, 200, 240 + c.distance, 200);
+    EXPECT_EQ(shownPage(), page(c.shown)) << "a swipe of " << c.distance;
+  }
+}
+
+TEST_F(StatsScreenTest, BackClosesThePopup) {
+  tap(showStatsScreen(app, 2).back.sprite);
+  t.run.advanceMs(20);
+  EXPECT_TRUE(app.popupsOverlayGroup.isNull());
+}
+
+}  // namespace
+}  // namespace sol
