@@ -8,6 +8,7 @@
 #include "app/texts/language.h"
 #include "app/texts/localization_loader.h"
 #include "game/game_chooser.h"
+#include "game/wire_awards.h"
 #include "game/wire_screens.h"
 #include "game/wire_winning.h"
 #include "table/input/table_input.h"
@@ -64,6 +65,9 @@ void wireTableRules(TableEngine& table) {
 
 }  // namespace
 
+Game::Game() = default;
+Game::~Game() = default;
+
 void wireGame(Game& game, platform::Platform& platform) {
   App& app = *game.app;
   wireTexts(app, platform);
@@ -74,6 +78,11 @@ void wireGame(Game& game, platform::Platform& platform) {
   connectTableInput(*game.table);
   wireScreens(game);
   game.winning = wireWinning(game);
+  game.awards = std::make_unique<Awards>(app);
+  wireAwards(game, *game.awards, platform);
+  game.winning->showRateUsPopup = [&game](const std::string& funct, const std::string& gameName) {
+    showRateUsPopup(game.awards->rateUs, funct, gameName);
+  };
   app.showOptions = [&game] { showGameChooser(game); };
 }
 

@@ -14,10 +14,18 @@
 
 namespace sol {
 
+struct Awards;
+
 struct Game {
+  Game();
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
   std::unique_ptr<App> app;
   std::unique_ptr<TableEngine> table;
   std::shared_ptr<WinSequence> winning;  // the end of a won deal
+  std::unique_ptr<Awards> awards;        // stars, level-up, locked games, rate-us
   int chooserIndex = 0;  // the game the opening screen shows, in menu order
 };
 
