@@ -77,6 +77,10 @@ void showOptions(MainMenu& menu) {
   App& app = menu.app;
   app.location = "main";
   app.playMusic("main");
+  // A fill cut off by the old bar's removal ends without its callbacks; the
+  // chain below starts that step again from the level still shown.
+  app.expBarAnimating = false;
+  menu.expBar.fillTween = 0;
   app.menuScrollView.reset();
   const bool dealSaved = !app.currentTableConfiguration.gameName.empty();
   int openCount = gamesOpenAtLevel(app.shownLevel);

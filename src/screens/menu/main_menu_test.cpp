@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/catalogue/games_catalogue.h"
+#include "screens/menu/menu_parts.h"
 #include "screens/menu/menu_test_support.h"
 
 namespace sol {
@@ -189,6 +190,64 @@ TEST_F(Menu, TopBarButtonsActOnRelease) {
   // Settings sits 1.25 widths in from the right edge; rate 0.75 from x = 0.
   EXPECT_NEAR(button("settings").x(), 480 - 1.25 * button("settings").contentWidth(), 1e-9);
   EXPECT_NEAR(button("rate").x(), 0.75 * button("rate").contentWidth(), 1e-9);
+}
+
+TEST(MenuOnAWideScreen, TheRightButtonsKeepToTheScreensRightEdge) {
+  testing::MenuTestApp t(568);
+  showOptions(t.menu);
+  ASSERT_DOUBLE_EQ(t.platform().viewport().actualContentWidth, 568);
+  platform::DisplayObject group = t.app->mainGameGroup;
+  for (int i = 0; i < group.numChildren(); ++i) {
+    const platform::DisplayObject b = group.child(i);
+    if (b.name() == "settings") {
+      EXPECT_NEAR(b.x(), 524 - 1.25 * b.contentWidth(), 1e-9);
+    }
+    if (b.name() == "rate") {
+      EXPECT_NEAR(b.x(), 0.75 * b.contentWidth(), 1e-9);
+    }
+  }
+  EXPECT_DOUBLE_EQ(t.menu.marginSpaceWidth, (568 - 432) / 2.0);
+}
+
+TEST_F(Menu, TheBarShowsTheShownLevelAndShare) {
+  app.shownLevel = 7;
+  app.shownLevelRatio = 0.5;
+  showOptions(menu);
+  EXPECT_EQ(menu.expBar.levelNumber.text(), "7");
+  const double barWidth = app.expBarBack.contentWidth();
+  EXPECT_NEAR(app.expBarFill.contentWidth(), 0.98 * 0.5 * barWidth, 1e-9);
+  EXPECT_NEAR(app.expBarFill.x() - app.expBarFill.contentWidth() / 2, app.expBarBack.x() - barWidth / 2, 1e-9)
+      << "the fill starts at the bar's left edge";
+  EXPECT_DOUBLE_EQ(app.expBarFlash.initX, app.expBarBack.x() - barWidth / 2);
+  EXPECT_EQ(app.expBarFlash.time, 120);
+}
+
+TEST_F(Menu, ARebuildDuringAFillStartsTheStepAgain) {
+  app.gatheredData.expPoints = 60;  // level 2; the bar shows level 1
+  showOptions(menu);
+  EXPECT_TRUE(app.expBarAnimating) << "the chain's end moves the bar";
+  t.run.advanceMs(300);
+  showOptions(menu);
+  t.run.advanceMs(2000);
+  EXPECT_EQ(t.calls("showLevelUpPopup 2"), 1);
+  EXPECT_FALSE(app.expBarAnimating);
+  EXPECT_EQ(app.shownLevel, 2);
+  EXPECT_EQ(app.shownExpPoints, 60);
+}
+
+TEST_F(Menu, TheStarHelpNamesTheScoresOfTheScoreStars) {
+  struct Case {
+    const char* game;
+    const char* low;
+    const char* high;
+  };
+  for (const Case c : {Case{"klondike_medium", "2459", "4917"}, Case{"montana", "1716", "3432"},
+                       Case{"spider_4suit", "7650", "15300"}, Case{"spider_1suit", "6330", "12660"}}) {
+    const std::string body = starRatingBody(app, c.game);
+    const std::size_t low = body.find(c.low);
+    EXPECT_NE(low, std::string::npos) << c.game;
+    EXPECT_NE(body.find(c.high, low + 1), std::string::npos) << c.game;
+  }
 }
 
 TEST_F(Menu, TheLevelMarkerOpensTheProgressHelpOnlyWhenReleasedOnIt) {

@@ -14,7 +14,8 @@ void buildCarousel(MainMenu& menu, int openCount);
 // The four top-bar buttons, the experience bar and its level marker.
 void buildTopBar(MainMenu& menu);
 
-// The two help popups.
+// The two help popups, and the star help's text for one game.
+std::string starRatingBody(const App& app, const std::string& gameName);
 void showStarRatingScreen(MainMenu& menu, const std::string& gameName);
 void showProgressSystemScreen(MainMenu& menu);
 

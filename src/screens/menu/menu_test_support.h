@@ -12,13 +12,24 @@
 
 namespace sol::testing {
 
-struct MenuTestApp : ShellTestApp {
-  MenuTestApp() {
-    platform::Platform& p = platform();
+// The shell's test app on a window of any width (480 x 320 by default).
+inline platform::headless::HeadlessOptions windowOptions(int windowWidth) {
+  platform::headless::HeadlessOptions options = headlessOptions();
+  options.windowWidth = windowWidth;
+  return options;
+}
+
+struct MenuTestApp {
+  explicit MenuTestApp(int windowWidth = 480)
+      : run(windowOptions(windowWidth)), app(std::make_unique<App>(run.platform())), menu(*app) {
+    platform::Platform& p = run.platform();
+    setStartUpValues(*app);
+    loadImageSheets(*app);
     app->glyphkit = std::make_unique<TextKit>(p.stage(), p.textures(), p.storage().resourceDirectory());
     app->locs = loadLocalization(p.storage().resourceDirectory(), Language::English);
-    app->host = &p;
   }
+
+  platform::Platform& platform() { return run.platform(); }
 
   int calls(const std::string& call) const {
     return static_cast<int>(std::count(app->hookCalls.begin(), app->hookCalls.end(), call));
@@ -39,7 +50,9 @@ struct MenuTestApp : ShellTestApp {
     run.tap(centre.x, centre.y);
   }
 
-  MainMenu menu{*app};
+  platform::headless::Headless run;
+  std::unique_ptr<App> app;
+  MainMenu menu;
 };
 
 }  // namespace sol::testing
