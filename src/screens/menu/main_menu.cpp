@@ -99,6 +99,12 @@ void showOptions(MainMenu& menu) {
   runBuildChain(menu);
 }
 
+void clearMainScreen(App& app) {
+  if (app.menuScrollView) app.menuScrollView->removeSelf();
+  platform::DisplayObject layer = app.mainGameGroup;
+  while (layer.numChildren() > 0) layer.child(layer.numChildren() - 1).removeSelf();
+}
+
 MenuCard* findMenuCard(MainMenu& menu, const std::string& funct) {
   for (MenuCard& card : menu.optionButton) {
     if (card.funct == funct) return &card;

@@ -69,6 +69,11 @@ struct MainMenu {
 // launch analytics (once per run).
 void showOptions(MainMenu& menu);
 
+// Takes the menu down for a deal: the carousel goes (its object stays until
+// the next build, as a deal often starts inside one of its tap listeners) and
+// the menu layer is emptied.
+void clearMainScreen(App& app);
+
 // The card whose entry key is `funct` (the first one); null when none.
 MenuCard* findMenuCard(MainMenu& menu, const std::string& funct);
 
