@@ -12,6 +12,8 @@ namespace {
 
 constexpr double kCardScale = 0.35;
 constexpr double kShadowOffset = 8;
+constexpr double kMaskWidth = 480;  // "mask.png", one pixel per unit
+constexpr double kMaskBorder = 4;
 
 // Where one card goes, in the carousel's content coordinates.
 struct CardPlace {
@@ -44,14 +46,13 @@ void createScrollView(MainMenu& menu) {
   options.width = screen.actualContentWidth;
   options.height = 0.8 * screen.actualContentHeight;
   app.menuScrollView = std::make_unique<platform::ScrollView>(app.host->stage(), app.host->tweens(), options);
-  // The mask's visible part: its picture (one unit per pixel, 480 x 256)
-  // less a 4-unit border, stretched across by the screen's width.
+  // The mask's visible part: its picture (one unit per pixel, 480 wide)
+  // less its 4-unit side borders, stretched across by the screen's width;
+  // the full height, so that the top row's edge stays whole.
   const double widthShare = options.width / app.cW;
   const double maskScale = 0.5 * (std::sqrt(widthShare) + widthShare);
-  const double maskWidth = std::min(options.width, (480 - 8) * maskScale);
-  const double maskHeight = std::min(options.height, 256.0 - 8);
-  app.menuScrollView->group().setClip({(options.width - maskWidth) / 2, (options.height - maskHeight) / 2, maskWidth,
-                                       maskHeight});
+  const double maskWidth = std::min(options.width, (kMaskWidth - 2 * kMaskBorder) * maskScale);
+  app.menuScrollView->group().setClip({(options.width - maskWidth) / 2, 0, maskWidth, options.height});
   app.menuScrollView->group().setName("mainmenu_scrollView");
 }
 
