@@ -147,6 +147,17 @@ TEST_F(Menu, AnOpenCardBooksTheSavedDealThenDealsItsGame) {
   EXPECT_EQ(t.calls("faStartGame FTYPE"), 1);
 }
 
+TEST_F(Menu, ADragAcrossTheCardsScrollsInsteadOfDealing) {
+  showOptions(menu);
+  app.hookCalls.clear();
+  const platform::Point start = card("freecell_2suits").picture.localToContent({0, 0});
+  t.run.drag(start.x, start.y, start.x - 150, start.y);
+  t.run.advanceMs(600);
+  EXPECT_LT(app.menuScrollView->getContentPosition().x, -100);
+  EXPECT_EQ(t.calls("playSound start_game"), 0);
+  EXPECT_EQ(app.location, "main");
+}
+
 TEST_F(Menu, TheContinueCardRedrawsTheSavedDealWithoutBooking) {
   saveDeal("yukon", 30);
   showOptions(menu);
