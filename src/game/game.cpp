@@ -7,8 +7,8 @@
 #include "app/text/text_functions.h"
 #include "app/texts/language.h"
 #include "app/texts/localization_loader.h"
-#include "game/game_chooser.h"
 #include "game/wire_awards.h"
+#include "game/wire_menu.h"
 #include "game/wire_screens.h"
 #include "game/wire_winning.h"
 #include "table/input/table_input.h"
@@ -66,7 +66,14 @@ void wireTableRules(TableEngine& table) {
 }  // namespace
 
 Game::Game() = default;
-Game::~Game() = default;
+// Running animations name the modules of this game in their cancel steps;
+// they are ended while every module still exists.
+Game::~Game() {
+  if (app && app->host != nullptr) {
+    app->menuScrollView.reset();
+    app->host->tweens().cancelAll();
+  }
+}
 
 void wireGame(Game& game, platform::Platform& platform) {
   App& app = *game.app;
@@ -83,7 +90,8 @@ void wireGame(Game& game, platform::Platform& platform) {
   game.winning->showRateUsPopup = [&game](const std::string& funct, const std::string& gameName) {
     showRateUsPopup(game.awards->rateUs, funct, gameName);
   };
-  app.showOptions = [&game] { showGameChooser(game); };
+  game.menu = std::make_unique<MainMenu>(app);
+  wireMenu(game, *game.menu);
 }
 
 std::unique_ptr<Game> startGame(platform::Platform& platform) {

@@ -15,6 +15,7 @@
 namespace sol {
 
 struct Awards;
+struct MainMenu;
 
 struct Game {
   Game();
@@ -26,7 +27,7 @@ struct Game {
   std::unique_ptr<TableEngine> table;
   std::shared_ptr<WinSequence> winning;  // the end of a won deal
   std::unique_ptr<Awards> awards;        // stars, level-up, locked games, rate-us
-  int chooserIndex = 0;  // the game the opening screen shows, in menu order
+  std::unique_ptr<MainMenu> menu;        // the carousel, top bar and experience bar
 };
 
 // Boots the app on the platform (its start-up frame listener is registered)

@@ -8,6 +8,7 @@
 
 #include "records/card_functions.h"
 
+#include "app/popup/popup.h"
 #include "platform/headless/headless.h"
 #include "table/deal/start_fresh_game.h"
 
@@ -17,6 +18,7 @@ namespace {
 // A player who has seen the how-to-play tip and dealt klondike before, so
 // that no tip or first-deal rules popup covers the table.
 void skipTableTips(App& app) {
+  removePopupLayer(app, app.popupsOverlayGroup);  // the first-run intro over the menu
   app.settings.controlsTut = true;
   app.gatheredData.games["klondike_medium"].games_played = 1;
 }
@@ -65,20 +67,6 @@ TEST(Game, ADealIsDrawnAndSaved) {
   EXPECT_EQ(game->app->location, "ingame");
   EXPECT_EQ(game->table->view.pictures.card.size(), 52u);
   EXPECT_TRUE(std::filesystem::exists(run.documents() / "data.json"));
-}
-
-// The opening screen pages through the games and deals the one it shows.
-TEST(Game, TheOpeningScreenDealsTheGameItShows) {
-  platform::headless::Headless run(options("en"));
-  auto game = startGame(run.platform());
-  run.advanceMs(1500);
-  ASSERT_EQ(game->app->location, "main");
-  run.tap(0.8 * 480, 0.45 * 320);  // next game
-  run.advanceMs(100);
-  run.tap(0.5 * 480, 0.8 * 320);  // deal it
-  run.advanceMs(100);
-  EXPECT_EQ(game->app->location, "ingame");
-  EXPECT_EQ(game->app->currentTableConfiguration.gameName, "spider_1suit");
 }
 
 // Touches on the table reach the rules: a tap on the stock draws a card.

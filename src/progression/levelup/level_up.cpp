@@ -8,7 +8,7 @@
 #include "app/catalogue/games_catalogue.h"
 #include "app/persistence/save_and_load.h"
 #include "app/popup/popup.h"
-#include "progression/stars/level_games.h"
+#include "progression/levels/levels.h"
 
 namespace sol {
 
@@ -28,11 +28,11 @@ std::string titleKey(const std::string& key) { return "TXT_INFO_HEADER_" + upper
 
 // The card (1-based carousel position) of the last game a level opens.
 std::optional<CarouselCard> cardOpenedAt(const LevelUp& levelUp, int level) {
-  if (level < 2 || level > kTopLevel || gamesPlayableAtLevel(level) <= gamesPlayableAtLevel(level - 1)) {
+  if (level < 2 || level > kLevelCount || gamesOpenAtLevel(level) <= gamesOpenAtLevel(level - 1)) {
     return std::nullopt;
   }
   const std::vector<CarouselCard> cards = levelUp.cards.list();
-  std::size_t position = static_cast<std::size_t>(gamesPlayableAtLevel(level));
+  std::size_t position = static_cast<std::size_t>(gamesOpenAtLevel(level));
   if (!cards.empty() && cards.front().funct == "continue") ++position;
   if (position > cards.size()) return std::nullopt;
   return cards[position - 1];
@@ -124,7 +124,7 @@ void shakeOff(LevelUp& levelUp, platform::DisplayObject lock) {
 
 std::string returnGameName(const LevelUp& levelUp, int level) {
   const std::vector<CarouselCard> cards = levelUp.cards.list();
-  const auto position = static_cast<std::size_t>(gamesPlayableAtLevel(level));
+  const auto position = static_cast<std::size_t>(gamesOpenAtLevel(level));
   if (position > cards.size()) return "";
   return titleKey(cards[position - 1].funct);
 }
@@ -132,7 +132,7 @@ std::string returnGameName(const LevelUp& levelUp, int level) {
 LevelUpPopup showLevelUpPopup(LevelUp& levelUp, int level) {
   App& app = levelUp.app;
   faGainedLevel(app, level);
-  const int gameNumber = gamesPlayableAtLevel(level);
+  const int gameNumber = gamesOpenAtLevel(level);
   const std::string gameName = gameOpenedAt(levelUp, level);
 
   const PopupFrame popup = openPopup(app, 0.6 * app.cH, 0.6 * app.cH);

@@ -36,7 +36,7 @@ LevelUpPopup showLevelUpPopup(LevelUp& levelUp, int level);
 void animateLevelUnlock(LevelUp& levelUp, int gameNumber, const std::string& gameName);
 
 // "TXT_INFO_HEADER_" + the upper-case key of the card at position
-// gamesPlayableAtLevel(level) of the carousel, or "" when there is none.
+// gamesOpenAtLevel(level) of the carousel, or "" when there is none.
 std::string returnGameName(const LevelUp& levelUp, int level);
 
 }  // namespace sol

@@ -3,7 +3,7 @@
 #include "app/analytics/fa_module.h"
 #include "app/catalogue/games_catalogue.h"
 #include "app/state/app_art.h"
-#include "progression/stars/level_games.h"
+#include "progression/levels/levels.h"
 
 namespace sol {
 

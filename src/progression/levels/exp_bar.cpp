@@ -1,0 +1,133 @@
+#include "progression/levels/exp_bar.h"
+
+#include <cmath>
+#include <string>
+
+#include "progression/levels/levels.h"
+#include "progression/points/add_score.h"
+
+namespace sol {
+namespace {
+
+double shownWidth(const platform::DisplayObject& object) { return object.contentWidth(); }
+double shownHeight(const platform::DisplayObject& object) { return object.contentHeight(); }
+
+void showLevel(ExpBar& bar, int level) { bar.levelNumber.setText(std::to_string(level)); }
+
+int randomBetween(App& app, double lo, double hi) {
+  return app.random.between(static_cast<int>(std::floor(lo)), static_cast<int>(std::floor(hi)));
+}
+
+// Moves the fill (left edge kept) and its end cap to `share` of the back in
+// 750 ms; the callbacks say how the move ended.
+void fillTo(App& app, ExpBar& bar, double share, std::function<void()> onComplete, std::function<void()> onCancel) {
+  platform::TweenManager& tweens = app.host->tweens();
+  const double width = shownWidth(app.expBarBack);
+  const double left = app.expBarBack.x() - 0.5 * width;
+  app.expBarAnimating = true;
+
+  platform::TweenOptions fill;
+  fill.time = kExpBarFillMs;
+  fill.onComplete = std::move(onComplete);
+  fill.onCancel = std::move(onCancel);
+  bar.fillTween = tweens.to(app.expBarFill,
+                            platform::TweenTargets().x(left + 0.5 * share * width).width(0.98 * share * width),
+                            std::move(fill));
+
+  platform::TweenOptions cap;
+  cap.time = kExpBarFillMs;
+  if (share >= 1) {
+    // After a crossing the cap waits at the start for the next level's fill.
+    cap.onComplete = [&app, left] { app.expBarFillEnd.setX(left); };
+  }
+  tweens.to(app.expBarFillEnd, platform::TweenTargets().x(left + 0.99 * share * width), std::move(cap));
+}
+
+// A cut-short move leaves the bar at the real values, without popups.
+std::function<void()> catchUpAtOnce(App& app, ExpBar& bar, LevelProgress real, int expPoints) {
+  return [&app, &bar, real, expPoints] {
+    app.shownLevel = real.level;
+    app.shownExpPoints = expPoints;
+    app.shownLevelRatio = real.ratio;
+    app.expBarAnimating = false;
+    showLevel(bar, app.shownLevel);
+  };
+}
+
+void crossLevel(App& app, ExpBar& bar, LevelProgress real, int expPoints) {
+  fillTo(
+      app, bar, 1,
+      [&app, &bar] {
+        const double left = app.expBarBack.x() - 0.5 * shownWidth(app.expBarBack);
+        app.expBarFill.setWidth(1);
+        app.expBarFill.setX(left);
+        app.shownLevelRatio = 1;
+        ++app.shownLevel;
+        app.shownExpPoints = expLevels[static_cast<std::size_t>(app.shownLevel - 1)];
+        showLevel(bar, app.shownLevel);
+        app.expBarAnimating = false;
+        if (bar.showLevelUpPopup) bar.showLevelUpPopup(app.shownLevel);
+      },
+      catchUpAtOnce(app, bar, real, expPoints));
+}
+
+void fillWithinLevel(App& app, ExpBar& bar, LevelProgress real, int expPoints) {
+  fillTo(
+      app, bar, real.ratio,
+      [&app, &bar, real, expPoints] {
+        app.shownLevel = real.level;
+        app.shownExpPoints = expPoints;
+        app.shownLevelRatio = getCurrentLevel(app.gatheredData).ratio;
+        showLevel(bar, app.shownLevel);
+        app.expBarAnimating = false;
+      },
+      catchUpAtOnce(app, bar, real, expPoints));
+}
+
+}  // namespace
+
+void useStandInLevelUpPopup(App& app, ExpBar& bar) {
+  bar.showLevelUpPopup = [&app, &bar](int level) {
+    app.hookCalls.push_back("showLevelUpPopup " + std::to_string(level));
+    animateExpBar(app, bar);
+  };
+}
+
+void animateExpBar(App& app, ExpBar& bar) {
+  if (app.host == nullptr || !app.expBarBack.alive() || !app.expBarFill.alive()) return;
+  if (app.host->tweens().running(bar.fillTween)) return;
+  const LevelProgress real = getCurrentLevel(app.gatheredData);
+  const int expPoints = app.gatheredData.expPoints;
+  if (app.shownLevel < real.level) {
+    crossLevel(app, bar, real, expPoints);
+  } else if (app.shownLevel == real.level && app.shownExpPoints < expPoints) {
+    fillWithinLevel(app, bar, real, expPoints);
+  }
+}
+
+void animateExpBarSparkles(App& app) {
+  const platform::DisplayObject& fill = app.expBarFill;
+  if (!app.expBarAnimating || app.location != "main" || !fill.alive() || app.host == nullptr) return;
+  const double edge = fill.x() + 0.5 * shownWidth(fill);
+  const double height = shownHeight(fill);
+  const double reach = shownHeight(app.expBarBack);
+  const int count = app.random.between(1, 3);
+  for (int i = 0; i < count; ++i) {
+    const double y = randomBetween(app, fill.y() - 0.35 * height, fill.y() + 0.35 * height);
+    platform::DisplayObject spark = app.host->stage().newRect({}, edge, y, 1, 1);
+    spark.setFillColor(1, 1, 1);
+    platform::TweenOptions options;
+    options.time = 250;
+    options.easing = platform::Easing::OutSine;
+    options.onComplete = [spark]() mutable { spark.removeSelf(); };
+    options.onCancel = options.onComplete;
+    app.host->tweens().to(spark,
+                          platform::TweenTargets()
+                              .x(randomBetween(app, edge - reach, edge + reach))
+                              .y(randomBetween(app, y - reach, y + reach))
+                              .alpha(0.25),
+                          std::move(options));
+  }
+}
+
+}  // namespace sol

@@ -1,0 +1,34 @@
+#pragma once
+
+// The menu's experience bar moving toward the real level: one level crossing
+// at a time (each ending in the level-up popup), then a fill to the real
+// share of the level; white sparks fly off the fill's edge while it moves.
+
+#include <functional>
+
+#include "app/display/display_text.h"
+#include "app/state/app_state.h"
+
+namespace sol {
+
+struct ExpBar {
+  DisplayText levelNumber;  // the level marker's number; the menu build makes it
+  platform::TweenId fillTween = 0;
+  // Opens the level-up popup of a level just crossed; its end calls
+  // animateExpBar again. The stand-in notes the call and goes straight on.
+  std::function<void(int level)> showLevelUpPopup;
+};
+
+inline constexpr double kExpBarFillMs = 750;
+
+// Binds the stand-in popup to this bar: it goes on climbing at once.
+void useStandInLevelUpPopup(App& app, ExpBar& bar);
+
+// One step of the bar toward the stored experience; nothing when the bar is
+// up to date or ahead (it never moves back), or when it is not on screen.
+void animateExpBar(App& app, ExpBar& bar);
+
+// One to three sparks off the fill's right edge, while the fill moves on the menu.
+void animateExpBarSparkles(App& app);
+
+}  // namespace sol

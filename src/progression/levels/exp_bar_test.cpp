@@ -1,0 +1,128 @@
+#include "progression/levels/exp_bar.h"
+
+#include <gtest/gtest.h>
+
+#include "app/boot/test_app_support.h"
+#include "progression/levels/levels.h"
+
+namespace sol {
+namespace {
+
+// A bar 120 wide at the top of the menu, its fill showing the shown ratio.
+class ExpBarMotion : public ::testing::Test {
+ protected:
+  ExpBarMotion() {
+    app.location = "main";
+    platform::Stage& stage = t.stage();
+    app.mainGameGroup = stage.newGroup();
+    app.expBarBack = stage.newRect(app.mainGameGroup, 240, 20, 120, 20);
+    app.expBarFill = stage.newRect(app.mainGameGroup, 180, 20, 1, 17);
+    app.expBarFillEnd = stage.newRect(app.mainGameGroup, 180, 20, 2, 17);
+    bar.showLevelUpPopup = [this](int level) {
+      popups.push_back({level, t.nowMs()});
+      animateExpBar(app, bar);
+    };
+  }
+
+  void showAt(int expPoints) {
+    const LevelProgress p = getCurrentLevel(expPoints);
+    app.shownLevel = p.level;
+    app.shownLevelRatio = p.ratio;
+    app.shownExpPoints = expPoints;
+  }
+
+  double fillRight() const { return app.expBarFill.x() + app.expBarFill.width() / 2; }
+
+  struct Popup {
+    int level;
+    double atMs;
+  };
+  testing::ShellTestApp t;
+  App& app = *t.app;
+  ExpBar bar;
+  std::vector<Popup> popups;
+};
+
+TEST_F(ExpBarMotion, FillsWithinTheLevelInThreeQuartersOfASecond) {
+  showAt(10);
+  app.gatheredData.expPoints = 35;  // level 1, ratio 0.7
+  animateExpBar(app, bar);
+  EXPECT_TRUE(app.expBarAnimating);
+  t.run.advanceMs(700);
+  EXPECT_TRUE(app.expBarAnimating);
+  t.run.advanceMs(100);
+  EXPECT_FALSE(app.expBarAnimating);
+  EXPECT_NEAR(app.expBarFill.width(), 0.98 * 0.7 * 120, 1e-9);
+  EXPECT_NEAR(app.expBarFill.x(), 180 + 0.5 * 0.7 * 120, 1e-9);
+  EXPECT_EQ(app.shownExpPoints, 35);
+  EXPECT_NEAR(app.shownLevelRatio, 0.7, 1e-12);
+  EXPECT_TRUE(popups.empty());
+}
+
+TEST_F(ExpBarMotion, ClimbsOneLevelPerPopupThenFillsToTheRealShare) {
+  showAt(300);                      // level 3
+  app.gatheredData.expPoints = 2700;  // level 6, (2700 - 2250) / 1150
+  const double start = t.nowMs();
+  animateExpBar(app, bar);
+  t.run.advanceMs(4000);
+
+  ASSERT_EQ(popups.size(), 3u);
+  double previous = start;
+  for (std::size_t i = 0; i < popups.size(); ++i) {
+    EXPECT_EQ(popups[i].level, 4 + static_cast<int>(i));
+    // One 750 ms fill per level; the next starts with the next frame.
+    EXPECT_GE(popups[i].atMs - previous, 750);
+    EXPECT_LT(popups[i].atMs - previous, 750 + 2 * 34);
+    previous = popups[i].atMs;
+  }
+  EXPECT_EQ(app.shownLevel, 6);
+  EXPECT_EQ(app.shownExpPoints, 2700);
+  EXPECT_FALSE(app.expBarAnimating);
+  EXPECT_NEAR(app.expBarFill.width(), 0.98 * 120 * 450.0 / 1150, 1e-9);
+}
+
+TEST_F(ExpBarMotion, StaysStillWhenUpToDateOrAhead) {
+  showAt(400);
+  app.gatheredData.expPoints = 400;
+  animateExpBar(app, bar);
+  EXPECT_FALSE(app.expBarAnimating);
+  app.gatheredData.expPoints = 60;  // below what the bar shows
+  animateExpBar(app, bar);
+  EXPECT_FALSE(app.expBarAnimating);
+  EXPECT_EQ(app.shownLevel, 3);
+}
+
+TEST_F(ExpBarMotion, ACutShortFillCatchesUpWithoutPopups) {
+  showAt(300);
+  app.gatheredData.expPoints = 2700;
+  animateExpBar(app, bar);
+  t.run.advanceMs(300);
+  t.platform().tweens().cancelAll();
+  EXPECT_TRUE(popups.empty());
+  EXPECT_EQ(app.shownLevel, 6);
+  EXPECT_EQ(app.shownExpPoints, 2700);
+  EXPECT_FALSE(app.expBarAnimating);
+}
+
+TEST_F(ExpBarMotion, SparksFlyOnlyOnTheMenuWhileTheFillMoves) {
+  const int layers = t.stage().numLayers();
+  animateExpBarSparkles(app);
+  EXPECT_EQ(t.stage().numLayers(), layers) << "at rest";
+
+  app.expBarAnimating = true;
+  animateExpBarSparkles(app);
+  const int sparks = t.stage().numLayers() - layers;
+  EXPECT_GE(sparks, 1);
+  EXPECT_LE(sparks, 3);
+  const platform::DisplayObject spark = t.stage().layer(layers);
+  EXPECT_DOUBLE_EQ(spark.x(), fillRight());
+  t.run.advanceMs(300);
+  EXPECT_EQ(t.stage().numLayers(), layers) << "each spark goes when its flight ends";
+
+  app.location = "ingame";
+  animateExpBarSparkles(app);
+  EXPECT_EQ(t.stage().numLayers(), layers);
+}
+
+}  // namespace
+}  // namespace sol

@@ -1,0 +1,42 @@
+#include "progression/levels/levels.h"
+
+#include <algorithm>
+
+#include "app/catalogue/games_catalogue.h"
+#include "progression/points/add_score.h"
+
+namespace sol {
+
+LevelProgress getCurrentLevel(int expPoints) {
+  int reached = 0;
+  for (std::size_t i = 1; i < expLevels.size(); ++i) {
+    const int step = expLevels[i];
+    if (expPoints < reached + step) {
+      const double ratio = static_cast<double>(expPoints - reached) / step;
+      return {static_cast<int>(i), std::max(ratio, 0.0)};
+    }
+    reached += step;
+  }
+  return {kLevelCount, 1};
+}
+
+LevelProgress getCurrentLevel(const Statistics& statistics) { return getCurrentLevel(statistics.expPoints); }
+
+int gamesOpenAtLevel(int level) {
+  const int clamped = std::clamp(level, 1, kLevelCount);
+  return gamesUnlockedOnEachLevel[static_cast<std::size_t>(clamped - 1)];
+}
+
+int levelThatOpens(std::string_view key) {
+  int place = 0;
+  for (int i = 0; i < gameCount; ++i) {
+    if (gamesOrder[static_cast<std::size_t>(i)] == key) place = i + 1;
+  }
+  if (place == 0) return 0;
+  for (int level = 1; level <= kLevelCount; ++level) {
+    if (place <= gamesOpenAtLevel(level)) return level;
+  }
+  return 0;
+}
+
+}  // namespace sol

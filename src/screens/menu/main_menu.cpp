@@ -1,0 +1,126 @@
+#include "screens/menu/main_menu.h"
+
+#include <cmath>
+
+#include "app/analytics/fa_module.h"
+#include "app/catalogue/games_catalogue.h"
+#include "app/persistence/save_and_load.h"
+#include "app/state/app_art.h"
+#include "progression/levels/levels.h"
+#include "screens/menu/menu_parts.h"
+#include "table/view/table_redraw.h"
+
+namespace sol {
+namespace {
+
+void setStandInHooks(MainMenu& menu) {
+  App& app = menu.app;
+  MenuHooks& h = menu.hooks;
+  h.showLockedInfoScreen = [&app](const std::string& game, const std::string& code) {
+    app.hookCalls.push_back("showLockedInfoScreen " + game + " " + code);
+  };
+  h.showInfoScreen = [&app](const std::string& game) { app.hookCalls.push_back("showInfoScreen " + game); };
+  h.showSettingsScreen = [&app] { app.hookCalls.push_back("showSettingsScreen"); };
+  h.showStatsScreen = [&app](int page) { app.hookCalls.push_back("showStatsScreen " + std::to_string(page)); };
+  h.showAchievements = [&app] { app.hookCalls.push_back("showAchievements"); };
+  h.showRateUsPopup = [&app] { app.hookCalls.push_back("showRateUsPopup"); };
+  h.showIntroScreen = [&app] { app.hookCalls.push_back("showIntroScreen"); };
+  h.checkForUnlocks = [&menu] {
+    menu.app.hookCalls.push_back("checkForUnlocks");
+    finishAwardChain(menu);
+  };
+  h.updateGCdata = [&app] { app.hookCalls.push_back("updateGCdata"); };
+}
+
+void buildMenuEntries(MainMenu& menu, bool dealSaved) {
+  menu.menuEntries.clear();
+  if (dealSaved) menu.menuEntries.emplace_back("continue");
+  for (const std::string_view key : gamesOrder) menu.menuEntries.emplace_back(key);
+}
+
+void buildBackground(MainMenu& menu) {
+  App& app = menu.app;
+  const platform::Viewport& screen = app.host->viewport();
+  newCommonImage(app, app.mainGameGroup, app.settings.pickedBackground, screen.actualContentWidth,
+                 screen.actualContentHeight)
+      .setPosition(0.5 * app.cW, 0.5 * app.cH);
+  enrichBackground(app);
+}
+
+void setLayoutWidths(MainMenu& menu) {
+  App& app = menu.app;
+  menu.oneCardWidth = 0.15 * app.cW;
+  app.oneSpaceWidth = 0.05 * app.cW;
+  menu.marginSpaceWidth = (app.host->viewport().actualContentWidth - 0.9 * app.cW) / 2;
+}
+
+// Awards first; the intro at the very first start; the launch events once a run.
+void runBuildChain(MainMenu& menu) {
+  App& app = menu.app;
+  menu.hooks.checkForUnlocks();
+  if (!app.gatheredData.tutorial_1_shown && app.gatheredData.expPoints == 1) menu.hooks.showIntroScreen();
+  if (!app.faPassed) {
+    faGameLaunch(app);
+    faPassLaunchData(app);
+    app.faPassed = true;
+  }
+}
+
+}  // namespace
+
+MainMenu::MainMenu(App& application) : app(application) {
+  setStandInHooks(*this);
+  useStandInLevelUpPopup(app, expBar);
+}
+
+void showOptions(MainMenu& menu) {
+  App& app = menu.app;
+  app.location = "main";
+  app.playMusic("main");
+  // A fill cut off by the old bar's removal ends without its callbacks; the
+  // chain below starts that step again from the level still shown.
+  app.expBarAnimating = false;
+  menu.expBar.fillTween = 0;
+  app.menuScrollView.reset();
+  const bool dealSaved = !app.currentTableConfiguration.gameName.empty();
+  int openCount = gamesOpenAtLevel(app.shownLevel);
+  menu.optionButton.clear();
+  menu.optionButtonShadow.clear();
+  buildMenuEntries(menu, dealSaved);
+  if (dealSaved) ++openCount;
+
+  app.mainGameGroup.removeSelf();
+  app.mainGameGroup = app.host->stage().newGroup({});
+  buildBackground(menu);
+  setLayoutWidths(menu);
+  buildCarousel(menu, openCount);
+  app.menuScrollView->setScrollWidth(menuScrollWidth(menu, static_cast<int>(menu.menuEntries.size())));
+  buildTopBar(menu);
+  runBuildChain(menu);
+}
+
+void clearMainScreen(App& app) {
+  if (app.menuScrollView) app.menuScrollView->removeSelf();
+  platform::DisplayObject layer = app.mainGameGroup;
+  while (layer.numChildren() > 0) layer.child(layer.numChildren() - 1).removeSelf();
+}
+
+MenuCard* findMenuCard(MainMenu& menu, const std::string& funct) {
+  for (MenuCard& card : menu.optionButton) {
+    if (card.funct == funct) return &card;
+  }
+  return nullptr;
+}
+
+double menuScrollWidth(const MainMenu& menu, int cards) {
+  const double columns = std::ceil(cards / 2.0);
+  return columns * menu.oneCardWidth + (cards / 2.0) * menu.app.oneSpaceWidth + menu.marginSpaceWidth / 2;
+}
+
+void finishAwardChain(MainMenu& menu) {
+  animateExpBar(menu.app, menu.expBar);
+  saveGame(menu.app);
+  menu.hooks.updateGCdata();
+}
+
+}  // namespace sol

@@ -1,0 +1,87 @@
+#pragma once
+
+// The main menu: a carousel of game cards in two rows (a "continue" card
+// first when a deal is saved, the 32 games in menu order, five coming-soon
+// cards), a top bar of four buttons, the experience bar with its level
+// marker, and the chain that every build ends with. Built whole by each
+// showOptions; nothing of an earlier menu is reused.
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/display/display_text.h"
+#include "app/state/app_state.h"
+#include "progression/levels/exp_bar.h"
+
+namespace sol {
+
+// One card of the carousel.
+struct MenuCard {
+  platform::DisplayObject picture;  // the card's sprite; listens to taps
+  std::string funct;                // game key, "continue" or "coming_soon"
+  std::string name;                 // the title text
+  bool isUnlocked = false;          // a tap plays the card
+  platform::DisplayObject lock;     // padlock, on locked cards only
+  platform::DisplayObject topRibbon;   // on the most-played game's card only
+  platform::DisplayObject infoButton;  // on every other game card
+  platform::DisplayObject suit;        // game icon; none on coming-soon cards
+  DisplayText text;                    // the title
+  DisplayText gameName;                // continue card: the saved deal's game
+  std::array<platform::DisplayObject, 5> stars;  // star_1 .. star_5, game cards only
+};
+
+// Calls out of the menu into screens other modules own. Each stand-in notes
+// its call in app.hookCalls ("showSettingsScreen").
+struct MenuHooks {
+  std::function<void(const std::string& game, const std::string& code)> showLockedInfoScreen;
+  std::function<void(const std::string& game)> showInfoScreen;
+  std::function<void()> showSettingsScreen;
+  std::function<void(int page)> showStatsScreen;
+  std::function<void()> showAchievements;
+  std::function<void()> showRateUsPopup;
+  std::function<void()> showIntroScreen;
+  // The award chain: pending stars one at a time, then finishAwardChain.
+  // The stand-in has no stars to give and finishes at once.
+  std::function<void()> checkForUnlocks;
+  // The achievement check run at the chain's end.
+  std::function<void()> updateGCdata;
+};
+
+struct MainMenu {
+  explicit MainMenu(App& application);
+  MainMenu(const MainMenu&) = delete;
+  MainMenu& operator=(const MainMenu&) = delete;
+
+  App& app;
+  std::vector<std::string> menuEntries;  // entry keys in carousel order
+  std::vector<MenuCard> optionButton;    // cards by carousel position (index 0 = top-left)
+  std::vector<platform::DisplayObject> optionButtonShadow;
+  ExpBar expBar;
+  platform::DisplayObject levelCountBk;  // the level marker
+  double oneCardWidth = 0;
+  double marginSpaceWidth = 0;
+  MenuHooks hooks;
+};
+
+// Builds the whole menu and runs the chain: awards, the first-run intro, the
+// launch analytics (once per run).
+void showOptions(MainMenu& menu);
+
+// Takes the menu down for a deal: the carousel goes (its object stays until
+// the next build, as a deal often starts inside one of its tap listeners) and
+// the menu layer is emptied.
+void clearMainScreen(App& app);
+
+// The card whose entry key is `funct` (the first one); null when none.
+MenuCard* findMenuCard(MainMenu& menu, const std::string& funct);
+
+// The carousel's scroll width for n cards.
+double menuScrollWidth(const MainMenu& menu, int cards);
+
+// The award chain's end: the experience bar's next step, the save, the
+// achievement check.
+void finishAwardChain(MainMenu& menu);
+
+}  // namespace sol

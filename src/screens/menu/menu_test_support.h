@@ -1,0 +1,58 @@
+#pragma once
+
+// A main menu on a headless platform with the generated artwork, the English
+// texts and the bitmap fonts, and taps on its cards through the carousel.
+
+#include <algorithm>
+#include <string>
+
+#include "app/boot/test_app_support.h"
+#include "app/texts/localization_loader.h"
+#include "screens/menu/main_menu.h"
+
+namespace sol::testing {
+
+// The shell's test app on a window of any width (480 x 320 by default).
+inline platform::headless::HeadlessOptions windowOptions(int windowWidth) {
+  platform::headless::HeadlessOptions options = headlessOptions();
+  options.windowWidth = windowWidth;
+  return options;
+}
+
+struct MenuTestApp {
+  explicit MenuTestApp(int windowWidth = 480)
+      : run(windowOptions(windowWidth)), app(std::make_unique<App>(run.platform())), menu(*app) {
+    platform::Platform& p = run.platform();
+    setStartUpValues(*app);
+    loadImageSheets(*app);
+    app->glyphkit = std::make_unique<TextKit>(p.stage(), p.textures(), p.storage().resourceDirectory());
+    app->locs = loadLocalization(p.storage().resourceDirectory(), Language::English);
+  }
+
+  platform::Platform& platform() { return run.platform(); }
+
+  int calls(const std::string& call) const {
+    return static_cast<int>(std::count(app->hookCalls.begin(), app->hookCalls.end(), call));
+  }
+
+  // Scrolls the carousel so that the object is on screen, then taps it.
+  void tapInCarousel(const platform::DisplayObject& object) {
+    platform::DisplayObject content = app->menuScrollView->content();
+    content.setX(0);
+    const double lowest = app->cW - app->menuScrollView->scrollWidth();
+    content.setX(std::clamp(0.5 * app->cW - object.localToContent({0, 0}).x, lowest, 0.0));
+    tapCentre(object);
+  }
+
+  // Objects are centred on their position.
+  void tapCentre(const platform::DisplayObject& object) {
+    const platform::Point centre = object.localToContent({0, 0});
+    run.tap(centre.x, centre.y);
+  }
+
+  platform::headless::Headless run;
+  std::unique_ptr<App> app;
+  MainMenu menu;
+};
+
+}  // namespace sol::testing
