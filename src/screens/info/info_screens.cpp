@@ -61,15 +61,10 @@ DisplayText addRulesBody(App& app, const PopupFrame& popup, const std::string& k
 
 // The credits are laid out by hand in the text table: no wrapping.
 DisplayText addCreditsBody(App& app, const PopupFrame& popup) {
-  TextOptions options;
-  options.text = app.locs.displayString("TXT_CREDITS_BODY");
-  options.x = popup.anchor.x();
-  options.y = popup.anchor.y();
-  options.width = app.cW;
-  options.font = "font_cow_white_40";
-  options.fontSize = app.basicBodySize + 2;
-  options.align = TextAlign::Center;
-  return newText(app, options, popup.layer);
+  return newText(app,
+                 centredText(app.locs.displayString("TXT_CREDITS_BODY"), popup.anchor.x(), popup.anchor.y(),
+                             "font_cow_white_40", app.basicBodySize + 2, app.cW),
+                 popup.layer);
 }
 
 }  // namespace

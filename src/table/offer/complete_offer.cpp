@@ -39,15 +39,11 @@ void askToCompleteDeal(TableEngine& engine) {
                          createPopup(app, layer, side, side, 0.5 * app.cW, 0.5 * app.cH, "popup_grey_240x240")};
   addPopupHeader(app, popup, app.locs.displayString("TXT_AUTOCOMPLETE_HEADER"), app.basicHeaderSize - 1);
 
-  TextOptions body;
-  body.text = app.locs.displayString("TXT_AUTOCOMPLETE_BODY");
-  body.x = popup.anchor.x();
-  body.y = popup.anchor.y();
-  body.width = app.cW;
-  body.font = "font_cow_white_40";
-  body.fontSize = app.basicBodySize + 2;
-  body.align = TextAlign::Center;
-  newText(app, body, layer);
+  // The offer's body carries its own line breaks and is not wrapped.
+  newText(app,
+          centredText(app.locs.displayString("TXT_AUTOCOMPLETE_BODY"), popup.anchor.x(), popup.anchor.y(),
+                      "font_cow_white_40", app.basicBodySize + 2, app.cW),
+          layer);
 
   TableEngine* table = &engine;
   ButtonOptions skip = offerButton(app, "button_wide_green", "TXT_SKIP", 0.25, "yes");
