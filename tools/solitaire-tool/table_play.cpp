@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/catalogue/games_catalogue.h"
+#include "app/popup/popup.h"
 #include "fresh_deal.h"
 #include "platform/sdl/offscreen.h"
 #include "records/records_json.h"
@@ -82,7 +83,9 @@ void TablePlay::boot(const PlayOptions& options) {
     problem_ = "the game did not start";
     return;
   }
-  // The table is what is played here, not the first-run tips.
+  // The table is what is played here, not the first-run intro and tips.
+  removePopupLayer(app(), app().popupsOverlayGroup);
+  app().gatheredData.tutorial_1_shown = true;
   app().settings.controlsTut = true;
   app().settings.movementanimations = options.animations;
 }
