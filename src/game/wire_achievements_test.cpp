@@ -1,0 +1,44 @@
+#include "game/wire_achievements.h"
+
+#include <gtest/gtest.h>
+
+#include "app/boot/test_app_support.h"
+#include "app/popup/popup.h"
+#include "screens/menu/main_menu.h"
+
+namespace sol {
+namespace {
+
+platform::DisplayObject namedChild(platform::DisplayObject group, const std::string& name) {
+  for (int i = 0; i < group.numChildren(); ++i) {
+    if (group.child(i).name() == name) return group.child(i);
+  }
+  return {};
+}
+
+// The menu's award chain ends in the achievement check, whose notice runs on
+// the menu; the trophy button opens the achievements popup.
+TEST(WireAchievements, TheMenuAnnouncesEarnedAchievementsAndOpensThePopup) {
+  platform::headless::Headless run(testing::headlessOptions());
+  auto game = startGame(run.platform());
+  wireAchievements(*game);
+  run.advanceMs(1500);
+  App& app = *game->app;
+  ASSERT_EQ(app.location, "main");
+  removePopupLayer(app, app.popupsOverlayGroup);
+
+  app.gatheredData.games["klondike_hard"].stars = {true, true, true, true, true};
+  app.showOptions();
+  EXPECT_TRUE(app.achievData.at("achievement_1_1").unlocked);
+  run.advanceMs(3800);
+  EXPECT_TRUE(app.achievData.at("achievement_1_1").shown);
+
+  const platform::DisplayObject trophy = namedChild(app.mainGameGroup, "achievements");
+  ASSERT_TRUE(trophy.alive());
+  ASSERT_FALSE(app.popupsOverlayGroup.alive());
+  run.tap(trophy.x(), trophy.y());
+  EXPECT_TRUE(app.popupsOverlayGroup.alive());
+}
+
+}  // namespace
+}  // namespace sol
