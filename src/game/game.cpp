@@ -7,6 +7,7 @@
 #include "app/text/text_functions.h"
 #include "app/texts/language.h"
 #include "app/texts/localization_loader.h"
+#include "game/wire_achievements.h"
 #include "game/wire_awards.h"
 #include "game/wire_menu.h"
 #include "game/wire_screens.h"
@@ -92,6 +93,7 @@ void wireGame(Game& game, platform::Platform& platform) {
   };
   game.menu = std::make_unique<MainMenu>(app);
   wireMenu(game, *game.menu);
+  wireAchievements(game);
 }
 
 std::unique_ptr<Game> startGame(platform::Platform& platform) {
