@@ -1,5 +1,7 @@
 #include "app/catalogue/games_catalogue.h"
 
+#include <cctype>
+
 namespace sol {
 
 const GameInfo* findGameByKey(std::string_view key) {
@@ -33,6 +35,14 @@ std::optional<int> maxScoresPerGame(std::string_view key) {
 std::optional<std::string_view> suitArtsLinks(std::string_view key) {
   const GameInfo* game = findGameByKey(key);
   return game ? std::optional(game->icon) : std::nullopt;
+}
+
+std::string upperKey(std::string_view key) {
+  std::string upper(key);
+  for (char& c : upper) {
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return upper;
 }
 
 }  // namespace sol

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace sol {
@@ -94,5 +95,8 @@ std::optional<std::string_view> returnGameType(std::string_view key);
 // The reference top score and the big icon frame of a game key.
 std::optional<int> maxScoresPerGame(std::string_view key);
 std::optional<std::string_view> suitArtsLinks(std::string_view key);
+
+// A game key in upper case, as the text keys spell it ("TXT_CAPITAL_" + ...).
+std::string upperKey(std::string_view key);
 
 }  // namespace sol

@@ -67,10 +67,7 @@ const std::vector<std::string>& textGameKeys() {
   static const std::vector<std::string> keys = [] {
     std::vector<std::string> upper;
     for (std::size_t i = 0; i < static_cast<std::size_t>(gameCount); ++i) {
-      std::string key(gamesOrder[i]);
-      std::transform(key.begin(), key.end(), key.begin(),
-                     [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-      upper.push_back(std::move(key));
+      upper.push_back(upperKey(gamesOrder[i]));
     }
     return upper;
   }();

@@ -13,13 +13,6 @@ namespace {
 constexpr double kHighScoreShare = 0.7;
 constexpr std::string_view kIdPrefix = "achievement_";
 
-std::string upper(std::string_view text) {
-  std::string result(text);
-  std::transform(result.begin(), result.end(), result.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return result;
-}
-
 bool reachedHighScore(std::string_view key, const GameStatistics& game) {
   const std::optional<int> reference = maxScoresPerGame(key);
   return reference && game.maxscore >= kHighScoreShare * *reference;
@@ -92,8 +85,8 @@ void updateAchievementProgress(AchievementRecords& records, const AchievementMea
   }
 }
 
-std::string achievementTitleKey(std::string_view id) { return "TXT_ID_" + upper(id); }
-std::string achievementDescriptionKey(std::string_view id) { return "TXT_DESC_" + upper(id); }
+std::string achievementTitleKey(std::string_view id) { return "TXT_ID_" + upperKey(id); }
+std::string achievementDescriptionKey(std::string_view id) { return "TXT_DESC_" + upperKey(id); }
 std::string achievementIcon(std::string_view id) { return "hud_icon_" + std::string(id); }
 
 }  // namespace sol

@@ -18,13 +18,7 @@ constexpr int kSwings = 15;
 constexpr double kSwingMs = 25;
 constexpr double kFallMs = 750;
 
-std::string upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
-
-std::string titleKey(const std::string& key) { return "TXT_INFO_HEADER_" + upper(key); }
+std::string titleKey(const std::string& key) { return "TXT_INFO_HEADER_" + upperKey(key); }
 
 // The card (1-based carousel position) of the last game a level opens.
 std::optional<CarouselCard> cardOpenedAt(const LevelUp& levelUp, int level) {

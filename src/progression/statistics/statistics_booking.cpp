@@ -8,11 +8,7 @@ namespace sol {
 namespace {
 
 std::string shortTitleKey(std::string_view game) {
-  std::string key = "TXT_CAPITAL_";
-  for (const char letter : game) {
-    key += static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-  }
-  return key + "_SHORT";
+  return "TXT_CAPITAL_" + upperKey(game) + "_SHORT";
 }
 
 }  // namespace

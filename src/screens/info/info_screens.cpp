@@ -16,11 +16,6 @@ constexpr std::size_t kRulesHeaderLineBytes = 80;
 constexpr std::size_t kRulesBodyLineBytes = 70;
 constexpr std::size_t kIntroBodyLineBytes = 45;
 
-std::string upperCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
 PopupButton addOkButton(App& app, const PopupFrame& popup, double scale, std::function<void()> action) {
   ButtonOptions options;
   options.sequence = "button_wide_green";
@@ -70,7 +65,7 @@ DisplayText addCreditsBody(App& app, const PopupFrame& popup) {
 }  // namespace
 
 InfoPopup showInfoScreen(App& app, const std::string& gameName) {
-  const std::string key = upperCase(gameName);
+  const std::string key = upperKey(gameName);
   InfoPopup shown;
   shown.popup = openPopup(app, kRulesWidthShare * app.cW, kRulesHeightShare * app.cH, "popup_grey_360x240");
   shown.icon = addGameIcon(app, shown.popup, gameName);

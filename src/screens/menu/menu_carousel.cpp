@@ -197,12 +197,6 @@ void addCard(MainMenu& menu, std::size_t index, bool open, const std::string& fa
 
 }  // namespace
 
-std::string upperKey(const std::string& key) {
-  std::string upper = key;
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
-
 void buildCarousel(MainMenu& menu, int openCount) {
   createScrollView(menu);
   const std::string favourite = returnFavouriteAndWinningGame(menu.app.gatheredData).favfunct;

@@ -19,7 +19,5 @@ std::string starRatingBody(const App& app, const std::string& gameName);
 void showStarRatingScreen(MainMenu& menu, const std::string& gameName);
 void showProgressSystemScreen(MainMenu& menu);
 
-// The key in upper case, as the text keys carry it.
-std::string upperKey(const std::string& key);
 
 }  // namespace sol

@@ -15,13 +15,6 @@ namespace {
 
 constexpr std::size_t kShortTitleBytes = 10;
 
-std::string upper(std::string_view text) {
-  std::string result(text);
-  std::transform(result.begin(), result.end(), result.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return result;
-}
-
 std::string_view pageGame(int page) { return gamesOrder[static_cast<std::size_t>(page - 2)]; }
 
 std::string timePerWin(const App& app, int seconds, int won) {
@@ -80,7 +73,7 @@ StatsLines gameLines(const App& app, std::string_view game) {
 
 std::string statsPageTitleKey(int page) {
   if (page <= 1 || page > kStatsPages) return "TXT_STATS_GENERAL";
-  return "TXT_STATS_" + upper(pageGame(page)) + "_COMB";
+  return "TXT_STATS_" + upperKey(pageGame(page)) + "_COMB";
 }
 
 int nextStatsPage(int page) { return page >= kStatsPages ? 1 : page + 1; }
