@@ -16,10 +16,6 @@ constexpr int kFlashRestFrames = 180;
 constexpr int kLightRestFrames = 450;
 constexpr double kLightSweepMs = 2000;
 
-// Sizes as shown in the parent's coordinates.
-double shownWidth(const platform::DisplayObject& o) { return o.width() * o.xScale(); }
-double shownHeight(const platform::DisplayObject& o) { return o.height() * o.yScale(); }
-
 void runPlayClock(App& app) {
   TickCounters& tick = app.tick;
   if (app.location != "ingame") {
@@ -79,9 +75,9 @@ void sweepExpBarFlash(App& app) {
     sweepLight(app, app.expBarFlash, false, 0, 0, kFlashRestFrames);
     return;
   }
-  const double backWidth = shownWidth(app.expBarBack);
-  const double share = backWidth > 0 ? shownWidth(fill) / backWidth : 1;
-  sweepLight(app, app.expBarFlash, true, fill.x() + shownWidth(fill) / 2, 1000 * share, kFlashRestFrames);
+  const double backWidth = app.expBarBack.contentWidth();
+  const double share = backWidth > 0 ? fill.contentWidth() / backWidth : 1;
+  sweepLight(app, app.expBarFlash, true, fill.x() + fill.contentWidth() / 2, 1000 * share, kFlashRestFrames);
 }
 
 void sweepBackgroundLight(App& app) {
@@ -99,9 +95,9 @@ void riseSparkle(App& app) {
   const platform::DisplayObject& cap = app.bonusfillEnd;
   const platform::DisplayObject& back = app.bonusBarBk;
   if (app.location != "ingame" || !cap.alive() || !back.alive() || !app.mainGameGroup.alive()) return;
-  const double halfSpread = 0.425 * shownWidth(cap);
+  const double halfSpread = 0.425 * cap.contentWidth();
   const double x = randomBetween(app, cap.x() - halfSpread, cap.x() + halfSpread);
-  const double backHeight = shownHeight(back);
+  const double backHeight = back.contentHeight();
   platform::DisplayObject dot = app.host->stage().newRect(app.mainGameGroup, x, back.y() + 0.5 * backHeight, 1, 1);
   platform::TweenOptions options;
   options.time = app.random.between(1100, 1500);
@@ -128,11 +124,11 @@ void redrawBonusBar(App& app) {
   platform::DisplayObject& fill = app.bonusfill;
   platform::DisplayObject& cap = app.bonusfillEnd;
   if (back.alive() && fill.alive()) {
-    const double backHeight = shownHeight(back);
+    const double backHeight = back.contentHeight();
     const double fillHeight = 0.98 * backHeight * share;
     fill.setHeight(fillHeight);
     fill.setY(back.y() + 0.485 * backHeight - fillHeight / 2);
-    cap.setY(fill.y() + 0.25 * shownHeight(cap) - fillHeight / 2);
+    cap.setY(fill.y() + 0.25 * cap.contentHeight() - fillHeight / 2);
   }
   app.bonusBarTimer.setText(app.returnFormattedTime(std::max(0, kBonusSeconds - played)));
   for (int i = 1; i <= 4; ++i) {

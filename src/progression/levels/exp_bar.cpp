@@ -9,9 +9,6 @@
 namespace sol {
 namespace {
 
-double shownWidth(const platform::DisplayObject& object) { return object.contentWidth(); }
-double shownHeight(const platform::DisplayObject& object) { return object.contentHeight(); }
-
 void showLevel(ExpBar& bar, int level) { bar.levelNumber.setText(std::to_string(level)); }
 
 int randomBetween(App& app, double lo, double hi) {
@@ -22,7 +19,7 @@ int randomBetween(App& app, double lo, double hi) {
 // 750 ms; the callbacks say how the move ended.
 void fillTo(App& app, ExpBar& bar, double share, std::function<void()> onComplete, std::function<void()> onCancel) {
   platform::TweenManager& tweens = app.host->tweens();
-  const double width = shownWidth(app.expBarBack);
+  const double width = app.expBarBack.contentWidth();
   const double left = app.expBarBack.x() - 0.5 * width;
   app.expBarAnimating = true;
 
@@ -58,7 +55,7 @@ void crossLevel(App& app, ExpBar& bar, LevelProgress real, int expPoints) {
   fillTo(
       app, bar, 1,
       [&app, &bar] {
-        const double left = app.expBarBack.x() - 0.5 * shownWidth(app.expBarBack);
+        const double left = app.expBarBack.x() - 0.5 * app.expBarBack.contentWidth();
         app.expBarFill.setWidth(1);
         app.expBarFill.setX(left);
         app.shownLevelRatio = 1;
@@ -108,9 +105,9 @@ void animateExpBar(App& app, ExpBar& bar) {
 void animateExpBarSparkles(App& app) {
   const platform::DisplayObject& fill = app.expBarFill;
   if (!app.expBarAnimating || app.location != "main" || !fill.alive() || app.host == nullptr) return;
-  const double edge = fill.x() + 0.5 * shownWidth(fill);
-  const double height = shownHeight(fill);
-  const double reach = shownHeight(app.expBarBack);
+  const double edge = fill.x() + 0.5 * fill.contentWidth();
+  const double height = fill.contentHeight();
+  const double reach = app.expBarBack.contentHeight();
   const int count = app.random.between(1, 3);
   for (int i = 0; i < count; ++i) {
     const double y = randomBetween(app, fill.y() - 0.35 * height, fill.y() + 0.35 * height);

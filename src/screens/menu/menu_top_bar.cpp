@@ -23,9 +23,6 @@ constexpr TopBarButton kStats{"button_stats_square", "hud_button_icon_stats", "s
 constexpr TopBarButton kAchievements{"button_achiev_square", "hud_button_icon_achiev", "achievements"};
 constexpr TopBarButton kRate{"button_rate_square", "hud_button_icon_star", "rate"};
 
-double shownWidth(const platform::DisplayObject& object) { return object.contentWidth(); }
-double shownHeight(const platform::DisplayObject& object) { return object.contentHeight(); }
-
 void onTopBarButton(MainMenu& menu, const std::string& funct) {
   MenuHooks& hooks = menu.hooks;
   if (funct == "settings") hooks.showSettingsScreen();
@@ -42,7 +39,7 @@ platform::DisplayObject addButton(MainMenu& menu, const TopBarButton& kind,
   platform::DisplayObject button = newCommonSprite(app, app.mainGameGroup, kind.sequence);
   button.setScale(kButtonScale, kButtonScale);
   button.setName(kind.funct);
-  const double bw = shownWidth(button), bh = shownHeight(button);
+  const double bw = button.contentWidth(), bh = button.contentHeight();
   const auto [x, y] = centre(bw, bh);
   button.setPosition(x, y);
   makeTwoFrameButton(app, button, [&menu, funct = std::string(kind.funct)] { onTopBarButton(menu, funct); });
@@ -107,7 +104,7 @@ void buildTopBar(MainMenu& menu) {
   const platform::DisplayObject settings = addButton(menu, kSettings, fromRight(1.25));
   const platform::DisplayObject stats = addButton(menu, kStats, fromRight(3.25));
   const platform::DisplayObject achievements = addButton(menu, kAchievements, fromRight(5.25));
-  const double bh = shownHeight(settings);
+  const double bh = settings.contentHeight();
   buildExpBar(menu, bh);
   // Measured from the design space's left edge, not the screen's.
   const platform::DisplayObject rate =
@@ -118,8 +115,8 @@ void buildTopBar(MainMenu& menu) {
     newCommonImage(app, shadows, "hud_button_square_shadow", bh, bh)
         .setPosition(button.x() + kShadowOffset, button.y() + kShadowOffset);
   }
-  const double side = shownWidth(menu.levelCountBk);
-  newCommonImage(app, shadows, "hud_expbar_shadow", shownWidth(app.expBarFrame) + 0.975 * side, side)
+  const double side = menu.levelCountBk.contentWidth();
+  newCommonImage(app, shadows, "hud_expbar_shadow", app.expBarFrame.contentWidth() + 0.975 * side, side)
       .setPosition(app.expBarFrame.x() - 0.5 * side + kShadowOffset, app.expBarFrame.y() + kShadowOffset);
 }
 

@@ -56,7 +56,7 @@ void showCardShadows(WinSequence& sequence) {
   for (CardImage& card : pictures.card) {
     if (!card.shadow.alive()) continue;
     card.shadow.setVisible(true);
-    card.shadow.setSize(displayedWidth(card.picture), displayedHeight(card.picture));
+    card.shadow.setSize(card.picture.contentWidth(), card.picture.contentHeight());
     card.shadow.setPosition(card.picture.x() + depth, card.picture.y() + depth);
   }
 }

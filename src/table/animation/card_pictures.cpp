@@ -1,19 +1,9 @@
 #include "table/animation/card_pictures.h"
 
-#include <cmath>
-
 #include "app/display/sheet_binding.h"
 #include "table/view/table_pictures.h"
 
 namespace sol {
-
-double displayedWidth(const platform::DisplayObject& picture) {
-  return picture.width() * std::abs(picture.xScale());
-}
-
-double displayedHeight(const platform::DisplayObject& picture) {
-  return picture.height() * std::abs(picture.yScale());
-}
 
 CardImage* findCardImage(TablePictures& pictures, std::string_view name, int number) {
   for (CardImage& image : pictures.card) {

@@ -12,9 +12,6 @@ namespace sol {
 
 inline constexpr const char* kCardTag = "cardTag";
 
-double displayedWidth(const platform::DisplayObject& picture);
-double displayedHeight(const platform::DisplayObject& picture);
-
 // The picture of a card: its number and its name, shown or hidden.
 CardImage* findCardImage(TablePictures& pictures, std::string_view name, int number);
 // Does the picture show one of these cards?

@@ -31,7 +31,7 @@ void growFace(const RunHandle& run, const std::string& name, int number, bool la
     if (last) endAnimation(run);
     return;
   }
-  const double height = displayedHeight(image->picture);
+  const double height = image->picture.contentHeight();
   platform::DisplayObject face = replaceByFace(engine, *image, height / engine.app.cardHR);
   image->defWid = height / engine.app.cardHR;
   face.setXScale(kSqueezed);
@@ -71,7 +71,7 @@ void snapCard(const RunHandle& run, const std::string& name, int number, std::op
   CardImage* image = findCardImage(engine.view.pictures, name, number);
   if (image != nullptr) {
     if (target) image->picture.setPosition(target->x, target->y);
-    const double width = image->defWid > 0 ? image->defWid : displayedWidth(image->picture);
+    const double width = image->defWid > 0 ? image->defWid : image->picture.contentWidth();
     replaceByFace(engine, *image, width);
   }
   cancelAnimation(run);
@@ -88,7 +88,7 @@ void turnCard(const RunHandle& run, const std::string& name, int number, TurnOpt
   app.playSound("card_flip");
   image->shadow.setVisible(true);
   image->picture.toFront();
-  image->defWid = displayedWidth(image->picture);
+  image->defWid = image->picture.contentWidth();
   const TableConfiguration& deal = app.currentTableConfiguration;
   const int column = returnCardPosition(deal, name, number).column;
   if (column > 0) coverColumnCards(engine, column, cardsInColumn(deal, column) - options.arriving);

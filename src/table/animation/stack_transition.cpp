@@ -76,7 +76,7 @@ void fly(const RunHandle& run, const CardRecord& card, const Flight& flight) {
   }
   image->xtarget = flight.target.x;
   image->ytarget = flight.target.y;
-  image->defWid = displayedWidth(image->picture);
+  image->defWid = image->picture.contentWidth();
   platform::TweenOptions options = flightOptions(flight);
   options.onComplete = [run, name = card.name, number = card.number, flight] { arrive(run, name, number, flight); };
   if (!flight.montana) {
@@ -96,7 +96,7 @@ void lift(TableEngine& engine, CardImage& image) {
   image.picture.setTouchListener({});
   const double offset = 2 * kCardShadowDepth;
   image.shadow.setScale(1, 1);
-  image.shadow.setSize(displayedWidth(image.picture), displayedHeight(image.picture));
+  image.shadow.setSize(image.picture.contentWidth(), image.picture.contentHeight());
   image.shadow.setPosition(image.picture.x() + offset, image.picture.y() + offset);
   image.shadow.setVisible(true);
 }
@@ -110,7 +110,7 @@ platform::Point targetOf(const TableLayout& after, const CardImage& image) {
 
 double moveTime(const CardImage& image, const platform::Point& target) {
   const double d = std::hypot(target.x - image.picture.x(), target.y - image.picture.y());
-  const double h = displayedHeight(image.picture);
+  const double h = image.picture.contentHeight();
   if (h <= 0) return kMinMoveMs;
   return std::clamp(kStepMs * d / h, kMinMoveMs, kMaxMoveMs);
 }

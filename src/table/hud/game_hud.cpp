@@ -26,9 +26,6 @@ double rightEdge(const App& app) {
   return aW - (aW - app.cW) / 2;
 }
 
-double shownWidth(const platform::DisplayObject& o) { return o.width() * o.xScale(); }
-double shownHeight(const platform::DisplayObject& o) { return o.height() * o.yScale(); }
-
 // A scaled two-frame button with its icon; `xShare` places its centre that
 // many of its own widths from `edge`.
 HudButton makeButton(TableEngine& engine, const ButtonLook& look, double edge, double xShare, double y) {
@@ -37,7 +34,7 @@ HudButton makeButton(TableEngine& engine, const ButtonLook& look, double edge, d
   hud.funct = look.funct;
   hud.button = newCommonSprite(app, app.mainGameGroup, look.sequence);
   hud.button.setScale(kHudButtonScale, kHudButtonScale);
-  const double bw = shownWidth(hud.button);
+  const double bw = hud.button.contentWidth();
   hud.button.setPosition(edge + xShare * bw, y);
   hud.symbol = newCommonImage(app, app.mainGameGroup, look.icon, bw, bw);
   hud.symbol.setPosition(hud.button.x(), y);
@@ -77,8 +74,8 @@ void buildBonusBar(TableEngine& engine) {
 
   app.bonusBarBk = newCommonImage(app, parent, "hud_bonusbar_bk", 0.07 * aH, 0.3 * aH);
   app.bonusBarBk.setPosition(x, aH / 2);
-  const double backWidth = shownWidth(app.bonusBarBk);
-  const double backHeight = shownHeight(app.bonusBarBk);
+  const double backWidth = app.bonusBarBk.contentWidth();
+  const double backHeight = app.bonusBarBk.contentHeight();
   const double fillHeight = 0.98 * backHeight * share;
   app.bonusfill = newCommonImage(app, parent, "hud_bonusbar_fill", 0.985 * backWidth, fillHeight);
   app.bonusfill.setPosition(x, app.bonusBarBk.y() + 0.485 * backHeight - fillHeight / 2);
@@ -87,8 +84,8 @@ void buildBonusBar(TableEngine& engine) {
   app.bonusfillEnd.setVisible(share > 0);
   app.bonusBar = newCommonImage(app, parent, "hud_bonusbar_frame", 1.02 * backWidth, 1.02 * backHeight);
   app.bonusBar.setPosition(x, app.bonusBarBk.y());
-  const double frameHeight = shownHeight(app.bonusBar);
-  const double side = 1.15 * shownWidth(app.bonusBar);
+  const double frameHeight = app.bonusBar.contentHeight();
+  const double side = 1.15 * app.bonusBar.contentWidth();
   app.bonusBarCounter = newCommonImage(app, parent, "hud_bonusbar_counter", side, side);
   app.bonusBarCounter.setPosition(x, app.bonusBar.y() - side / 2 - 0.975 * frameHeight / 2);
 
@@ -189,7 +186,7 @@ void onHudButton(TableEngine& engine, const std::string& funct) {
 
 void slideSideButtons(TableEngine& engine) {
   TableHud& hud = engine.view.hud;
-  const double step = 1.3 * shownWidth(hud.restartGamebutton.button);
+  const double step = 1.3 * hud.restartGamebutton.button.contentWidth();
   if (hud.leftPegState == "hidden") {
     slide(engine, step, -180, "transition_show", "shown");
   } else if (hud.leftPegState == "shown") {

@@ -11,8 +11,6 @@ namespace {
 
 using testing::TableTestApp;
 
-double shownWidth(const platform::DisplayObject& o) { return o.width() * o.xScale(); }
-
 void press(TableTestApp& t, const HudButton& button) { t.run.tap(button.button.x(), button.button.y()); }
 
 bool called(const App& app, const std::string& call) {
@@ -34,13 +32,13 @@ TEST(GameHud, ButtonsSitOnTheActualScreensEdges) {
     t.platform().setViewport(platform::Viewport::fit(c.windowWidth, c.windowHeight));
     t.dealAndDraw("klondike_medium");
     const TableHud& hud = t.engine.view.hud;
-    const double bw = shownWidth(hud.leftPeg.button);
+    const double bw = hud.leftPeg.button.contentWidth();
     EXPECT_NEAR(bw, 0.2 * hud.leftPeg.button.width(), 1e-9);
     EXPECT_NEAR(hud.leftPeg.button.x(), c.left + 0.65 * bw, 1e-9) << c.windowWidth;
     EXPECT_NEAR(hud.leftPeg.button.y(), 160, 1e-9);
     EXPECT_NEAR(hud.restartGamebutton.button.x(), c.left - 0.65 * bw, 1e-9);
     EXPECT_NEAR(hud.infoButton.button.y(), 288, 1e-9);
-    EXPECT_NEAR(hud.undoButton.button.x(), c.right - 0.75 * shownWidth(hud.undoButton.button), 1e-9);
+    EXPECT_NEAR(hud.undoButton.button.x(), c.right - 0.75 * hud.undoButton.button.contentWidth(), 1e-9);
     EXPECT_NEAR(hud.undoButton.symbol.x(), hud.undoButton.button.x(), 1e-9);
     EXPECT_NEAR(t.app->bonusBarBk.y(), c.height / 2, 1e-9) << "half the actual height";
     EXPECT_NEAR(t.app->bonusBarBk.height(), 0.3 * c.height, 1e-9);
@@ -73,7 +71,7 @@ TEST(GameHud, PegSlidesTheSideButtonsAndIgnoresReleasesMidSlide) {
   t.dealAndDraw("spider_1suit");
   TableHud& hud = t.engine.view.hud;
   const double startX = hud.goToMainButton.button.x();
-  const double step = 1.3 * shownWidth(hud.restartGamebutton.button);
+  const double step = 1.3 * hud.restartGamebutton.button.contentWidth();
   press(t, hud.leftPeg);
   EXPECT_EQ(hud.leftPegState, "transition_show");
   press(t, hud.leftPeg);  // mid-slide: nothing

@@ -48,14 +48,14 @@ void followFinger(TableEngine& engine, double x, double y) {
   const double depth = kCardShadowDepth;
   for (std::size_t i = lifted.size(); i-- > 0;) {
     CardImage& image = *lifted[i];
-    const double h = displayedHeight(image.picture);
+    const double h = image.picture.contentHeight();
     const double step = static_cast<double>(i) * h * engine.app.cardOverlap;
     image.picture.setPosition(x, y + kLeadBelowFinger * h + step);
     image.shadow.setPosition(x + depth, y + depth);
   }
   if (lifted.empty()) return;
   CardImage& lead = *lifted.front();
-  const double gap = (displayedHeight(lead.shadow) - displayedHeight(lead.picture)) / 2;
+  const double gap = (lead.shadow.contentHeight() - lead.picture.contentHeight()) / 2;
   lead.shadow.setY(lead.picture.y() + gap + depth);
 }
 

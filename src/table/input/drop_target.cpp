@@ -12,8 +12,8 @@ using Slot = TouchTarget::Kind;
 
 bool contains(const platform::DisplayObject& picture, double x, double y) {
   if (!picture.alive()) return false;
-  return std::abs(x - picture.x()) <= displayedWidth(picture) / 2 &&
-         std::abs(y - picture.y()) <= displayedHeight(picture) / 2;
+  return std::abs(x - picture.x()) <= picture.contentWidth() / 2 &&
+         std::abs(y - picture.y()) <= picture.contentHeight() / 2;
 }
 
 std::array<const std::vector<SlotImage>*, 6> slotLists(const TablePictures& pictures) {

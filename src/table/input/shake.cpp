@@ -33,7 +33,7 @@ void swingBy(const SwingHandle& swing, double share, double ms, std::function<vo
   options.delta = true;
   options.tag = kShakeTag;
   options.onComplete = std::move(then);
-  const double dx = share * displayedWidth(swing->object);
+  const double dx = share * swing->object.contentWidth();
   swing->engine->app.host->tweens().to(swing->object, platform::TweenTargets().x(dx), options);
 }
 

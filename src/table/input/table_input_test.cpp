@@ -47,7 +47,7 @@ TEST(TableInput, ADragStartsOnlyPastTenUnitsAndDropsTheRunOnItsTarget) {
   t.run.touchMove(onto.x, onto.y);
   const platform::DisplayObject lead = t.image("cQ_H").picture;
   EXPECT_DOUBLE_EQ(lead.x(), onto.x);
-  EXPECT_DOUBLE_EQ(lead.y(), onto.y + 0.4 * displayedHeight(lead)) << "the lead hangs below the finger";
+  EXPECT_DOUBLE_EQ(lead.y(), onto.y + 0.4 * lead.contentHeight()) << "the lead hangs below the finger";
   t.run.touchUp(onto.x, onto.y);
   EXPECT_FALSE(t.app->dragging);
   EXPECT_EQ(t.column(1), "cK_S cQ_H");
@@ -118,7 +118,7 @@ TEST(TableInput, AnIllegalMoveShakesThenRedraws) {
   t.play(kKlondike);
   t.tapCard("cQ_H");
   const double x0 = t.image("cQ_H").picture.x();
-  const double width = displayedWidth(t.image("cQ_H").picture);
+  const double width = t.image("cQ_H").picture.contentWidth();
   t.redraws.clear();
   t.tapCard("c5_S");
   EXPECT_TRUE(t.deal().moveStack.empty()) << "emptied as the shake starts";

@@ -64,8 +64,8 @@ struct TableInputTestApp : TableTestApp {
   // A point where the card's picture is the topmost thing that takes touches.
   platform::Point pointOf(const std::string& name) {
     const platform::DisplayObject picture = image(name).picture;
-    const double w = displayedWidth(picture);
-    const double h = displayedHeight(picture);
+    const double w = picture.contentWidth();
+    const double h = picture.contentHeight();
     for (double dy = -0.45; dy <= 0.45; dy += 0.05) {
       const platform::Point p{picture.x(), picture.y() + dy * h};
       const auto hits = platform::hitTest(stage(), p, [](const platform::Node& n) { return bool(n.touchListener); });
