@@ -75,7 +75,7 @@ enum class WinTest {
   emptyStockAndFirstWaste,
   foundationOneFull,
   emptyStockAndColumns,
-  montanaRowsInSuit,
+  montanaRowsTwoToJack,
 };
 
 // One game's rules, all in one row.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "records/card_functions.h"
 #include "table/rules/game_rules.h"
 #include "table/rules/montana_rows.h"
 #include "table/rules/placement.h"
@@ -16,11 +17,18 @@ bool allEmpty(const CardLists& lists) {
   return std::all_of(lists.begin(), lists.end(), [](const CardList& list) { return list.empty(); });
 }
 
-// A row reads 2 to J in one suit from its first place, its last place empty.
+// A row reads 2 to J from its first place, its last place empty. Only the
+// values count: the suits are not compared.
 bool montanaRowDone(const TableConfiguration& deal, int row) {
-  const CardList* last = zoneList(deal.columns, firstPlaceOfRow(row) + kMontanaRowLength - 1);
-  return last != nullptr && last->empty() &&
-         montanaLeadingRun(deal, row) == kMontanaRowLength - 1;
+  const int first = firstPlaceOfRow(row);
+  for (int p = 1; p < kMontanaRowLength; ++p) {
+    const CardList* place = zoneList(deal.columns, first + p - 1);
+    if (place == nullptr || place->empty() || returnCardValue(place->back().name) != p + 1) {
+      return false;
+    }
+  }
+  const CardList* last = zoneList(deal.columns, first + kMontanaRowLength - 1);
+  return last != nullptr && last->empty();
 }
 
 bool montanaDone(const TableConfiguration& deal) {
@@ -62,7 +70,7 @@ bool checkIfGameWon(const TableConfiguration& deal) {
       return !deal.base.empty() && deal.base.front().size() == kFullDeck;
     case WinTest::emptyStockAndColumns:
       return stockEmpty && allEmpty(deal.columns);
-    case WinTest::montanaRowsInSuit:
+    case WinTest::montanaRowsTwoToJack:
       return montanaDone(deal);
     case WinTest::none:
       break;

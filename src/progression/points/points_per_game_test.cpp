@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "progression/points/add_score.h"
+#include "progression/points/points_table_test_support.h"
+
+namespace sol {
+namespace {
+
+constexpr int kStartExperience = 100;
+
+struct PointsPerGame : ::testing::Test {
+  platform::SeededRandom random{1};
+  App app{random};
+
+  // Books one event in a fresh deal of the game; returns what it changed.
+  testing::Worth book(std::string_view game, std::string_view event) {
+    app.currentTableConfiguration = {};
+    app.currentTableConfiguration.gameName = std::string(game);
+    app.gatheredData.expPoints = kStartExperience;
+    addScore(app, event);
+    return {static_cast<int>(app.currentTableConfiguration.currentScore),
+            app.gatheredData.expPoints - kStartExperience};
+  }
+};
+
+TEST_F(PointsPerGame, EveryEventOfEveryGameIsWorthItsEntry) {
+  for (const testing::GameWorth& row : testing::kWorthPerGame) {
+    for (std::size_t i = 0; i < testing::kScoredEvents.size(); ++i) {
+      const std::string_view event = testing::kScoredEvents[i];
+      SCOPED_TRACE(std::string(row.game) + " " + std::string(event));
+      const testing::Worth expected = row.events[i].value_or(testing::Worth{});
+      const testing::Worth booked = book(row.game, event);
+      EXPECT_EQ(booked.points, expected.points);
+      EXPECT_EQ(booked.experience, expected.experience);
+    }
+    const testing::Worth king = book(row.game, "king_moved");
+    EXPECT_EQ(king.points, 0) << row.game;
+    EXPECT_EQ(king.experience, 0) << row.game;
+  }
+}
+
+}  // namespace
+}  // namespace sol
