@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "table/rules/deal_builder_test_support.h"
+#include "table/rules/game_rules.h"
 #include "table/rules/placement.h"
 
 namespace sol {
@@ -98,6 +99,12 @@ const GameRow kGames[] = {
     {"road", oneLowerAnySuit, anyCard, startAce, ontoSameSuitUp, runAnySuit, topOnly},
     {"montana", cardNever, montanaSlot, startNone, ontoNone, runOtherColourFaceUp, topOnly},
 };
+
+TEST(RulesPerGame, EveryGameHasARowOfItsOwn) {
+  for (const GameRow& row : kGames) {
+    EXPECT_EQ(rulesFor(row.game).key, row.game);
+  }
+}
 
 template <typename Kind>
 struct Probe {
