@@ -14,6 +14,7 @@ namespace sol {
 namespace {
 
 using testing::build;
+using testing::kingToAce;
 using testing::Names;
 
 enum class After { nothing, finishedRunsLeave, refillFromReserve, refillFromStock };
@@ -42,14 +43,6 @@ const GameRow kGames[] = {
     {"road", After::nothing},                {"montana", After::nothing},
 };
 
-Names kingToAceOfSpades() {
-  Names run;
-  for (const char* value : {"K", "Q", "J", "10", "9", "8", "7", "6", "5", "4", "3", "2", "A"}) {
-    run.push_back(std::string("c") + value + "_S");
-  }
-  return run;
-}
-
 using FollowUpPerGame = testing::TableFixture;
 
 TEST_F(FollowUpPerGame, EachGameDoesItsOwnFollowUp) {
@@ -57,7 +50,7 @@ TEST_F(FollowUpPerGame, EachGameDoesItsOwnFollowUp) {
     SCOPED_TRACE(row.game);
     // A finished run of one suit in column 1, column 2 empty, a card
     // waiting in the reserve and one in the stock.
-    deal = build({row.game, {kingToAceOfSpades(), {}}, {{}}, {"-c4_D"}, {}, {}, {"-c3_D"}});
+    deal = build({row.game, {kingToAce("S"), {}}, {{}}, {"-c4_D"}, {}, {}, {"-c3_D"}});
     TableConfiguration expected = deal;
     switch (row.after) {
       case After::finishedRunsLeave:

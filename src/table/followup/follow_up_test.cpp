@@ -9,18 +9,10 @@ namespace sol {
 namespace {
 
 using testing::build;
+using testing::kingToAce;
 using testing::empties;
 using testing::Layout;
 using testing::Names;
-
-Names kingToAce(const std::string& suits) {
-  static const char* values[] = {"K", "Q", "J", "10", "9", "8", "7", "6", "5", "4", "3", "2", "A"};
-  Names run;
-  for (std::size_t i = 0; i < 13; ++i) {
-    run.push_back(std::string("c") + values[i] + "_" + suits[i % suits.size()]);
-  }
-  return run;
-}
 
 Names withoutKing(Names run) {
   run.erase(run.begin());

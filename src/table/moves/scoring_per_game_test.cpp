@@ -17,6 +17,7 @@ namespace sol {
 namespace {
 
 using testing::build;
+using testing::kingToAce;
 using testing::empties;
 using testing::Layout;
 using testing::NameLists;
@@ -31,14 +32,6 @@ struct Move {
   int index;
   bool followUp = false;  // the move is the follow-up that clears finished runs
 };
-
-testing::Names kingToAce(char suit) {
-  testing::Names run;
-  for (const char* value : {"K", "Q", "J", "10", "9", "8", "7", "6", "5", "4", "3", "2", "A"}) {
-    run.push_back(std::string("c") + value + "_" + suit);
-  }
-  return run;
-}
 
 NameLists montanaPlaces() {
   NameLists places = empties(44);
@@ -62,7 +55,7 @@ const Move kKingAlone{"a King offered onto itself", {"", {{"cK_D"}}, {{}}, {}, {
                       Slot::card, "cK_D", 0};
 const Move kPairOf14{"a pair of sevens", {"", {{"c7_D"}, {"c7_S"}}, {{}}, {}, {}, {}, {}}, "c7_D", Slot::card,
                      "c7_S", 0};
-const Move kFinishedRun{"a finished run leaves", {"", {kingToAce('S'), {"c3_H"}}, {{}}, {}, {}, {}, {}}, "",
+const Move kFinishedRun{"a finished run leaves", {"", {kingToAce("S"), {"c3_H"}}, {{}}, {}, {}, {}, {}}, "",
                         Slot::card, "", 0, true};
 const Move kOntoOtherColour{"9H onto 10S", {"", {{"c9_H"}, {"c10_S"}}, empties(4), {}, {{}}, empties(4), {}},
                             "c9_H", Slot::card, "c10_S", 0};

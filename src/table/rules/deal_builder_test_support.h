@@ -65,6 +65,27 @@ inline TableConfiguration build(const Layout& layout) {
 // n empty lists.
 inline NameLists empties(std::size_t n) { return NameLists(n); }
 
+// The 52 cards of one deck, suit by suit, each from the Ace to the King.
+inline Names fullDeck() {
+  Names deck;
+  for (const char* suit : {"D", "H", "S", "W"}) {
+    for (const char* value : {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"}) {
+      deck.push_back(std::string("c") + value + "_" + suit);
+    }
+  }
+  return deck;
+}
+
+// Thirteen cards from the King down to the Ace, their suits cycling through `suits`.
+inline Names kingToAce(const std::string& suits) {
+  Names run;
+  std::size_t i = 0;
+  for (const char* value : {"K", "Q", "J", "10", "9", "8", "7", "6", "5", "4", "3", "2", "A"}) {
+    run.push_back(std::string("c") + value + "_" + suits[i++ % suits.size()]);
+  }
+  return run;
+}
+
 // The first card of that name, wherever it lies (zones in writing order).
 inline const CardRecord* findByName(const TableConfiguration& deal, const std::string& name) {
   const auto inList = [&name](const CardList& list) -> const CardRecord* {

@@ -8,20 +8,11 @@ namespace sol {
 namespace {
 
 using testing::build;
+using testing::fullDeck;
 using testing::empties;
 using testing::Layout;
 using testing::NameLists;
 using testing::Names;
-
-Names fullDeck() {
-  Names deck;
-  for (const char* suit : {"D", "H", "S", "W"}) {
-    for (const char* value : {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"}) {
-      deck.push_back(std::string("c") + value + "_" + suit);
-    }
-  }
-  return deck;
-}
 
 // Montana rows 2..J in the given suits, the last places empty.
 NameLists montanaRows(const std::string& suitsOfRows, bool mixFirstRow = false) {

@@ -14,6 +14,7 @@ namespace sol {
 namespace {
 
 using testing::build;
+using testing::fullDeck;
 using testing::empties;
 using testing::Layout;
 using testing::NameLists;
@@ -60,16 +61,6 @@ struct Probe {
   Layout layout;  // the game is filled in per row
   std::vector<Won> passing;
 };
-
-Names fullDeck() {
-  Names deck;
-  for (const char* suit : {"D", "H", "S", "W"}) {
-    for (const char* value : {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"}) {
-      deck.push_back(std::string("c") + value + "_" + suit);
-    }
-  }
-  return deck;
-}
 
 // Montana's 44 places: each row reads 2 to J from its first place, in the
 // suits given per place ("DHSW" cycles), with its last place as asked.
