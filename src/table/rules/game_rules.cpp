@@ -124,7 +124,7 @@ const std::array<GameRules, 32> kRules{{
     {.key = "road", .onCard = oneLowerAnySuit, .onEmptyColumn = anyCard, .run = runOneLowerAnySuit,
      .pickUp = topOnly, .columnTap = kSameSuit, .win = WinTest::cleanColumns},
     {.key = "montana", .onCard = never, .onEmptyColumn = montanaSlot, .pickUp = topOnly,
-     .stockDeal = StockDeal::montanaReshuffle, .redeal = Redeal::reshuffle, .win = WinTest::montanaRowsTwoToJack},
+     .stockDeal = StockDeal::montanaReshuffle, .redeal = Redeal::reshuffle, .win = WinTest::montanaRowsInSuit},
 }};
 
 }  // namespace

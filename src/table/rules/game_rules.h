@@ -75,7 +75,7 @@ enum class WinTest {
   emptyStockAndFirstWaste,
   foundationOneFull,
   emptyStockAndColumns,
-  montanaRowsTwoToJack,
+  montanaRowsInSuit,
 };
 
 // One game's rules, all in one row.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "records/card_functions.h"
 #include "table/rules/game_rules.h"
 #include "table/rules/montana_rows.h"
 #include "table/rules/placement.h"
@@ -17,18 +16,11 @@ bool allEmpty(const CardLists& lists) {
   return std::all_of(lists.begin(), lists.end(), [](const CardList& list) { return list.empty(); });
 }
 
-// A row reads 2 to J from its first place, its last place empty. Only the
-// values count: the suits are not compared.
+// A row reads 2 to J in one suit from its first place, its last place empty.
 bool montanaRowDone(const TableConfiguration& deal, int row) {
-  const int first = firstPlaceOfRow(row);
-  for (int p = 1; p < kMontanaRowLength; ++p) {
-    const CardList* place = zoneList(deal.columns, first + p - 1);
-    if (place == nullptr || place->empty() || returnCardValue(place->back().name) != p + 1) {
-      return false;
-    }
-  }
-  const CardList* last = zoneList(deal.columns, first + kMontanaRowLength - 1);
-  return last != nullptr && last->empty();
+  const CardList* last = zoneList(deal.columns, firstPlaceOfRow(row) + kMontanaRowLength - 1);
+  return last != nullptr && last->empty() &&
+         montanaLeadingRun(deal, row) == kMontanaRowLength - 1;
 }
 
 bool montanaDone(const TableConfiguration& deal) {
@@ -70,7 +62,7 @@ bool checkIfGameWon(const TableConfiguration& deal) {
       return !deal.base.empty() && deal.base.front().size() == kFullDeck;
     case WinTest::emptyStockAndColumns:
       return stockEmpty && allEmpty(deal.columns);
-    case WinTest::montanaRowsTwoToJack:
+    case WinTest::montanaRowsInSuit:
       return montanaDone(deal);
     case WinTest::none:
       break;

@@ -63,8 +63,7 @@ const std::vector<Case> kCases = {
     {"ants stock and columns empty", {"ants", empties(4), {{"cA_S"}, {}, {}, {}}, {}, {}, {}, {}}, true},
     {"ants a column card left", {"ants", {{"c5_S"}}, {{"cA_S"}}, {}, {}, {}, {}}, false},
     {"montana rows in suit", {"montana", montanaRows("DHSW"), {}, {}, {}, {}, {}}, true},
-    // Only the values count: a row of mixed suits reads 2 to J all the same.
-    {"montana row of mixed suits", {"montana", montanaRows("DHSW", true), {}, {}, {}, {}, {}}, true},
+    {"montana row of mixed suits", {"montana", montanaRows("DHSW", true), {}, {}, {}, {}, {}}, false},
     {"montana empty table", {"montana", empties(44), {}, {}, {}, {}, {}}, false},
     {"unknown game", {"no_such_game", {}, {}, {}, {}, {}, {}}, false},
 };

@@ -28,7 +28,7 @@ enum class Won {
   emptyStockAndFirstWaste,
   foundationOneFull,
   emptyStockAndColumns,
-  montanaRowsTwoToJack,
+  montanaRowsInSuit,
 };
 using enum Won;
 
@@ -53,7 +53,7 @@ const GameRow kGames[] = {
     {"checker", cleanColumnsEmptyStock},                {"greatpyramid", foundationOneFull},
     {"bigforty", cleanColumnsEmptyStockAndWastes},      {"blockade", cleanColumnsEmptyStock},
     {"captivequeens", emptyStockAndFirstWaste},         {"carpet", emptyStockAndFirstWaste},
-    {"road", cleanColumns},                             {"montana", montanaRowsTwoToJack},
+    {"road", cleanColumns},                             {"montana", montanaRowsInSuit},
 };
 
 struct Probe {
@@ -110,9 +110,10 @@ const std::vector<Probe> kProbes = {
     {"empty columns and stock, a card on a waste", {"", empties(2), {{"cA_H"}}, {}, {{"c3_D"}, {}, {}}, {}, {}},
      {cleanColumns, cleanColumnsEmptyStock, cleanColumnsEmptyStockAndReserve, emptyStockAndColumns}},
     {"montana rows 2 to J in one suit each", {"", montanaPlaces("D"), {}, {}, {}, {}, {}},
-     plus(kCleanKinds, {emptyStockAndFirstWaste, montanaRowsTwoToJack})},
+     plus(kCleanKinds, {emptyStockAndFirstWaste, montanaRowsInSuit})},
+    // A row of mixed suits reads 2 to J but is not ordered in suit, as the rules text asks.
     {"montana rows 2 to J in mixed suits", {"", montanaPlaces("DHSW"), {}, {}, {}, {}, {}},
-     plus(kCleanKinds, {emptyStockAndFirstWaste, montanaRowsTwoToJack})},
+     plus(kCleanKinds, {emptyStockAndFirstWaste})},
     {"montana with a card in a row's last place", {"", montanaPlaces("D", "cJ_H"), {}, {}, {}, {}, {}},
      plus(kCleanKinds, {emptyStockAndFirstWaste})},
     {"montana with a row out of order", {"", [] {
