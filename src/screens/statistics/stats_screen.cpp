@@ -1,5 +1,6 @@
 #include "screens/statistics/stats_screen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -42,6 +43,19 @@ bool onStatsSwipe(App& app, int page, const platform::TouchEvent& event) {
     }
   }
   return true;
+}
+
+// The header's text carries a line break before the page's title; the block
+// is centred on its point, so it moves down by half of each extra line to
+// keep its first line where a one-line header stands, clear of the rim.
+void keepFirstLineAtPoint(DisplayText& header, double y) {
+  const BitmapText* layout = header.layout();
+  if (!layout || !layout->bitmapFont() || layout->bitmapFont()->size <= 0) return;
+  const std::string text = header.text().value_or("");
+  const auto breaks = static_cast<double>(std::count(text.begin(), text.end(), '\n'));
+  const BitmapFont& font = *layout->bitmapFont();
+  const double pitch = font.lineHeight * layout->fontSize() / font.size;
+  header.setY(y + 0.5 * breaks * pitch);
 }
 
 platform::DisplayObject addArrow(App& app, const PopupFrame& popup, const char* sequence, double x, int toPage) {
@@ -91,6 +105,7 @@ StatsScreen showStatsScreen(App& app, int page) {
   header.width = app.cW;
   header.align = TextAlign::Center;
   screen.header = newText(app, header, popup.layer);
+  keepFirstLineAtPoint(screen.header, header.y);
   addIcon(app, popup, page, screen.header);
 
   const StatsLines lines = statsPageLines(app, page);
