@@ -53,7 +53,7 @@ TEST_F(Menu, FreshInstallOpensThreeGamesAndLocksTheRest) {
     EXPECT_EQ(c.suit.alive(), game);
   }
   EXPECT_EQ(app.unlockedGames, (std::vector<std::string>{"freecell_2suits", "spider_1suit", "klondike_medium"}));
-  EXPECT_DOUBLE_EQ(app.menuScrollView->scrollWidth(), 1824);
+  EXPECT_NEAR(app.menuScrollView->scrollWidth(), 1848, 2.5) << "19 columns and a margin of 24 at each end";
   EXPECT_NE(menu.optionButton[3].name.find("KLONDIKE"), std::string::npos) << "titles come from the text table";
 }
 
@@ -85,7 +85,7 @@ TEST_F(Menu, ASavedDealLeadsWithTheContinueCard) {
   EXPECT_EQ(cont.gameName.text(), "YUKON");
   EXPECT_EQ(menu.optionButton[1].funct, "klondike_medium");
   EXPECT_EQ(openGames(), 3);
-  EXPECT_DOUBLE_EQ(app.menuScrollView->scrollWidth(), 1836);
+  EXPECT_NEAR(app.menuScrollView->scrollWidth(), 1848, 2.5) << "the same 19 columns";
 }
 
 TEST_F(Menu, OpenGamesFollowTheShownLevel) {
@@ -201,6 +201,27 @@ TEST_F(Menu, TopBarButtonsActOnRelease) {
   // Settings sits 1.25 widths in from the right edge; rate 0.75 from x = 0.
   EXPECT_NEAR(button("settings").x(), 480 - 1.25 * button("settings").contentWidth(), 1e-9);
   EXPECT_NEAR(button("rate").x(), 0.75 * button("rate").contentWidth(), 1e-9);
+}
+
+// Scrolled to its end, the carousel shows as much table after the last card
+// as before the first at its start, whatever the card count or window.
+TEST(MenuMargins, TheCarouselEndsAsFarPastItsLastCardAsItStartsBeforeItsFirst) {
+  for (const int windowWidth : {480, 568, 800}) {
+    for (const bool dealSaved : {false, true}) {
+      testing::MenuTestApp t(windowWidth);
+      if (dealSaved) t.app->currentTableConfiguration.gameName = "yukon";
+      showOptions(t.menu);
+      double left = 1e9, right = -1e9;
+      for (const MenuCard& card : t.menu.optionButton) {
+        const double half = card.picture.contentWidth() / 2;
+        left = std::min(left, card.picture.x() - half);
+        right = std::max(right, card.picture.x() + half);
+      }
+      const double scrollWidth = t.app->menuScrollView->scrollWidth();
+      EXPECT_GT(left, 8) << "room for the first card's border, window " << windowWidth;
+      EXPECT_NEAR(scrollWidth - right, left, 1e-9) << "window " << windowWidth << (dealSaved ? ", 38 cards" : "");
+    }
+  }
 }
 
 TEST(MenuOnAWideScreen, TheRightButtonsKeepToTheScreensRightEdge) {
