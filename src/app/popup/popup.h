@@ -17,6 +17,10 @@ namespace sol {
 // Options of a bitmap-font text centred at (x, y) in a layout width.
 TextOptions centredText(const std::string& text, double x, double y, const char* font, double size, double width);
 
+// Keeps a text between two x positions: a text wider than the room gets a
+// smaller font size, then it moves in from the side it crosses.
+void keepTextBetween(DisplayText& text, double left, double right);
+
 // Builds a popup frame w x h centred at (x, y) in `group` from the pieces
 // base + "_left", "_right" and "_center", and returns the anchor rectangle:
 // 0.8 w by h, centred, nearly invisible, relative to which contents go.

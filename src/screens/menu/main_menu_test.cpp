@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/catalogue/games_catalogue.h"
 #include "screens/menu/menu_parts.h"
 #include "screens/menu/menu_test_support.h"
@@ -252,6 +254,32 @@ TEST_F(Menu, TheBarShowsTheShownLevelAndShare) {
       << "the fill starts at the bar's left edge";
   EXPECT_DOUBLE_EQ(app.expBarFlash.initX, app.expBarBack.x() - barWidth / 2);
   EXPECT_EQ(app.expBarFlash.time, 120);
+}
+
+// Whether a point lies inside a bar's outline: a rectangle with round ends of
+// radius 0.45 of its height, as the bar art draws it.
+bool insideRoundedBar(const platform::Rect& bar, double x, double y) {
+  const double r = 0.45 * bar.height;
+  const double cy = bar.y + 0.5 * bar.height;
+  const double cx = std::clamp(x, bar.x + r, bar.right() - r);
+  const double dy = std::max(0.0, std::abs(y - cy) - (0.5 * bar.height - r));
+  return std::hypot(x - cx, dy) <= r + 1e-9;
+}
+
+TEST_F(Menu, TheBarsFillNeverShowsOutsideItsFrame) {
+  for (const double share : {0.0, 0.02, 0.1, 0.5, 0.98}) {
+    app.shownLevelRatio = share;
+    showOptions(menu);
+    const platform::Rect frame = app.expBarFrame.contentBounds();
+    // The fill, its end cap and the flash, as far as they show.
+    const platform::Rect shown = app.expBarFill.parent().contentBounds();
+    for (const double x : {shown.x, shown.right()}) {
+      for (const double y : {shown.y, shown.y + shown.height}) {
+        if (shown.width <= 0) continue;
+        EXPECT_TRUE(insideRoundedBar(frame, x, y)) << "share " << share << " at " << x << "," << y;
+      }
+    }
+  }
 }
 
 TEST_F(Menu, ARebuildDuringAFillStartsTheStepAgain) {
