@@ -33,6 +33,13 @@ struct PopupFrame {
   platform::DisplayObject anchor;
 };
 
+// Half the width inside a popup frame's inner line, which lies 0.05 of the
+// frame's width in from its sides (the frame is 1.25 of the anchor wide).
+inline double innerHalfWidth(const PopupFrame& popup) { return 0.45 * 1.25 * popup.anchor.width(); }
+// The same upwards and downwards: the line lies 0.045 of the frame's height
+// in from its top and bottom edges.
+inline double innerHalfHeight(const PopupFrame& popup) { return 0.455 * popup.anchor.height(); }
+
 // Replaces any open popup by a new popup layer, the newest layer of all,
 // holding a black backdrop over the whole screen that takes every touch and
 // tap below it.

@@ -75,9 +75,8 @@ AchievementRow addRow(App& app, const PopupFrame& popup, const PopupLayout& layo
                       centredText(title, layout.cx + 0.45 * layout.w, y0 - 0.25 * iconSide, "font_cow_white_40",
                                   app.smallBodySize, app.cW),
                       popup.layer);
-  // Between the description and the frame's inner line (the frame is 1.25
-  // of the anchor wide; its line lies 0.05 of that in from its edge).
-  keepTextBetween(row.title, layout.cx + 0.22 * layout.w, layout.cx + 0.45 * 1.25 * layout.w);
+  // Between the description and the frame's inner line.
+  keepTextBetween(row.title, layout.cx + 0.22 * layout.w, layout.cx + innerHalfWidth(popup));
   const std::string description =
       app.cutString(app.locs.displayString(achievementDescriptionKey(id)), kDescriptionLineBytes);
   row.description = newText(

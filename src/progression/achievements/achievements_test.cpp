@@ -131,7 +131,7 @@ TEST_F(AchievementsTest, RowsShowTheCurrentTierWithItsProgress) {
 }
 
 // Every tier's title and description, in both languages, stays inside the
-// frame's inner line (0.05 of the frame's width in from its edges).
+// frame's inner line.
 TEST_F(AchievementsTest, EveryRowsTextsStayInsideTheFrame) {
   for (const Language language : {Language::English, Language::Polish}) {
     app.locs = loadLocalization(SOLITAIRE_RESOURCE_DIR, language);
@@ -140,8 +140,7 @@ TEST_F(AchievementsTest, EveryRowsTextsStayInsideTheFrame) {
         record.unlocked = id.back() - '0' < tier;
       }
       const AchievementsPopup popup = showAchievements(achievements);
-      const double frameWidth = 1.25 * popup.frame.anchor.width();
-      const double inner = 0.45 * frameWidth;
+      const double inner = innerHalfWidth(popup.frame);
       for (const AchievementRow& row : popup.rows) {
         for (const DisplayText* text : {&row.title, &row.description}) {
           const platform::Rect box = text->raw().contentBounds();
