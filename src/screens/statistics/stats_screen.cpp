@@ -46,16 +46,22 @@ bool onStatsSwipe(App& app, int page, const platform::TouchEvent& event) {
 }
 
 // The header's text carries a line break before the page's title; the block
-// is centred on its point, so it moves down by half of each extra line to
-// keep its first line where a one-line header stands, clear of the rim.
+// is centred on its point, so it moves down until its first line is centred
+// there instead, where a one-line header stands, clear of the rim.
 void keepFirstLineAtPoint(DisplayText& header, double y) {
   const BitmapText* layout = header.layout();
-  if (!layout || !layout->bitmapFont() || layout->bitmapFont()->size <= 0) return;
-  const std::string text = header.text().value_or("");
-  const auto breaks = static_cast<double>(std::count(text.begin(), text.end(), '\n'));
+  if (!layout || !layout->bitmapFont() || layout->bitmapFont()->size <= 0 || header.numChildren() == 0) return;
   const BitmapFont& font = *layout->bitmapFont();
   const double pitch = font.lineHeight * layout->fontSize() / font.size;
-  header.setY(y + 0.5 * breaks * pitch);
+  const double firstTop = header.raw().child(0).contentBounds().y;
+  double top = firstTop, bottom = firstTop;
+  for (int i = 0; i < header.numChildren(); ++i) {
+    const platform::Rect glyph = header.raw().child(i).contentBounds();
+    if (glyph.y >= firstTop + 0.5 * pitch) break;  // the next line
+    top = std::min(top, glyph.y);
+    bottom = std::max(bottom, glyph.y + glyph.height);
+  }
+  header.setY(header.y() + y - 0.5 * (top + bottom));
 }
 
 platform::DisplayObject addArrow(App& app, const PopupFrame& popup, const char* sequence, double x, int toPage) {
