@@ -93,6 +93,13 @@ const std::vector<ScreenShot>& screenShots() {
          menu(s).hooks.showStatsScreen(9);
        }},
       {"achievements", [](Scene& s) { menu(s).hooks.showAchievements(); }},
+      {"achievement_notice",
+       [](Scene& s) {
+         s.closePopups();
+         s.app().gatheredData.games["yukon"].maxscore = 1e6;  // earns the high-score achievement only
+         menu(s).hooks.updateGCdata();
+         s.run.advanceMs(1000);  // slid in
+       }},
       {"star_help", [](Scene& s) { sol::showStarRatingScreen(menu(s), "spider_4suit"); }},
       {"progress_help", [](Scene& s) { sol::showProgressSystemScreen(menu(s)); }},
       {"rules", [](Scene& s) { menu(s).hooks.showInfoScreen("klondike_medium"); }},
