@@ -40,5 +40,39 @@ TEST(WireMenu, TheGameOpensOnTheMenuAndItsCardsDeal) {
               app.unlockedGames.end());
 }
 
+// Touches that begin on a popup, or on its backdrop, stay with the popup: the
+// carousel beneath never scrolls, and the statistics swipe turns the page.
+TEST(WireMenu, TouchesOnAPopupNeverReachTheCarouselBeneath) {
+  platform::headless::Headless run(testing::headlessOptions());
+  auto game = startGame(run.platform());
+  run.advanceMs(1500);
+  App& app = *game->app;
+  ASSERT_TRUE(app.popupsOverlayGroup.alive()) << "a first run opens on the intro";
+  const auto carouselAt = [&app] { return app.menuScrollView->getContentPosition().x; };
+  run.drag(400, 200, 100, 200, 6);  // across the intro popup
+  run.drag(460, 290, 300, 290, 6);  // on the dimmed area beside it
+  run.advanceMs(1000);
+  EXPECT_DOUBLE_EQ(carouselAt(), 0);
+
+  game->menu->hooks.showStatsScreen(1);
+  const auto page = [&app] { return app.popupsOverlayGroup.alive() ? app.popupsOverlayGroup.name() : "none"; };
+  struct Swipe {
+    double distance;
+    const char* shown;
+  };
+  for (const Swipe swipe : {Swipe{-30, "statistics page 1"}, Swipe{-40, "statistics page 2"},
+                            Swipe{40, "statistics page 1"}, Swipe{-200, "statistics page 2"},
+                            Swipe{200, "statistics page 1"}}) {
+    run.drag(300, 200, 300 + swipe.distance, 200, 8);
+    run.advanceMs(1000);
+    EXPECT_EQ(page(), swipe.shown) << "a swipe of " << swipe.distance;
+    EXPECT_DOUBLE_EQ(carouselAt(), 0) << "a swipe of " << swipe.distance;
+  }
+
+  removePopupLayer(app, app.popupsOverlayGroup);
+  run.drag(400, 200, 100, 200, 6);  // with no popup, the same drag scrolls
+  EXPECT_LT(carouselAt(), -200);
+}
+
 }  // namespace
 }  // namespace sol

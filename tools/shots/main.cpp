@@ -1,9 +1,16 @@
-// solitaire-shots OUTDIR: pictures of the running game made headless with the
-// real artwork and the software renderer, for anyone to see what the game
-// looks like: the loading screen, both card sheets on each table background,
-// and a popup in Polish.
+// solitaire-shots OUTDIR [--window WxH] [--language en|pl] [--only NAME]:
+// pictures of the running game made headless with the real artwork and the
+// software renderer, for anyone to see what the game looks like. With no
+// options it makes the set kept in docs/screens: the loading screen, both
+// card sheets on each table background, and every screen and popup in
+// English (NAME.png) and Polish (NAME_pl.png) in a 960 by 640 window. The
+// options take the screens in another window shape, one language or one
+// screen only, to check them.
 
+#include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <vector>
 #include <iostream>
 #include <string>
 
@@ -13,6 +20,7 @@
 #include "platform/headless/headless.h"
 #include "platform/sdl/offscreen.h"
 #include "records/settings.h"
+#include "shots/screens.h"
 
 namespace {
 
@@ -73,40 +81,68 @@ bool shootCardsOnBackgrounds(const fs::path& out) {
   return ok;
 }
 
-bool shootPolishPopup(const fs::path& out) {
-  platform::headless::Headless run(optionsFor("pl"));
-  auto game = sol::startGame(run.platform());
-  run.advanceMs(1500);
-  sol::App& app = *game->app;
-  const auto text = [&app](const char* key) { return app.locs.displayString(key); };
-  const sol::PopupFrame popup = sol::openPopup(app, 0.7 * app.cH, 0.7 * app.cH);
-  sol::addPopupHeader(app, popup, text("TXT_AUTOCOMPLETE_HEADER"), app.basicHeaderSize - 1);
-  // The offer's body carries its own line breaks and is not wrapped.
-  sol::addPopupBody(app, popup, text("TXT_AUTOCOMPLETE_BODY"), 1000, app.basicBodySize + 2);
-  sol::ButtonOptions no;
-  no.sequence = "button_wide_red";
-  no.label = text("TXT_NO");
-  no.xShare = -0.25;
-  no.scale = 0.2;
-  sol::addPopupButton(app, popup, no);
-  sol::ButtonOptions yes = no;
-  yes.sequence = "button_wide_green";
-  yes.label = text("TXT_SKIP");
-  yes.xShare = 0.25;
-  sol::addPopupButton(app, popup, yes);
-  run.advanceFrames(1);
-  return shoot(run.platform(), out / "popup_pl.png", 3);
+struct Request {
+  fs::path out;
+  std::vector<shots::Shape> shapes;
+  std::string only;
+  bool wholeSet = true;
+};
+
+bool shootScreens(const Request& request) {
+  bool ok = true;
+  for (const shots::Shape& shape : request.shapes) {
+    for (const shots::ScreenShot& shot : shots::screenShots()) {
+      if (!request.only.empty() && request.only != shot.name) continue;
+      shots::Scene scene(shape);
+      shot.open(scene);
+      scene.run.advanceMs(500);  // popups and scrolls come to rest
+      const std::string suffix = shape.language == "en" ? "" : "_" + shape.language;
+      ok = shots::shoot(scene, request.out / (std::string(shot.name) + suffix + ".png"), shape) && ok;
+    }
+  }
+  return ok;
+}
+
+std::optional<Request> parse(int argc, char** argv) {
+  if (argc < 2) return std::nullopt;
+  Request request;
+  request.out = argv[1];
+  shots::Shape shape;
+  std::vector<std::string> languages = {"en", "pl"};
+  for (int i = 2; i + 1 < argc; i += 2) {
+    const std::string option = argv[i];
+    const std::string value = argv[i + 1];
+    if (option == "--window" && std::sscanf(value.c_str(), "%dx%d", &shape.pixelWidth, &shape.pixelHeight) == 2) {
+      request.wholeSet = false;
+    } else if (option == "--language" && (value == "en" || value == "pl")) {
+      languages = {value};
+      request.wholeSet = false;
+    } else if (option == "--only") {
+      request.only = value;
+      request.wholeSet = false;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (argc % 2 != 0) return std::nullopt;
+  for (const std::string& language : languages) {
+    shape.language = language;
+    request.shapes.push_back(shape);
+  }
+  return request;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: solitaire-shots OUTDIR\n";
+  const std::optional<Request> request = parse(argc, argv);
+  if (!request) {
+    std::cerr << "usage: solitaire-shots OUTDIR [--window WxH] [--language en|pl] [--only NAME]\n";
     return 2;
   }
-  const fs::path out = argv[1];
-  fs::create_directories(out);
-  const bool ok = shootLoadingScreen(out) && shootCardsOnBackgrounds(out) && shootPolishPopup(out);
+  fs::create_directories(request->out);
+  bool ok = true;
+  if (request->wholeSet) ok = shootLoadingScreen(request->out) && shootCardsOnBackgrounds(request->out);
+  ok = shootScreens(*request) && ok;
   return ok ? 0 : 1;
 }

@@ -80,7 +80,8 @@ void buildSplash(App& app) {
   const BarGeometry bar = barGeometry(app);
   screen.bar = newCommonImage(app, {}, "hud_expbar", bar.width, bar.height);
   screen.bar.setPosition(bar.x, bar.y);
-  screen.fill = newCommonImage(app, {}, "hud_expbar_fill", 2, bar.height);
+  const platform::DisplayObject inside = newBarFillClip(app, {}, bar.x, bar.y, bar.width, bar.height, bar.height);
+  screen.fill = newCommonImage(app, inside, "hud_expbar_fill", 2, bar.height);
   screen.fill.setPosition(bar.left() + 1, bar.y);
   // Made upright and turned, so the bonus bar's frame lies over the bar.
   screen.barFrame = newCommonImage(app, {}, "hud_bonusbar_frame", bar.height, bar.width);
@@ -102,6 +103,7 @@ void buildSplash(App& app) {
 
 void finishLoading(App& app) {
   LoadingScreen& screen = app.loading;
+  screen.fill.parent().removeSelf();  // the fill's clip, a layer of its own
   for (platform::DisplayObject* object :
        {&screen.backdrop, &screen.splash, &screen.bar, &screen.fill, &screen.barFrame, &screen.caption}) {
     object->removeSelf();

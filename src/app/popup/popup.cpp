@@ -31,6 +31,18 @@ TextOptions centredText(const std::string& text, double x, double y, const char*
   return options;
 }
 
+void keepTextBetween(DisplayText& text, double left, double right) {
+  const BitmapText* layout = text.layout();
+  if (!layout || layout->width() <= 0 || right <= left) return;
+  if (layout->width() > right - left) text.setFontSize(layout->fontSize() * (right - left) / layout->width());
+  const platform::Rect box = text.raw().contentBounds();
+  if (box.right() > right) {
+    text.setX(text.x() - (box.right() - right));
+  } else if (box.x < left) {
+    text.setX(text.x() + (left - box.x));
+  }
+}
+
 platform::DisplayObject createPopup(App& app, platform::DisplayObject group, double w, double h, double x, double y,
                                     std::string_view frameBase) {
   framePiece(app, group, frameBase, "_left", 0.1 * w, h, x - 0.45 * w, y);

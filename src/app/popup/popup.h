@@ -17,6 +17,10 @@ namespace sol {
 // Options of a bitmap-font text centred at (x, y) in a layout width.
 TextOptions centredText(const std::string& text, double x, double y, const char* font, double size, double width);
 
+// Keeps a text between two x positions: a text wider than the room gets a
+// smaller font size, then it moves in from the side it crosses.
+void keepTextBetween(DisplayText& text, double left, double right);
+
 // Builds a popup frame w x h centred at (x, y) in `group` from the pieces
 // base + "_left", "_right" and "_center", and returns the anchor rectangle:
 // 0.8 w by h, centred, nearly invisible, relative to which contents go.
@@ -28,6 +32,13 @@ struct PopupFrame {
   platform::DisplayObject layer;
   platform::DisplayObject anchor;
 };
+
+// Half the width inside a popup frame's inner line, which lies 0.05 of the
+// frame's width in from its sides (the frame is 1.25 of the anchor wide).
+inline double innerHalfWidth(const PopupFrame& popup) { return 0.45 * 1.25 * popup.anchor.width(); }
+// The same upwards and downwards: the line lies 0.045 of the frame's height
+// in from its top and bottom edges.
+inline double innerHalfHeight(const PopupFrame& popup) { return 0.455 * popup.anchor.height(); }
 
 // Replaces any open popup by a new popup layer, the newest layer of all,
 // holding a black backdrop over the whole screen that takes every touch and

@@ -16,6 +16,13 @@ platform::DisplayObject newCommonImage(App& app, platform::DisplayObject parent,
 // A common-sheet sprite with all its sequences, showing frame 1 of one.
 platform::DisplayObject newCommonSprite(App& app, platform::DisplayObject parent, std::string_view sequenceName);
 
+// A group for a bar's fill, its end cap and flash: it shows them only where
+// the bar's rounded outline (ends of radius 0.45 of its height) is at least
+// as tall as the fill, so a fill never shows outside its frame, whatever
+// its width. The bar is barWidth x barHeight, centred at (x, y).
+platform::DisplayObject newBarFillClip(App& app, platform::DisplayObject parent, double x, double y, double barWidth,
+                                       double barHeight, double fillHeight);
+
 // A bitmap-font text in `parent` (null: a new layer the caller inserts).
 DisplayText newText(App& app, const TextOptions& options, platform::DisplayObject parent = {});
 

@@ -8,10 +8,23 @@
 namespace platform {
 namespace {
 
-constexpr double kGlideMilliseconds = 400;
-constexpr double kGlideReach = 150;  // ms of the release speed the glide covers
-constexpr double kMinGlideSpeed = 0.05;  // units per ms
+constexpr double kFrameMilliseconds = 1000.0 / FrameClock::kFramesPerSecond;
+constexpr double kStopSpeed = 0.02;  // units per ms: slower than this, a glide ends
 constexpr double kStillMilliseconds = 100;
+constexpr double kStretch = 0.5;  // share of the finger's travel past an end that the content follows
+constexpr double kBounceReach = 40;  // ms of the speed at an end that the overshoot covers
+constexpr double kMaxBounce = 40;  // units
+constexpr double kBounceOutMilliseconds = 150;
+constexpr double kSpringBackMilliseconds = 350;
+
+// With the speed kept at f per frame, a glide at speed v covers
+// v * kGlideScale * (1 - f^(t / frame)) units in t ms.
+const double kGlideScale = kFrameMilliseconds / -std::log(ScrollView::kFriction);
+
+// Time for a glide to slow from `from` to `to` (same sign, |to| < |from|).
+double slowingMilliseconds(double from, double to) {
+  return kFrameMilliseconds * std::log(to / from) / std::log(ScrollView::kFriction);
+}
 
 }  // namespace
 
@@ -33,10 +46,14 @@ void ScrollView::removeSelf() {
   group_.removeSelf();
 }
 
-double ScrollView::clamped(double x) const {
-  const double lowest = std::min(0.0, width_ - scrollWidth_);
-  return std::clamp(x, lowest, 0.0);
-}
+double ScrollView::lowest() const { return std::min(0.0, width_ - scrollWidth_); }
+
+double ScrollView::clamped(double x) const { return std::clamp(x, lowest(), 0.0); }
+
+// The content position for a finger position x beyond the range.
+double ScrollView::stretched(double x) const { return clamped(x) + kStretch * (x - clamped(x)); }
+
+double ScrollView::unstretched(double x) const { return clamped(x) + (x - clamped(x)) / kStretch; }
 
 void ScrollView::setScrollWidth(double scrollWidth) {
   scrollWidth_ = scrollWidth;
@@ -57,7 +74,7 @@ bool ScrollView::onTouch(const TouchEvent& event) {
     case TouchPhase::Began:
       tweens_.cancelObject(content_);
       dragging_ = false;
-      dragStartContentX_ = content_.x();
+      dragStartContentX_ = unstretched(content_.x());
       lastX_ = event.x;
       lastTime_ = event.timeMilliseconds;
       velocity_ = 0;
@@ -67,7 +84,7 @@ bool ScrollView::onTouch(const TouchEvent& event) {
         return false;
       }
       dragging_ = true;
-      content_.setX(clamped(dragStartContentX_ + event.x - event.xStart));
+      content_.setX(stretched(dragStartContentX_ + event.x - event.xStart));
       if (event.timeMilliseconds > lastTime_) {
         velocity_ = (event.x - lastX_) / (event.timeMilliseconds - lastTime_);
         lastX_ = event.x;
@@ -80,7 +97,11 @@ bool ScrollView::onTouch(const TouchEvent& event) {
         dragging_ = false;
         // A finger held still before lifting leaves no speed to glide on.
         const bool fresh = event.timeMilliseconds - lastTime_ <= kStillMilliseconds;
-        glide(fresh ? velocity_ : 0);
+        if (content_.x() != clamped(content_.x())) {
+          settle(clamped(content_.x()), kSpringBackMilliseconds);
+        } else {
+          glide(fresh ? velocity_ : 0);
+        }
       }
       return false;
   }
@@ -88,14 +109,47 @@ bool ScrollView::onTouch(const TouchEvent& event) {
 }
 
 void ScrollView::glide(double velocity) {
-  if (std::abs(velocity) < kMinGlideSpeed) {
+  if (std::abs(velocity) < kStopSpeed) {
     return;
   }
+  const double start = content_.x();
+  const double end = velocity < 0 ? lowest() : 0.0;
+  const double reach = velocity * kGlideScale;
+  const double stopAt = start + reach * (1 - kStopSpeed / std::abs(velocity));
+  // The share of the full reach at which the glide meets the end, if it does.
+  const bool meetsEnd = velocity < 0 ? stopAt < end : stopAt > end;
+  const double share = meetsEnd ? (end - start) / reach : 1 - kStopSpeed / std::abs(velocity);
+  const double endSpeed = velocity * (1 - share);
   TweenOptions options;
-  options.time = kGlideMilliseconds;
+  options.time = slowingMilliseconds(velocity, endSpeed);
+  options.tag = kTweenTag;
+  if (meetsEnd) {
+    options.onComplete = [this, end, endSpeed] { bounce(end, endSpeed); };
+  }
+  platform::DisplayObject content = content_;
+  tweens_.value(content_, 0, options.time, [content, start, velocity](double t) mutable {
+    content.setX(start + velocity * kGlideScale * (1 - std::pow(ScrollView::kFriction, t / kFrameMilliseconds)));
+  }, std::move(options));
+}
+
+// Runs on past the end for a moment, then springs back to it.
+void ScrollView::bounce(double end, double velocity) {
+  content_.setX(end);
+  const double overshoot = std::clamp(velocity * kBounceReach, -kMaxBounce, kMaxBounce);
+  TweenOptions options;
+  options.time = kBounceOutMilliseconds;
   options.easing = Easing::OutSine;
   options.tag = kTweenTag;
-  tweens_.to(content_, TweenTargets().x(clamped(content_.x() + velocity * kGlideReach)), std::move(options));
+  options.onComplete = [this, end] { settle(end, kSpringBackMilliseconds); };
+  tweens_.to(content_, TweenTargets().x(end + overshoot), std::move(options));
+}
+
+void ScrollView::settle(double end, double milliseconds) {
+  TweenOptions options;
+  options.time = milliseconds;
+  options.easing = Easing::OutSine;
+  options.tag = kTweenTag;
+  tweens_.to(content_, TweenTargets().x(end), std::move(options));
 }
 
 }  // namespace platform

@@ -4,11 +4,16 @@
 // sideways. A touch that moves no more than TouchDispatcher::kTapSlop stays
 // with the content (its taps and touch listeners work as usual); a longer
 // move becomes a drag that scrolls the content and cancels the content's
-// touch. On release a short, clock-driven glide follows the drag's speed.
+// touch. On release the content glides on at the drag's speed, slowed by
+// kFriction every frame (a 30 fps frame, on the clock), until it nearly
+// stands. Both ends bounce: a drag past an end moves the content by half
+// the finger's travel beyond it, and a release there, or a glide that runs
+// into an end, overshoots a little and springs back to the end.
 //
 // Content coordinates start at the view's top-left corner. The content
 // position is the content's x offset: 0 at the start, down to
-// -(scrollWidth - width) at the end; every scroll is clamped to that range.
+// -(scrollWidth - width) at the end; it rests in that range, and
+// scrollToPosition and setScrollWidth clamp to it.
 
 #include <functional>
 
@@ -30,6 +35,7 @@ struct ScrollViewOptions {
 class ScrollView {
  public:
   static constexpr const char* kTweenTag = "scrollView";
+  static constexpr double kFriction = 0.9;  // share of the speed kept from one frame to the next
 
   ScrollView(Stage& stage, TweenManager& tweens, const ScrollViewOptions& options);
   ~ScrollView();
@@ -52,8 +58,13 @@ class ScrollView {
 
  private:
   bool onTouch(const TouchEvent& event);
+  double lowest() const;
   double clamped(double x) const;
+  double stretched(double x) const;
+  double unstretched(double x) const;
   void glide(double velocity);
+  void bounce(double end, double velocity);
+  void settle(double end, double milliseconds);
 
   TweenManager& tweens_;
   DisplayObject group_;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "platform/headless/headless.h"
 
@@ -62,23 +64,73 @@ TEST_F(ScrollViewTest, DragScrollsAndCancelsTheContentTouch) {
   EXPECT_EQ(taps, 0);
 }
 
-TEST_F(ScrollViewTest, ReleaseWhileMovingGlidesOnWithinTheRange) {
-  run.drag(400, 160, 100, 160, 3);  // 100 units a frame, leftwards
-  const double released = position();
-  EXPECT_DOUBLE_EQ(released, -300);
-  run.advanceMs(500);
-  EXPECT_LT(position(), released);
-  EXPECT_GE(position(), -1000);
+// The content position at the end of each of the next frames.
+std::vector<double> positionsOverFrames(headless::Headless& run, const ScrollView& view, int frames) {
+  std::vector<double> seen;
+  for (int i = 0; i < frames; ++i) {
+    run.advanceFrames(1);
+    seen.push_back(view.getContentPosition().x);
+  }
+  return seen;
 }
 
-TEST_F(ScrollViewTest, DraggingIsClampedToTheScrollWidth) {
-  run.drag(100, 160, 300, 160, 4);
+TEST_F(ScrollViewTest, AReleaseGlidesOnSlowedByTheFrictionEachFrameUntilItStands) {
+  run.drag(400, 160, 340, 160, 3);  // 20 units a frame, leftwards
+  const double released = position();
+  EXPECT_DOUBLE_EQ(released, -60);
+  const std::vector<double> seen = positionsOverFrames(run, *view, 90);
+  for (std::size_t i = 2; i < 20; ++i) {
+    const double step = seen[i] - seen[i - 1];
+    const double before = seen[i - 1] - seen[i - 2];
+    EXPECT_LT(step, 0);
+    EXPECT_NEAR(step / before, ScrollView::kFriction, 1e-3) << "frame " << i;
+  }
+  EXPECT_LT(seen.back(), released - 100);
+  EXPECT_GT(seen.back(), -1000);
+  EXPECT_DOUBLE_EQ(seen.back(), seen[seen.size() - 30]) << "the glide has ended";
+}
+
+TEST_F(ScrollViewTest, AGlideIntoAnEndOvershootsAndSpringsBack) {
+  run.drag(400, 160, 100, 160, 3);  // 100 units a frame: far past the end
+  const std::vector<double> seen = positionsOverFrames(run, *view, 90);
+  EXPECT_LT(*std::min_element(seen.begin(), seen.end()), -1000);
+  EXPECT_GT(*std::min_element(seen.begin(), seen.end()), -1000 - 41);
+  EXPECT_DOUBLE_EQ(seen.back(), -1000);
+  run.drag(100, 160, 400, 160, 3);  // and back to the start
+  const std::vector<double> back = positionsOverFrames(run, *view, 90);
+  EXPECT_GT(*std::max_element(back.begin(), back.end()), 0);
+  EXPECT_DOUBLE_EQ(back.back(), 0);
+}
+
+TEST_F(ScrollViewTest, DraggingPastAnEndStretchesByHalfAndSpringsBackOnRelease) {
+  run.touchDown(100, 160);
+  run.touchMove(200, 160);
+  run.touchMove(300, 160);
+  EXPECT_DOUBLE_EQ(position(), 100);
+  run.touchUp(300, 160);
+  run.advanceMs(500);
   EXPECT_DOUBLE_EQ(position(), 0);
-  run.drag(470, 160, 10, 160, 1);
-  run.drag(470, 160, 10, 160, 1);
-  run.drag(470, 160, 10, 160, 1);
+  view->scrollToPosition(-1000, 0);
+  run.advanceFrames(1);
+  run.touchDown(300, 160);
+  run.touchMove(200, 160);
+  run.touchMove(250, 160);  // back a little, still past the end
+  EXPECT_DOUBLE_EQ(position(), -1025);
+  run.advanceFrames(5);
+  run.touchUp(250, 160);
   run.advanceMs(500);
   EXPECT_DOUBLE_EQ(position(), -1000);
+}
+
+TEST_F(ScrollViewTest, ATouchDuringASpringBackTakesTheContentWhereItStands) {
+  run.drag(100, 160, 300, 160, 2);  // stretched to 100, springing back
+  run.advanceFrames(2);
+  const double caught = position();
+  ASSERT_GT(caught, 0);
+  run.touchDown(300, 160);
+  run.touchMove(311, 160);
+  EXPECT_NEAR(position(), caught + 5.5, 1e-9) << "no jump when the finger takes a stretched content";
+  run.touchUp(311, 160);
 }
 
 TEST_F(ScrollViewTest, ScrollToPositionAnimatesClampsAndCompletes) {

@@ -1,5 +1,6 @@
 #include "platform/touch/touch_dispatcher.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/display/node.h"
@@ -11,6 +12,37 @@ namespace {
 bool stillTouchable(const Node& node) { return visibleOnStage(node); }
 
 DisplayObject handleOf(const std::shared_ptr<Node>& node) { return DisplayObject(node); }
+
+bool isInterceptor(const Node& node) { return node.kind == NodeKind::Group && static_cast<bool>(node.touchInterceptor); }
+
+bool listens(const Node& node) { return node.touchListener || node.tapListener; }
+
+bool isInside(const Node& node, const Node& group) {
+  for (const Node* parent = node.parent; parent; parent = parent->parent) {
+    if (parent == &group) return true;
+  }
+  return false;
+}
+
+// The interceptors under the point that no listening object outside them
+// covers, topmost first.
+std::vector<DisplayObject> unshieldedInterceptors(const Stage& stage, Point point) {
+  const auto hits = hitTest(stage, point, [](const Node& node) { return isInterceptor(node) || listens(node); });
+  std::vector<DisplayObject> found;
+  std::vector<const Node*> listenersAbove;
+  for (const auto& node : hits) {
+    const auto outside = [&node](const Node* listener) { return !isInside(*listener, *node); };
+    if (isInterceptor(*node) && std::none_of(listenersAbove.begin(), listenersAbove.end(), outside)) {
+      found.push_back(handleOf(node));
+    }
+    if (listens(*node)) listenersAbove.push_back(node.get());
+  }
+  return found;
+}
+
+bool contains(const std::vector<DisplayObject>& objects, const DisplayObject& object) {
+  return std::find(objects.begin(), objects.end(), object) != objects.end();
+}
 
 // Offers the event to the candidates, topmost first, until one consumes it;
 // returns that one (a null handle when none did).
@@ -55,6 +87,7 @@ void TouchDispatcher::dispatch(const RawTouch& touch) {
     Track fresh;
     fresh.xStart = touch.x;
     fresh.yStart = touch.y;
+    fresh.interceptors = unshieldedInterceptors(stage_, {touch.x, touch.y});
     tracks_[touch.id] = fresh;
   }
   const auto found = tracks_.find(touch.id);
@@ -104,12 +137,13 @@ bool TouchDispatcher::deliverToFocus(Track& track, TouchEvent event) {
 }
 
 bool TouchDispatcher::intercept(Track& track, const TouchEvent& event) {
-  const auto groups = hitTest(stage_, {event.x, event.y}, [](const Node& node) {
-    return node.kind == NodeKind::Group && static_cast<bool>(node.touchInterceptor);
-  });
+  if (track.interceptors.empty()) {
+    return false;
+  }
+  const auto groups = hitTest(stage_, {event.x, event.y}, isInterceptor);
   const bool mayClaim = event.phase == TouchPhase::Began || event.phase == TouchPhase::Moved;
   for (const auto& group : groups) {
-    if (!group->touchInterceptor || !stillTouchable(*group)) {
+    if (!group->touchInterceptor || !stillTouchable(*group) || !contains(track.interceptors, handleOf(group))) {
       continue;
     }
     TouchEvent seen = event;

@@ -15,10 +15,14 @@
 // children, and may claim the touch; the object that had it then gets a
 // cancelled phase, no tap follows, and the rest of the touch goes to the
 // interceptor. A touch whose focus is held by an object is not offered to
-// interceptors.
+// interceptors. Only the interceptors that lie above every listening object
+// outside them where the touch begins may see it, for the whole touch: a
+// popup's backdrop (or anything else that listens) shields the scroll views
+// beneath it, drags included.
 
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "platform/clock/frame_clock.h"
 #include "platform/display/stage.h"
@@ -53,6 +57,7 @@ class TouchDispatcher {
     DisplayObject focus;
     bool focusIsInterceptor = false;
     DisplayObject owner;  // the last object that consumed a phase
+    std::vector<DisplayObject> interceptors;  // those the touch may reach, topmost first
   };
 
   TouchEvent eventFor(const RawTouch& touch, const Track& track) const;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -170,6 +173,44 @@ TEST_F(TouchTest, RotatedObjectsAreHitInsideTheirTurnedBox) {
   run.tap(240, 200);  // inside the unturned box only
   run.tap(200, 240);
   EXPECT_EQ(log, (std::vector<std::string>{"bar:began", "bar:ended"}));
+}
+
+// A group that claims every touch that moves sideways, as a scroll view does.
+DisplayObject claimingGroup(Stage& stage, std::vector<std::string>& log) {
+  DisplayObject group = stage.newGroup();
+  group.setClip({0, 0, 400, 200});
+  auto claimed = std::make_shared<bool>(false);
+  TouchDispatcher::setInterceptor(group, [&log, claimed](const TouchEvent& event) {
+    if (event.phase == TouchPhase::Began) *claimed = false;
+    const bool claim = event.phase == TouchPhase::Moved && std::abs(event.x - event.xStart) > 10;
+    if (claim && !*claimed) log.push_back("group:claims");
+    *claimed = *claimed || claim;
+    return claim;
+  });
+  return group;
+}
+
+TEST_F(TouchTest, AnInterceptorClaimsDragsThatBeginOnItsContent) {
+  DisplayObject group = claimingGroup(stage(), log);
+  square("child", 100, 100, true, group);
+  run.drag(100, 100, 200, 100, 4);
+  EXPECT_EQ(log, (std::vector<std::string>{"child:began", "group:claims", "child:cancelled"}));
+}
+
+TEST_F(TouchTest, AListeningObjectAboveShieldsTheInterceptorForTheWholeTouch) {
+  DisplayObject group = claimingGroup(stage(), log);
+  square("child", 100, 100, true, group);
+  square("backdrop", 200, 100);       // a layer above the group, spanning 150..250
+  square("passer", 320, 100, false);  // listens, but lets the touch through
+  const auto claims = [this] { return std::count(log.begin(), log.end(), "group:claims"); };
+  run.drag(200, 100, 60, 100, 4);  // starts on the backdrop, ends over the child
+  EXPECT_EQ(claims(), 0);
+  EXPECT_EQ(log.back(), "child:ended") << "once off the backdrop, the touch goes to what lies under it";
+  run.drag(320, 100, 60, 100, 4);
+  EXPECT_EQ(claims(), 0);
+  run.drag(100, 100, 60, 100, 4);  // starts on the child: the group may take it
+  EXPECT_EQ(claims(), 1);
+  EXPECT_EQ(log.back(), "child:cancelled");
 }
 
 }  // namespace

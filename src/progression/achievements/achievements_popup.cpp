@@ -43,7 +43,8 @@ void addProgressBar(App& app, const PopupFrame& popup, const PopupLayout& layout
   newCommonImage(app, popup.layer, "hud_expbar", width, height).setPosition(x, y);
   const double share = record.maxSteps > 0 ? std::clamp(static_cast<double>(record.currentStep) / record.maxSteps, 0.0, 1.0) : 0.0;
   if (share > 0) {
-    row.barFill = newCommonImage(app, popup.layer, "hud_expbar_fill", share * 0.99 * width, 0.925 * height);
+    const platform::DisplayObject inside = newBarFillClip(app, popup.layer, x, y, width, height, 0.925 * height);
+    row.barFill = newCommonImage(app, inside, "hud_expbar_fill", share * 0.99 * width, 0.925 * height);
     row.barFill.setAnchor(0, 0.5);
     row.barFill.setPosition(x - 0.495 * width, y);
   }
@@ -74,6 +75,8 @@ AchievementRow addRow(App& app, const PopupFrame& popup, const PopupLayout& layo
                       centredText(title, layout.cx + 0.45 * layout.w, y0 - 0.25 * iconSide, "font_cow_white_40",
                                   app.smallBodySize, app.cW),
                       popup.layer);
+  // Between the description and the frame's inner line.
+  keepTextBetween(row.title, layout.cx + 0.22 * layout.w, layout.cx + innerHalfWidth(popup));
   const std::string description =
       app.cutString(app.locs.displayString(achievementDescriptionKey(id)), kDescriptionLineBytes);
   row.description = newText(

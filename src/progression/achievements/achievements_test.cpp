@@ -130,6 +130,28 @@ TEST_F(AchievementsTest, RowsShowTheCurrentTierWithItsProgress) {
   EXPECT_NEAR(popup.rows[3].barFill.width(), 0.99 * 0.225 * popup.frame.anchor.width(), 1e-9);
 }
 
+// Every tier's title and description, in both languages, stays inside the
+// frame's inner line.
+TEST_F(AchievementsTest, EveryRowsTextsStayInsideTheFrame) {
+  for (const Language language : {Language::English, Language::Polish}) {
+    app.locs = loadLocalization(SOLITAIRE_RESOURCE_DIR, language);
+    for (int tier = 1; tier <= 5; ++tier) {
+      for (auto& [id, record] : app.achievData) {
+        record.unlocked = id.back() - '0' < tier;
+      }
+      const AchievementsPopup popup = showAchievements(achievements);
+      const double inner = innerHalfWidth(popup.frame);
+      for (const AchievementRow& row : popup.rows) {
+        for (const DisplayText* text : {&row.title, &row.description}) {
+          const platform::Rect box = text->raw().contentBounds();
+          EXPECT_GE(box.x, popup.frame.anchor.x() - inner - 1e-9) << *text->text();
+          EXPECT_LE(box.right(), popup.frame.anchor.x() + inner + 1e-9) << *text->text();
+        }
+      }
+    }
+  }
+}
+
 TEST_F(AchievementsTest, BackClosesThePopupSilently) {
   const AchievementsPopup popup = showAchievements(achievements);
   t.run.tap(popup.back.x(), popup.back.y());

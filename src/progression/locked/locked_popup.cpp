@@ -77,15 +77,18 @@ LockedPopup showLockedInfoScreen(LockedGame& locked, const std::string& gameName
   LockedPopup shown{popup, std::move(header), std::move(bodyText), backButton, std::nullopt};
   if (comingSoon) return shown;
 
-  // Beside the offer, Back sits on the frame's left edge.
-  const double frameLeft = popup.anchor.x() - 0.5 * side;
-  shown.back.sprite.setX(frameLeft + 0.5 * shown.back.sprite.contentWidth());
+  // Beside the offer the two stand as every pair of popup buttons does, a
+  // quarter of the anchor's width left and right of its centre: inside the
+  // frame, and apart (on the frame's edge Back would stick out over it, and
+  // on the anchor's edge it would overlap a centred video button).
+  const double quarter = 0.25 * popup.anchor.width();
+  shown.back.sprite.setX(popup.anchor.x() - quarter);
   shown.back.text.setX(shown.back.sprite.x());
   ButtonLook video{"button_wide",
                    app.locs.displayString("TXT_ADS_POPUP_SHOW"),
                    0.185,
                    1,
-                   popup.anchor.x(),
+                   popup.anchor.x() + quarter,
                    "oswald_brown_40",
                    9,
                    [&locked, gameType] { playVideoAd(locked, gameType); }};

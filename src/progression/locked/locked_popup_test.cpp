@@ -29,8 +29,12 @@ TEST_F(LockedPopupTest, TheBodyNamesTheLevelThatOpensTheGame) {
     EXPECT_EQ(popup.body.text(), text("TXT_UNLOCK_P1") + std::to_string(level) + "\n\n" + text("TXT_ADS_POPUP_BODY"));
     ASSERT_TRUE(popup.video.has_value());
     EXPECT_EQ(popup.video->sprite.sequence(), "button_wide");
-    EXPECT_DOUBLE_EQ(popup.video->sprite.x(), 240);
-    EXPECT_DOUBLE_EQ(popup.back.sprite.contentBounds().x, 240 - 96) << "Back on the frame's left edge";
+    // Both inside the frame's anchor (0.8 of its 192 units), apart.
+    const platform::Rect back = popup.back.sprite.contentBounds();
+    const platform::Rect video = popup.video->sprite.contentBounds();
+    EXPECT_GE(back.x, 240 - 0.4 * 192);
+    EXPECT_LT(back.right(), video.x);
+    EXPECT_LE(video.right(), 240 + 0.4 * 192);
     EXPECT_DOUBLE_EQ(popup.back.sprite.y(), popup.video->sprite.y());
   }
 }

@@ -17,18 +17,12 @@ void handOver(StarChain& chain) {
   chain.updateGCdata();
 }
 
-// After a flight: widen the carousel a little and look for the next star,
-// but only while the menu is still shown.
+// After a flight: look for the next star, but only while the menu is still
+// shown. The carousel keeps the scroll width its build gave it, which ends
+// as far past the last card as it begins before the first.
 void flightEnded(StarChain& chain) {
   chain.busy = {};
-  App& app = chain.app;
-  if (app.location != "main") return;
-  const std::vector<CarouselCard> cards = chain.cards.list();
-  if (app.menuScrollView && app.menuScrollView->alive() && !cards.empty()) {
-    const double n = static_cast<double>(cards.size());
-    const double w = cards.front().card.contentWidth();
-    app.menuScrollView->setScrollWidth((n / 2 + 3) * w + (n / 2) * 0.3 * w);
-  }
+  if (chain.app.location != "main") return;
   checkForUnlocks(chain);
 }
 

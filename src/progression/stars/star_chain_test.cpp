@@ -73,6 +73,7 @@ TEST_F(StarChainTest, AStarScrollsToItsCardThenFliesIntoItsPlace) {
   EXPECT_DOUBLE_EQ(flying.alpha(), 1);
   EXPECT_EQ(calls("playSound star_awarded"), 1) << "a start during a flight awards nothing twice";
   EXPECT_EQ(calls("animateExpBar"), 1) << "the chain ends after the last star";
+  EXPECT_DOUBLE_EQ(app.menuScrollView->scrollWidth(), 1824) << "a flight leaves the menu's scroll width";
 }
 
 TEST_F(StarChainTest, LeavingTheMenuStopsTheChainAndTheNextBuildResumesIt) {

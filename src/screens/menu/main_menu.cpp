@@ -1,5 +1,6 @@
 #include "screens/menu/main_menu.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/analytics/fa_module.h"
@@ -112,9 +113,12 @@ MenuCard* findMenuCard(MainMenu& menu, const std::string& funct) {
   return nullptr;
 }
 
+// The cards' columns with the gaps between them, and the side margin at both
+// ends, whether the last column holds one card or two.
 double menuScrollWidth(const MainMenu& menu, int cards) {
   const double columns = std::ceil(cards / 2.0);
-  return columns * menu.oneCardWidth + (cards / 2.0) * menu.app.oneSpaceWidth + menu.marginSpaceWidth / 2;
+  const double cardWidth = menu.optionButton.empty() ? menu.oneCardWidth : menu.optionButton.front().picture.contentWidth();
+  return 2 * menu.marginSpaceWidth + columns * cardWidth + std::max(0.0, columns - 1) * menu.app.oneSpaceWidth;
 }
 
 void finishAwardChain(MainMenu& menu) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/catalogue/games_catalogue.h"
 #include "screens/menu/menu_parts.h"
 #include "screens/menu/menu_test_support.h"
@@ -53,7 +55,7 @@ TEST_F(Menu, FreshInstallOpensThreeGamesAndLocksTheRest) {
     EXPECT_EQ(c.suit.alive(), game);
   }
   EXPECT_EQ(app.unlockedGames, (std::vector<std::string>{"freecell_2suits", "spider_1suit", "klondike_medium"}));
-  EXPECT_DOUBLE_EQ(app.menuScrollView->scrollWidth(), 1824);
+  EXPECT_NEAR(app.menuScrollView->scrollWidth(), 1848, 2.5) << "19 columns and a margin of 24 at each end";
   EXPECT_NE(menu.optionButton[3].name.find("KLONDIKE"), std::string::npos) << "titles come from the text table";
 }
 
@@ -85,7 +87,7 @@ TEST_F(Menu, ASavedDealLeadsWithTheContinueCard) {
   EXPECT_EQ(cont.gameName.text(), "YUKON");
   EXPECT_EQ(menu.optionButton[1].funct, "klondike_medium");
   EXPECT_EQ(openGames(), 3);
-  EXPECT_DOUBLE_EQ(app.menuScrollView->scrollWidth(), 1836);
+  EXPECT_NEAR(app.menuScrollView->scrollWidth(), 1848, 2.5) << "the same 19 columns";
 }
 
 TEST_F(Menu, OpenGamesFollowTheShownLevel) {
@@ -203,6 +205,27 @@ TEST_F(Menu, TopBarButtonsActOnRelease) {
   EXPECT_NEAR(button("rate").x(), 0.75 * button("rate").contentWidth(), 1e-9);
 }
 
+// Scrolled to its end, the carousel shows as much table after the last card
+// as before the first at its start, whatever the card count or window.
+TEST(MenuMargins, TheCarouselEndsAsFarPastItsLastCardAsItStartsBeforeItsFirst) {
+  for (const int windowWidth : {480, 568, 800}) {
+    for (const bool dealSaved : {false, true}) {
+      testing::MenuTestApp t(windowWidth);
+      if (dealSaved) t.app->currentTableConfiguration.gameName = "yukon";
+      showOptions(t.menu);
+      double left = 1e9, right = -1e9;
+      for (const MenuCard& card : t.menu.optionButton) {
+        const double half = card.picture.contentWidth() / 2;
+        left = std::min(left, card.picture.x() - half);
+        right = std::max(right, card.picture.x() + half);
+      }
+      const double scrollWidth = t.app->menuScrollView->scrollWidth();
+      EXPECT_GT(left, 8) << "room for the first card's border, window " << windowWidth;
+      EXPECT_NEAR(scrollWidth - right, left, 1e-9) << "window " << windowWidth << (dealSaved ? ", 38 cards" : "");
+    }
+  }
+}
+
 TEST(MenuOnAWideScreen, TheRightButtonsKeepToTheScreensRightEdge) {
   testing::MenuTestApp t(568);
   showOptions(t.menu);
@@ -231,6 +254,32 @@ TEST_F(Menu, TheBarShowsTheShownLevelAndShare) {
       << "the fill starts at the bar's left edge";
   EXPECT_DOUBLE_EQ(app.expBarFlash.initX, app.expBarBack.x() - barWidth / 2);
   EXPECT_EQ(app.expBarFlash.time, 120);
+}
+
+// Whether a point lies inside a bar's outline: a rectangle with round ends of
+// radius 0.45 of its height, as the bar art draws it.
+bool insideRoundedBar(const platform::Rect& bar, double x, double y) {
+  const double r = 0.45 * bar.height;
+  const double cy = bar.y + 0.5 * bar.height;
+  const double cx = std::clamp(x, bar.x + r, bar.right() - r);
+  const double dy = std::max(0.0, std::abs(y - cy) - (0.5 * bar.height - r));
+  return std::hypot(x - cx, dy) <= r + 1e-9;
+}
+
+TEST_F(Menu, TheBarsFillNeverShowsOutsideItsFrame) {
+  for (const double share : {0.0, 0.02, 0.1, 0.5, 0.98}) {
+    app.shownLevelRatio = share;
+    showOptions(menu);
+    const platform::Rect frame = app.expBarFrame.contentBounds();
+    // The fill, its end cap and the flash, as far as they show.
+    const platform::Rect shown = app.expBarFill.parent().contentBounds();
+    for (const double x : {shown.x, shown.right()}) {
+      for (const double y : {shown.y, shown.y + shown.height}) {
+        if (shown.width <= 0) continue;
+        EXPECT_TRUE(insideRoundedBar(frame, x, y)) << "share " << share << " at " << x << "," << y;
+      }
+    }
+  }
 }
 
 TEST_F(Menu, ARebuildDuringAFillStartsTheStepAgain) {

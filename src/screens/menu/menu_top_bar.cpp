@@ -47,8 +47,10 @@ platform::DisplayObject addButton(MainMenu& menu, const TopBarButton& kind,
   return button;
 }
 
-platform::DisplayObject addBarPiece(MainMenu& menu, std::string_view frame, double w, double h, double x, double y) {
-  platform::DisplayObject piece = newCommonImage(menu.app, menu.app.mainGameGroup, frame, w, h);
+platform::DisplayObject addBarPiece(MainMenu& menu, std::string_view frame, double w, double h, double x, double y,
+                                    platform::DisplayObject parent = {}) {
+  platform::DisplayObject piece =
+      newCommonImage(menu.app, parent.isNull() ? menu.app.mainGameGroup : parent, frame, w, h);
   piece.setPosition(x, y);
   return piece;
 }
@@ -60,9 +62,10 @@ void buildExpBar(MainMenu& menu, double bh) {
   app.expBarBack = addBarPiece(menu, "hud_expbar", barW, barH, 0.5 * app.cW, y);
   const double left = 0.5 * app.cW - barW / 2;
   const double fillW = 0.98 * barW * app.shownLevelRatio, fillH = 0.85 * barH;
-  app.expBarFill = addBarPiece(menu, "hud_expbar_fill", fillW, fillH, left + fillW / 2, y);
-  app.expBarFillEnd = addBarPiece(menu, "hud_expbar_fill_end", 2, fillH, left + fillW - 0.5, y);
-  app.expBarFlash.object = addBarPiece(menu, "hud_expbar_flash", 5, fillH, left, y);
+  const platform::DisplayObject inside = newBarFillClip(app, app.mainGameGroup, 0.5 * app.cW, y, barW, barH, fillH);
+  app.expBarFill = addBarPiece(menu, "hud_expbar_fill", fillW, fillH, left + fillW / 2, y, inside);
+  app.expBarFillEnd = addBarPiece(menu, "hud_expbar_fill_end", 2, fillH, left + fillW - 0.5, y, inside);
+  app.expBarFlash.object = addBarPiece(menu, "hud_expbar_flash", 5, fillH, left, y, inside);
   app.expBarFlash.object.setAlpha(0.15);
   app.expBarFlash.initX = left;
   app.expBarFlash.time = 120;

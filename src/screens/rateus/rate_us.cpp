@@ -34,15 +34,64 @@ platform::DisplayObject newPromptLayer(App& app) {
   return app.rateUsGroup;
 }
 
-// The store cannot be reached from this device: a short note says so
-// instead of pretending the rating went through. It takes no touches, so a
-// deal or the menu behind it can be used at once.
-void showRatingUnavailableNote(App& app) {
+void addStars(App& app, const PopupFrame& popup, double headerY) {
+  const double W = popup.anchor.width();
+  const double H = popup.anchor.height();
+  const double x = popup.anchor.x();
+  const std::array<std::pair<double, double>, 5> places{
+      {{-0.425, 0.265}, {-0.235, 0.175}, {0, 0.125}, {0.235, 0.175}, {0.425, 0.265}}};
+  for (const auto& [dx, dy] : places) {
+    newCommonImage(app, popup.layer, "hud_icon_star_big", 0.225 * W, 0.225 * W)
+        .setPosition(x + dx * W, headerY + dy * H);
+  }
+}
+
+// The prompt's layer with its backdrop, frame, header, icon and stars: what
+// the prompt and the note that replaces it have in common.
+struct PromptFace {
+  PopupFrame popup;
+  DisplayText header;
+  platform::DisplayObject backdrop;
+};
+
+PromptFace newPromptFace(App& app) {
   const platform::DisplayObject layer = newPromptLayer(app);
-  newText(app,
-          centredText(app.locs.displayString("TXT_RATEUS_UNAVAILABLE"), 0.5 * app.cW, 0.9 * app.cH, "font_cow_white_40",
-                      app.bigBodySize, app.cW),
-          layer);
+  const platform::Viewport& screen = app.host->viewport();
+  platform::DisplayObject backdrop = app.host->stage().newRect(layer, 0.5 * app.cW, 0.5 * app.cH,
+                                                               screen.actualContentWidth, screen.actualContentHeight);
+  backdrop.setFillColor(0, 0, 0, 0.35);
+  backdrop.setTouchListener(consume<platform::TouchEvent>);
+  backdrop.setTapListener(consume<platform::TapEvent>);
+
+  const double side = 0.7 * app.cH;
+  const PopupFrame popup{layer, createPopup(app, layer, side, side, 0.5 * app.cW, 0.5 * app.cH, "popup_grey_240x240")};
+  const double W = popup.anchor.width();
+  const double H = popup.anchor.height();
+  DisplayText header =
+      addPopupHeader(app, popup, app.locs.displayString("TXT_RATEUS_HEADER"), app.basicHeaderSize, 0.0525);
+  newCommonImage(app, layer, "hud_game_icons_general", 0.375 * W, 0.375 * W)
+      .setPosition(popup.anchor.x(), popup.anchor.y() - 0.105 * H);
+  addStars(app, popup, header.y());
+  return {popup, std::move(header), backdrop};
+}
+
+DisplayText addPromptBody(App& app, const PopupFrame& popup, const std::string& text) {
+  return newText(app,
+                 centredText(app.cutString(text, 35), popup.anchor.x(), popup.anchor.y() + 0.2 * popup.anchor.height(),
+                             "font_cow_white_40", app.bigBodySize, app.cW),
+                 popup.layer);
+}
+
+// The store cannot be reached from this device: the prompt comes back with
+// a note in its body, in place of pretending the rating went through, so it
+// covers no cards. It goes by itself, or at once at a tap.
+void showRatingUnavailableNote(App& app) {
+  PromptFace face = newPromptFace(app);
+  addPromptBody(app, face.popup, app.locs.displayString("TXT_RATEUS_UNAVAILABLE"));
+  face.backdrop.setTapListener([&app, own = app.rateUsGroup](const platform::TapEvent&) {
+    if (app.rateUsGroup == own) removePrompt(app);
+    return true;
+  });
   removePromptAfter(app, kRatingUnavailableNoteMs);
 }
 
@@ -75,18 +124,6 @@ void onRateUsLater(RateUs& rateUs, const std::string& funct, const std::string& 
   runPendingAction(rateUs, funct, name);
 }
 
-void addStars(App& app, const PopupFrame& popup, double headerY) {
-  const double W = popup.anchor.width();
-  const double H = popup.anchor.height();
-  const double x = popup.anchor.x();
-  const std::array<std::pair<double, double>, 5> places{
-      {{-0.425, 0.265}, {-0.235, 0.175}, {0, 0.125}, {0.235, 0.175}, {0.425, 0.265}}};
-  for (const auto& [dx, dy] : places) {
-    newCommonImage(app, popup.layer, "hud_icon_star_big", 0.225 * W, 0.225 * W)
-        .setPosition(x + dx * W, headerY + dy * H);
-  }
-}
-
 PopupButton addAnswer(App& app, const PopupFrame& popup, const char* sequence, const char* labelKey, double side,
                       std::function<void()> action) {
   ButtonOptions options;
@@ -109,35 +146,16 @@ RateUsPrompt showRateUsPopup(RateUs& rateUs, const std::string& funct, const std
   if (app.popupsOverlayGroup.alive() && (app.location == "winningScreen" || app.location == "main")) {
     removePopupLayer(app, app.popupsOverlayGroup);
   }
-  const platform::DisplayObject layer = newPromptLayer(app);
-  const platform::Viewport& screen = app.host->viewport();
-  platform::DisplayObject backdrop = app.host->stage().newRect(layer, 0.5 * app.cW, 0.5 * app.cH,
-                                                               screen.actualContentWidth, screen.actualContentHeight);
-  backdrop.setFillColor(0, 0, 0, 0.35);
-  backdrop.setTouchListener(consume<platform::TouchEvent>);
-  backdrop.setTapListener(consume<platform::TapEvent>);
-
-  const double side = 0.7 * app.cH;
-  const PopupFrame popup{layer, createPopup(app, layer, side, side, 0.5 * app.cW, 0.5 * app.cH, "popup_grey_240x240")};
-  const double W = popup.anchor.width();
-  const double H = popup.anchor.height();
-  const double x = popup.anchor.x();
-  const double y = popup.anchor.y();
-  DisplayText header =
-      addPopupHeader(app, popup, app.locs.displayString("TXT_RATEUS_HEADER"), app.basicHeaderSize, 0.0525);
-  newCommonImage(app, layer, "hud_game_icons_general", 0.375 * W, 0.375 * W).setPosition(x, y - 0.105 * H);
-  addStars(app, popup, header.y());
-  DisplayText body = newText(app,
-                             centredText(app.cutString(app.locs.displayString("TXT_RATUS_PLEASE"), 35), x, y + 0.2 * H,
-                                         "font_cow_white_40", app.bigBodySize, app.cW),
-                             layer);
+  PromptFace face = newPromptFace(app);
+  const PopupFrame& popup = face.popup;
+  DisplayText body = addPromptBody(app, popup, app.locs.displayString("TXT_RATUS_PLEASE"));
 
   PopupButton accept = addAnswer(app, popup, "button_wide_green", "TXT_RATEUS_YEAHSURE", 1,
                                  [&rateUs, funct, name] { onRateUsAccept(rateUs, funct, name); });
   PopupButton later = addAnswer(app, popup, "button_wide_red", "TXT_RATEUS_MAYBELATER", -1,
                                 [&rateUs, funct, name] { onRateUsLater(rateUs, funct, name); });
   accept.funct = later.funct = funct;
-  return {popup, std::move(header), std::move(body), std::move(accept), std::move(later)};
+  return {popup, std::move(face.header), std::move(body), std::move(accept), std::move(later)};
 }
 
 }  // namespace sol

@@ -7,6 +7,7 @@
 
 #include "app/boot/test_app_support.h"
 #include "app/persistence/save_and_load.h"
+#include "app/text/text_functions.h"
 #include "app/texts/localization_loader.h"
 
 namespace sol {
@@ -18,6 +19,7 @@ class RateUsTest : public ::testing::Test {
     app.locs = loadLocalization(SOLITAIRE_RESOURCE_DIR, Language::English);
     app.location = "main";
     app.showOptions = [this] { ++menus; };
+    app.cutString = [](std::string_view text, std::size_t lineBytes) { return cutString(text, lineBytes); };
   }
 
   long calls(const std::string& call) const { return std::count(app.hookCalls.begin(), app.hookCalls.end(), call); }
@@ -62,11 +64,21 @@ TEST_F(RateUsTest, AcceptRecordsTheAnswerAsksTheStoreAndSaysItIsUnavailable) {
   EXPECT_EQ(storeRequests().size(), 1U);
   t.run.advanceMs(20);
   ASSERT_TRUE(app.rateUsGroup.alive()) << "a note says the store cannot be reached";
-  EXPECT_EQ(app.rateUsGroup.numChildren(), 1);
-  t.run.tap(240, 160);  // the note takes no touches
+  const platform::Rect note = app.rateUsGroup.child(app.rateUsGroup.numChildren() - 1).contentBounds();
+  // Inside the prompt's frame (224 square), clear of its rim.
+  EXPECT_GT(note.x, 240 - 112 + 8);
+  EXPECT_LT(note.right(), 240 + 112 - 8);
+  EXPECT_GT(note.y, 160);
+  EXPECT_LT(note.y + note.height, 160 + 112 - 8);
   t.run.advanceMs(kRatingUnavailableNoteMs);
-  EXPECT_FALSE(app.rateUsGroup.alive());
+  EXPECT_FALSE(app.rateUsGroup.alive()) << "it goes by itself";
   EXPECT_EQ(menus, 0) << "the menu stays";
+
+  tap(showRateUsPopup(rateUs).accept);
+  t.run.advanceMs(20);
+  ASSERT_TRUE(app.rateUsGroup.alive());
+  t.run.tap(20, 20);
+  EXPECT_FALSE(app.rateUsGroup.alive()) << "or at a tap";
 
   tap(showRateUsPopup(rateUs).later);  // asked again from the menu, still answers
   t.run.advanceMs(20);

@@ -168,11 +168,14 @@ SettingsPicker addPicker(App& app, const PopupFrame& popup, const PickerLook& lo
   picker.sprite.setPosition(x, look.y);
   picker.sprite.setFrame(look.frame);
   addLabel(app, popup, look.labelKey, x, look.y - 0.6 * picker.sprite.contentHeight(), app.menuCardsHeaderSize);
-  const double arrowX = 0.75 * picker.sprite.contentWidth();
   picker.next = newCommonSprite(app, popup.layer, "button_arrow_right");
   picker.prev = newCommonSprite(app, popup.layer, "button_arrow_left");
   picker.next.setScale(1.75 * s, 1.75 * s);
   picker.prev.setScale(1.75 * s, 1.75 * s);
+  // 0.75 of the picture's width out from its centre, but no further than
+  // keeps the right arrow inside the frame's inner line; the left one mirrors it.
+  const double room = anchor.x() + innerHalfWidth(popup) - x - 0.5 * picker.next.contentWidth();
+  const double arrowX = std::min(0.75 * picker.sprite.contentWidth(), room);
   picker.next.setPosition(x + arrowX, look.y);
   picker.prev.setPosition(x - arrowX, look.y);
   makeTwoFrameButton(app, picker.next, [picker] { stepPicker(picker, 1); });

@@ -69,6 +69,21 @@ TEST_F(SettingsScreenTest, DefaultsShowTicksAndPickersWithTheirArrows) {
   EXPECT_TRUE(screen.backgrounds.prev.isVisible());
 }
 
+TEST_F(SettingsScreenTest, EveryControlStaysInsideTheFramesInnerLine) {
+  screen = showSettingsScreen(app);
+  const double left = screen.popup.anchor.x() - innerHalfWidth(screen.popup);
+  const double right = screen.popup.anchor.x() + innerHalfWidth(screen.popup);
+  std::vector<platform::DisplayObject> controls = {screen.backs.next,       screen.backs.prev, screen.backgrounds.next,
+                                                   screen.backgrounds.prev, screen.ok.sprite};
+  for (const auto& [funct, control] : screen.controls) controls.push_back(control);
+  for (platform::DisplayObject& control : controls) {
+    control.setVisible(true);  // an arrow hidden at its picker's end shows again after a step
+    const platform::Rect box = control.contentBounds();
+    EXPECT_GE(box.x, left) << control.sequence();
+    EXPECT_LE(box.right(), right) << control.sequence();
+  }
+}
+
 TEST_F(SettingsScreenTest, EverySwitchActsAtOnceAndIsSavedAtOk) {
   screen = showSettingsScreen(app);
   for (const char* funct : {"music", "sound", "movement", "cardSize", "hints"}) touch(funct);

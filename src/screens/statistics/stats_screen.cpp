@@ -1,5 +1,6 @@
 #include "screens/statistics/stats_screen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -42,6 +43,25 @@ bool onStatsSwipe(App& app, int page, const platform::TouchEvent& event) {
     }
   }
   return true;
+}
+
+// The header's text carries a line break before the page's title; the block
+// is centred on its point, so it moves down until its first line is centred
+// there instead, where a one-line header stands, clear of the rim.
+void keepFirstLineAtPoint(DisplayText& header, double y) {
+  const BitmapText* layout = header.layout();
+  if (!layout || !layout->bitmapFont() || layout->bitmapFont()->size <= 0 || header.numChildren() == 0) return;
+  const BitmapFont& font = *layout->bitmapFont();
+  const double pitch = font.lineHeight * layout->fontSize() / font.size;
+  const double firstTop = header.raw().child(0).contentBounds().y;
+  double top = firstTop, bottom = firstTop;
+  for (int i = 0; i < header.numChildren(); ++i) {
+    const platform::Rect glyph = header.raw().child(i).contentBounds();
+    if (glyph.y >= firstTop + 0.5 * pitch) break;  // the next line
+    top = std::min(top, glyph.y);
+    bottom = std::max(bottom, glyph.y + glyph.height);
+  }
+  header.setY(header.y() + y - 0.5 * (top + bottom));
 }
 
 platform::DisplayObject addArrow(App& app, const PopupFrame& popup, const char* sequence, double x, int toPage) {
@@ -91,6 +111,7 @@ StatsScreen showStatsScreen(App& app, int page) {
   header.width = app.cW;
   header.align = TextAlign::Center;
   screen.header = newText(app, header, popup.layer);
+  keepFirstLineAtPoint(screen.header, header.y);
   addIcon(app, popup, page, screen.header);
 
   const StatsLines lines = statsPageLines(app, page);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/boot/test_app_support.h"
 #include "app/texts/localization_loader.h"
 
@@ -26,6 +28,32 @@ TEST_F(StatsScreenTest, OpensWithItsHeaderCounterAndArrowsOutsideTheFrame) {
   EXPECT_EQ(screen.counter.text(), "1/33");
   EXPECT_GT(screen.rightArrow.x() - 240, 0.625 * screen.frame.anchor.width());
   EXPECT_LT(screen.leftArrow.x() - 240, -0.625 * screen.frame.anchor.width());
+}
+
+// The header's text breaks its line before the page's title; its first line
+// stays where a one-line header stands, clear of the frame's rim, in both
+// languages.
+TEST_F(StatsScreenTest, TheHeadersFirstLineStandsAtTheHeaderPoint) {
+  for (const Language language : {Language::English, Language::Polish}) {
+    app.locs = loadLocalization(SOLITAIRE_RESOURCE_DIR, language);
+    for (const int page : {1, 9, 33}) {
+      const StatsScreen screen = showStatsScreen(app, page);
+      const double H = screen.frame.anchor.height();
+      const double point = screen.frame.anchor.y() - 0.5 * H + 0.055 * H;
+      const std::string firstLine = app.locs.displayString("TXT_STATS_HEADER");
+      const auto drawn = static_cast<int>(std::count_if(firstLine.begin(), firstLine.end(), [](char c) {
+        return c != ' ' && c != '\n' && (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+      }));
+      ASSERT_GT(screen.header.numChildren(), drawn);
+      double top = 1e9, bottom = -1e9;
+      for (int i = 0; i < drawn; ++i) {
+        const platform::Rect glyph = screen.header.raw().child(i).contentBounds();
+        top = std::min(top, glyph.y);
+        bottom = std::max(bottom, glyph.y + glyph.height);
+      }
+      EXPECT_NEAR(0.5 * (top + bottom), point, 0.5) << "page " << page;
+    }
+  }
 }
 
 TEST_F(StatsScreenTest, TheArrowsWrapAroundAtBothEnds) {

@@ -1,5 +1,7 @@
 #include "table/tips/tip_popups.h"
 
+#include <algorithm>
+
 #include "app/state/app_art.h"
 #include "app/state/card_size.h"
 
@@ -34,11 +36,14 @@ ButtonOptions tipButton(const App& app, const char* sequence, const char* labelK
   return options;
 }
 
+// Level with the header, or lower where that would take them over the
+// frame's top line (the popup is nearly as tall as the screen).
 void addGeneralIcons(App& app, const TipPopup& tip) {
   const double side = 0.175 * tip.popup.anchor.width();
+  const double y = std::max(tip.header.y(), tip.popup.anchor.y() - innerHalfHeight(tip.popup) + 0.5 * side);
   for (const double xShare : {-0.4, 0.4}) {
     newCommonImage(app, tip.popup.layer, "hud_game_icons_general", side, side)
-        .setPosition(tip.popup.anchor.x() + xShare * tip.popup.anchor.width(), tip.header.y());
+        .setPosition(tip.popup.anchor.x() + xShare * tip.popup.anchor.width(), y);
   }
 }
 

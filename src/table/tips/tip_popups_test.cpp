@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/persistence/save_and_load.h"
@@ -67,6 +68,23 @@ TEST_F(TipPopups, HowToPlayComesAtEveryRedrawUntilItsOk) {
   EXPECT_FALSE(layer.alive());
   EXPECT_EQ(calls("controls tip"), 0) << "the redraw after OK opens no how-to-play tip";
   EXPECT_TRUE(saved().controlsTut) << "the start redraw saved the flag";
+}
+
+// The how-to-play tip is nearly as tall as the screen: everything on it, the
+// two icons included, keeps inside the frame's inner line.
+TEST_F(TipPopups, HowToPlayKeepsItsIconsInsideTheFrame) {
+  tip = showControlsTutorial(app);
+  const double top = tip.popup.anchor.y() - innerHalfHeight(tip.popup);
+  int icons = 0;
+  for (int i = 0; i < tip.popup.layer.numChildren(); ++i) {
+    const platform::DisplayObject child = tip.popup.layer.child(i);
+    const double side = 0.175 * tip.popup.anchor.width();  // the icons' size
+    if (std::abs(child.contentWidth() - side) > 1e-9 || std::abs(child.contentHeight() - side) > 1e-9) continue;
+    ++icons;
+    EXPECT_GE(child.contentBounds().y, top);
+    EXPECT_GT(child.contentBounds().y, 0) << "clear of the screen's top";
+  }
+  EXPECT_EQ(icons, 2);
 }
 
 TEST_F(TipPopups, WhileATipIsOpenNoCardCanBeTouched) {
