@@ -115,6 +115,7 @@ LayoutInputs tableLayoutInputs(const App& app) {
   }
   inputs.cardHR = app.cardHR;
   inputs.cardOverlap = app.cardOverlap;
+  inputs.indexBand = app.settings.cardSize == "small" ? kSmallFaceIndexBand : kBigFaceIndexBand;
   return inputs;
 }
 
