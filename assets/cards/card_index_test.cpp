@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <ostream>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -51,6 +52,8 @@ Ink valueInk(const SDL_Surface* surface, const nlohmann::json& frame) {
   }
   return ink;
 }
+
+void PrintTo(const Sheet& sheet, std::ostream* out) { *out << sheet.name; }
 
 class CardIndexTest : public ::testing::TestWithParam<Sheet> {};
 

@@ -245,7 +245,9 @@ TEST(TableInput, MontanasReshuffleHidesTheShadowsOfThePlacesItsCardsLeave) {
     const bool leadingRun = (i < 3) || (i >= 11 && i < 21) || (i >= 22 && i < 32) || (i >= 33 && i < 40);
     ASSERT_TRUE(slot.shadow.alive()) << slot.position;
     EXPECT_EQ(slot.shadow.isVisible(), leadingRun) << "place " << slot.position;
-    if (leadingRun) EXPECT_TRUE(stays) << "place " << slot.position;
+    if (leadingRun) {
+      EXPECT_TRUE(stays) << "place " << slot.position;
+    }
   }
 }
 

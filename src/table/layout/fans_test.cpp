@@ -51,12 +51,11 @@ class ColumnFan : public ::testing::TestWithParam<ColumnFanCase> {};
 // Column 1 of klondike_medium lies at y 1.599 h; its last card must keep its
 // bottom edge and shadow inside the screen.
 TEST_P(ColumnFan, StepsDownByTheOverlapUnlessTheScreenEndsFirst) {
-  const auto& [label, screenHeight, cardHR, overlap, count, step] = GetParam();
+  const auto& [label, screenHeight, cardHR, overlap, count, step, gathered] = GetParam();
   TableConfiguration deal = testing::emptyTable("klondike_medium");
   deal.columns[0] = testing::faceUpCards(count);
   const TableLayout table = computeTableLayout(deal, screen(screenHeight, cardHR, overlap));
   const SlotGeometry& slot = *table.slot(Z::column, 1);
-  const int gathered = GetParam().gathered;
   const double tight = kGatheredStepShare * kH * cardHR / 1.325;
   EXPECT_NEAR(slot.fanStep.y, step, 1e-9);
   EXPECT_EQ(slot.fanStep.x, 0);
