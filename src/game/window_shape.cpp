@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/wire_awards.h"
+#include "table/view/table_redraw.h"
 
 namespace sol {
 namespace {
@@ -11,6 +12,15 @@ namespace {
 // A popup keeps the area it was built for until it closes.
 void adoptUnlessPopupOpen(const App& app, platform::Platform& platform) {
   if (!app.popupsOverlayGroup.alive() && !app.rateUsGroup.alive()) platform.adoptWindowShape();
+}
+
+// The menu built again where the carousel stood, its music playing on.
+void rebuildMenu(App& app) {
+  const double scrolled = app.menuScrollView ? app.menuScrollView->getContentPosition().x : 0;
+  auto music = std::exchange(app.playMusic, [](const std::string&) {});
+  app.showOptions();
+  app.playMusic = std::move(music);
+  if (app.menuScrollView) app.menuScrollView->scrollToPosition(scrolled, 0);
 }
 
 }  // namespace
@@ -24,7 +34,7 @@ WindowShapeFollower::WindowShapeFollower(Game& game, platform::Platform& platfor
   };
   app.updateTableViewFrame = [&app, &platform, redraw = std::move(app.updateTableViewFrame)](
                                  TableConfiguration& deal, const std::string& mode) {
-    if (mode == "start") adoptUnlessPopupOpen(app, platform);
+    if (mode == kStartMode || mode == kRelayoutMode) adoptUnlessPopupOpen(app, platform);
     redraw(deal, mode);
   };
   listener_ = platform.frameListeners().add([this](const platform::FrameEvent&) { onFrame(); });
@@ -36,9 +46,9 @@ void WindowShapeFollower::onFrame() {
   if (platform_.windowShape().sameArea(platform_.viewport()) || !screenCanBeRebuilt()) return;
   App& app = *game_.app;
   if (app.location == "main") {
-    app.showOptions();
+    rebuildMenu(app);
   } else {
-    app.updateTableViewFrame(app.currentTableConfiguration, "start");
+    app.updateTableViewFrame(app.currentTableConfiguration, std::string(kRelayoutMode));
   }
 }
 

@@ -45,11 +45,17 @@ TEST(WindowShape, TheMenuIsRebuiltForEveryNewShape) {
   App& app = *t.game->app;
   ASSERT_EQ(app.location, "main");
   const platform::DisplayObject firstLayer = app.mainGameGroup;
+  app.menuScrollView->scrollToPosition(-100, 0);
+  t.run.advanceFrames(1);
+  const std::size_t audioCalls = t.run.fakeAudio().calls().size();
   t.platform().resizeWindow(480, 800);
   EXPECT_DOUBLE_EQ(t.viewport().actualContentHeight, 320) << "the old area until the menu is rebuilt";
   t.run.advanceFrames(1);
   EXPECT_DOUBLE_EQ(t.viewport().actualContentHeight, 360) << "4:3, the tallest shape laid out";
   EXPECT_NE(app.mainGameGroup, firstLayer) << "rebuilt";
+  t.run.advanceFrames(1);
+  EXPECT_NEAR(app.menuScrollView->getContentPosition().x, -100, 1e-9) << "the carousel stays where it was";
+  EXPECT_EQ(t.run.fakeAudio().calls().size(), audioCalls) << "the music plays on";
   t.expectInsideTheArea(t.game->menu->optionButton[0].picture.contentBounds(), "top row");
   t.expectInsideTheArea(t.game->menu->optionButton[1].picture.contentBounds(), "bottom row");
 
@@ -62,18 +68,18 @@ TEST(WindowShape, TheMenuIsRebuiltForEveryNewShape) {
   EXPECT_EQ(app.currentTableConfiguration.gameName, t.game->menu->optionButton[1].funct);
 }
 
-// The table waits for its popup to close, then is dealt out again for the
-// new shape with its HUD inside the area.
+// The table waits for its popup to close, then is laid out again for the
+// new shape with its HUD inside the area. The first deal's rules popup,
+// open while the resize came, does not open again.
 TEST(WindowShape, TheTableIsRebuiltOnceItsPopupCloses) {
   RunningGame t;
   App& app = *t.game->app;
   app.settings.controlsTut = true;
-  app.gatheredData.games["klondike_medium"].games_played = 1;
   ASSERT_TRUE(startFreshGame(app, "DTYPE"));
   t.run.advanceFrames(1);
   ASSERT_EQ(app.location, "ingame");
-  t.game->table->showInfoScreen(app.currentTableConfiguration.gameName);
-  ASSERT_TRUE(app.popupsOverlayGroup.alive());
+  ASSERT_TRUE(app.popupsOverlayGroup.alive()) << "the rules of a first deal";
+  const TableConfiguration dealt = app.currentTableConfiguration;
 
   t.platform().resizeWindow(2000, 400);  // 5:1, far wider than a phone
   t.run.advanceFrames(3);
@@ -82,6 +88,9 @@ TEST(WindowShape, TheTableIsRebuiltOnceItsPopupCloses) {
   t.run.advanceFrames(1);
   EXPECT_NEAR(t.viewport().actualContentWidth, 320 * 19.5 / 9, 1e-9) << "the widest shape, with bars beyond";
   EXPECT_EQ(t.game->table->view.pictures.card.size(), 52u);
+  EXPECT_FALSE(app.popupsOverlayGroup.alive()) << "no tip opened by the relayout";
+  EXPECT_EQ(app.currentTableConfiguration.columns, dealt.columns);
+  EXPECT_EQ(app.currentTableConfiguration.currentTime, dealt.currentTime);
   t.expectInsideTheArea(t.game->table->view.hud.undoButton.button.contentBounds(), "undo button");
   t.expectInsideTheArea(app.bonusBarCounter.contentBounds(), "bonus bar counter");
   t.expectInsideTheArea(app.bonusBarBk.contentBounds(), "bonus bar");
