@@ -12,6 +12,7 @@
 #include "game/wire_menu.h"
 #include "game/wire_screens.h"
 #include "game/wire_winning.h"
+#include "game/window_shape.h"
 #include "table/input/table_input.h"
 #include "table/rules/placement.h"
 #include "table/undo/undo_chain.h"
@@ -70,6 +71,7 @@ Game::Game() = default;
 // Running animations name the modules of this game in their cancel steps;
 // they are ended while every module still exists.
 Game::~Game() {
+  windowShape.reset();
   if (app && app->host != nullptr) {
     app->menuScrollView.reset();
     app->host->tweens().cancelAll();
@@ -94,6 +96,7 @@ void wireGame(Game& game, platform::Platform& platform) {
   game.menu = std::make_unique<MainMenu>(app);
   wireMenu(game, *game.menu);
   wireAchievements(game);
+  game.windowShape = std::make_unique<WindowShapeFollower>(game, platform);
 }
 
 std::unique_ptr<Game> startGame(platform::Platform& platform) {

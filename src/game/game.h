@@ -16,6 +16,7 @@ namespace sol {
 
 struct Awards;
 struct MainMenu;
+class WindowShapeFollower;
 
 struct Game {
   Game();
@@ -28,6 +29,7 @@ struct Game {
   std::shared_ptr<WinSequence> winning;  // the end of a won deal
   std::unique_ptr<Awards> awards;        // stars, level-up, locked games, rate-us
   std::unique_ptr<MainMenu> menu;        // the carousel, top bar and experience bar
+  std::unique_ptr<WindowShapeFollower> windowShape;  // relayout after a resize
 };
 
 // Boots the app on the platform (its start-up frame listener is registered)

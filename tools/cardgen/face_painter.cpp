@@ -53,7 +53,10 @@ void fillSuit(cairo_t* cr, char suit, double cx, double cy, double height, bool 
 
 void paintCornerMarks(cairo_t* cr, const std::string& value, char suit, const FaceStyle& s,
                       const FaceArtwork& art, bool withFoot) {
-  art.font.fillText(cr, value, s.margin, s.margin, s.valueHeight, s.valueMaxWidth);
+  // Two digits are drawn a little lower than one so that narrowing them into
+  // the strip keeps them legible.
+  const double valueHeight = value.size() > 1 ? s.valueHeight * s.twoDigitHeight : s.valueHeight;
+  art.font.fillText(cr, value, s.margin, s.margin, valueHeight, s.valueMaxWidth);
   const double suitWidth = s.cornerSuitHeight * suitAspect(suit);
   fillSuit(cr, suit, s.width - s.margin - suitWidth / 2.0, s.margin + s.cornerSuitHeight / 2.0,
            s.cornerSuitHeight, false);
@@ -128,15 +131,15 @@ void paintCourt(cairo_t* cr, char value, char suit, const FaceStyle& s, const Fa
 }  // namespace
 
 FaceStyle bigFaceStyle() {
-  return {.width = 200.0, .height = 265.0, .cornerRadius = 13.0, .border = 2.0, .margin = 9.0,
-          .valueHeight = 42.0, .valueMaxWidth = 66.0, .cornerSuitHeight = 38.0, .bodyTop = 64.0,
-          .footValueHeight = 24.0, .pipHeight = 36.0, .pips = true, .aceHeight = 96.0};
+  return {.width = 200.0, .height = 265.0, .cornerRadius = 13.0, .border = 2.0, .margin = 8.0,
+          .valueHeight = 40.0, .valueMaxWidth = 37.0, .twoDigitHeight = 0.9, .cornerSuitHeight = 38.0,
+          .bodyTop = 64.0, .footValueHeight = 24.0, .pipHeight = 36.0, .pips = true, .aceHeight = 96.0};
 }
 
 FaceStyle smallFaceStyle() {
-  return {.width = 160.0, .height = 196.0, .cornerRadius = 11.0, .border = 2.0, .margin = 8.0,
-          .valueHeight = 36.0, .valueMaxWidth = 58.0, .cornerSuitHeight = 34.0, .bodyTop = 56.0,
-          .footValueHeight = 0.0, .pipHeight = 0.0, .pips = false, .aceHeight = 96.0};
+  return {.width = 160.0, .height = 196.0, .cornerRadius = 11.0, .border = 2.0, .margin = 7.0,
+          .valueHeight = 34.0, .valueMaxWidth = 30.0, .twoDigitHeight = 0.9, .cornerSuitHeight = 34.0,
+          .bodyTop = 56.0, .footValueHeight = 0.0, .pipHeight = 0.0, .pips = false, .aceHeight = 96.0};
 }
 
 void paintFace(cairo_t* cr, const std::string& cardName, const FaceStyle& style,

@@ -35,6 +35,17 @@ Platform::Platform(PlatformConfig config)
       notifications_(config.documents),
       ads_([this](std::function<void()> event) { timers_.performWithDelay(0, std::move(event)); }) {}
 
+void Platform::resizeWindow(int pixelWidth, int pixelHeight) {
+  viewport_ = Viewport::fitArea(pixelWidth, pixelHeight, viewport_.actualContentWidth, viewport_.actualContentHeight);
+}
+
+bool Platform::adoptWindowShape() {
+  const Viewport wanted = windowShape();
+  const bool changed = !wanted.sameArea(viewport_);
+  viewport_ = wanted;
+  return changed;
+}
+
 void Platform::runFrame() {
   clock_.advanceFrame();
   // Touches queued by listeners of this frame wait for the next one.

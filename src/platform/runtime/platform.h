@@ -77,6 +77,14 @@ class Platform {
 
   const Viewport& viewport() const { return viewport_; }
   void setViewport(const Viewport& viewport) { viewport_ = viewport; }
+  // The window got a new pixel size. The content area stays as it is (a
+  // screen laid out for it stays right, with other bars) until the app
+  // adopts the window's own shape.
+  void resizeWindow(int pixelWidth, int pixelHeight);
+  // The content area the window would lay out now.
+  Viewport windowShape() const { return Viewport::fit(viewport_.windowWidth, viewport_.windowHeight); }
+  // Takes the window's own shape; true when the content area changed.
+  bool adoptWindowShape();
 
   TimerId performWithDelay(double milliseconds, std::function<void()> callback) {
     return timers_.performWithDelay(milliseconds, std::move(callback));

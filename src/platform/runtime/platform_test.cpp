@@ -34,6 +34,21 @@ TEST(Platform, FrameStepsRunInTheirFixedOrder) {
   EXPECT_EQ(order, (std::vector<std::string>{"touch", "audio", "timer", "tween", "frame"}));
 }
 
+TEST(Platform, AResizeKeepsTheContentAreaUntilTheWindowShapeIsAdopted) {
+  headless::Headless run;  // 480 x 320
+  Platform& platform = run.platform();
+  platform.resizeWindow(480, 800);
+  EXPECT_DOUBLE_EQ(platform.viewport().actualContentWidth, 480) << "still the 3:2 area";
+  EXPECT_DOUBLE_EQ(platform.viewport().actualContentHeight, 320);
+  EXPECT_DOUBLE_EQ(platform.viewport().areaTop, 240) << "bars above and below it";
+  EXPECT_DOUBLE_EQ(platform.windowShape().actualContentHeight, 360);
+  EXPECT_TRUE(platform.adoptWindowShape());
+  EXPECT_DOUBLE_EQ(platform.viewport().actualContentHeight, 360);
+  platform.resizeWindow(960, 1600);
+  EXPECT_FALSE(platform.adoptWindowShape()) << "only the scale changed";
+  EXPECT_DOUBLE_EQ(platform.viewport().contentScale, 2);
+}
+
 TEST(Platform, RunTimeComesFromTheFrameClock) {
   headless::Headless run;
   EXPECT_DOUBLE_EQ(run.platform().device().millisecondsSinceLaunch(), 0);

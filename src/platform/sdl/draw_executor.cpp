@@ -100,48 +100,57 @@ void drawTextured(SDL_Renderer* renderer, const DrawCommand& command, const Quad
   copyQuad(renderer, q, texture, sourcePixels(command, texture));
 }
 
+// Every command is clipped to the content area, so nothing is drawn on the
+// letterbox bars; a command's own clip narrows that further.
 class ClipState {
  public:
-  explicit ClipState(SDL_Renderer* renderer) : renderer_(renderer) { SDL_RenderSetClipRect(renderer_, nullptr); }
+  ClipState(SDL_Renderer* renderer, const Viewport& viewport)
+      : renderer_(renderer), area_(areaPixels(viewport)), current_(area_) {
+    SDL_RenderSetClipRect(renderer_, &current_);
+  }
   ~ClipState() { SDL_RenderSetClipRect(renderer_, nullptr); }
   ClipState(const ClipState&) = delete;
   ClipState& operator=(const ClipState&) = delete;
 
   // False when the command is clipped away entirely.
   bool apply(const std::optional<Rect>& clip, const Viewport& viewport) {
-    if (!clip) {
-      if (clipped_) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        clipped_ = false;
+    SDL_Rect wanted = area_;
+    if (clip) {
+      const std::optional<SDL_Rect> own = clipPixels(*clip, viewport);
+      if (!own || SDL_IntersectRect(&area_, &*own, &wanted) == SDL_FALSE) {
+        return false;
       }
-      return true;
     }
-    const std::optional<SDL_Rect> wanted = clipPixels(*clip, viewport);
-    if (!wanted) {
-      return false;
-    }
-    if (!clipped_ || !SDL_RectEquals(&current_, &*wanted)) {
-      current_ = *wanted;
-      clipped_ = true;
+    if (!SDL_RectEquals(&current_, &wanted)) {
+      current_ = wanted;
       SDL_RenderSetClipRect(renderer_, &current_);
     }
     return true;
   }
 
  private:
+  static SDL_Rect areaPixels(const Viewport& viewport) {
+    const Rect area = viewport.areaInWindow();
+    const int left = static_cast<int>(std::lround(area.x));
+    const int top = static_cast<int>(std::lround(area.y));
+    return {left, top, static_cast<int>(std::lround(area.right())) - left,
+            static_cast<int>(std::lround(area.bottom())) - top};
+  }
+
   SDL_Renderer* renderer_;
-  SDL_Rect current_{};
-  bool clipped_ = false;
+  SDL_Rect area_;
+  SDL_Rect current_;
 };
 
 }  // namespace
 
 void drawFrame(SDL_Renderer* renderer, const std::vector<DrawCommand>& commands, const Viewport& viewport,
                TextureResolver& textures) {
-  ClipState clip(renderer);
+  SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
+  ClipState clip(renderer, viewport);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   for (const DrawCommand& command : commands) {
     if (!clip.apply(command.clip, viewport)) {

@@ -3,8 +3,8 @@
 // Executes the core's draw commands on an SDL renderer: solid rectangles
 // with alpha, textured quads with rotation, mirroring and alpha, and clip
 // rectangles, all mapped from design units to the renderer's pixels by a
-// viewport. The area outside the design space (the letterbox bars) is
-// cleared to black.
+// viewport. The area outside the viewport's content area (the letterbox
+// bars) is cleared to black and never drawn on.
 
 #include <vector>
 

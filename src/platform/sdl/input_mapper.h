@@ -32,7 +32,10 @@ class InputMapper {
  public:
   static constexpr TouchId kMouseTouch = 0;
 
+  // The window's size; until setViewport, the content area follows it.
   void setGeometry(const WindowGeometry& geometry);
+  // The mapping in use when the app keeps a content area of its own.
+  void setViewport(const Viewport& viewport) { viewport_ = viewport; }
   const Viewport& viewport() const { return viewport_; }
 
   // The touches an event makes, in order (usually one or none).

@@ -54,8 +54,9 @@ TEST(InputMapper, LetterboxTransformAndClicksInDesignUnits) {
       {{960, 640, 960, 640}, 2, 0, 0, 480, 320, "@2x", 10, 20, 5, 10},
       // Wider than 3:2: bars left and right, the left bar at negative x.
       {{1280, 640, 1280, 640}, 2, -80, 0, 640, 320, "@2x", 0, 0, -80, 0},
-      // Taller: bars above and below.
-      {{480, 480, 480, 480}, 1, 0, -80, 480, 480, "", 240, 80, 240, 0},
+      // Taller than 4:3: a 4:3 area with bars above and below; a click on
+      // the area's top edge lands 20 units above the design space.
+      {{480, 480, 480, 480}, 1, 0, -20, 480, 360, "", 240, 60, 240, -20},
       // High-DPI: 480x320 points on 960x640 pixels picks "@2x"; a click
       // is still in points.
       {{480, 320, 960, 640}, 2, 0, 0, 480, 320, "@2x", 120, 80, 120, 80},

@@ -124,5 +124,23 @@ TEST_F(OffscreenTest, ScreenshotOfAHeadlessStageReloadsItsImagesAndHasBars) {
   SDL_FreeSurface(picture);
 }
 
+TEST(OffscreenBars, NothingIsDrawnOnTheBarsBeyondTheWidestShape) {
+  // 1600 x 200 is 8:1; the content area is 19.5:9, 433 pixels wide, centred.
+  Offscreen wide(1600, 200);
+  ASSERT_TRUE(wide.valid());
+  Stage stage;
+  stage.newRect({}, 240, 160, 4000, 4000).setFillColor(1, 1, 1);  // far past every edge
+  auto clipped = stage.newGroup({});
+  clipped.setClip({-2000, 100, 4000, 20});  // its own clip reaches into the bars too
+  stage.newRect(clipped, 240, 110, 4000, 20).setFillColor(1, 0, 0);
+  wide.draw(stage);
+  const int areaLeft = static_cast<int>((1600 - 200 * 19.5 / 9) / 2);
+  EXPECT_EQ(wide.pixel(areaLeft - 3, 20), kBlack) << "left bar";
+  EXPECT_EQ(wide.pixel(1600 - areaLeft + 2, 20), kBlack) << "right bar";
+  EXPECT_EQ(wide.pixel(areaLeft + 3, 20), kWhite) << "inside the area";
+  EXPECT_EQ(wide.pixel(800, 69), kRed) << "the clip still applies inside";
+  EXPECT_EQ(wide.pixel(areaLeft - 3, 69), kBlack) << "and stops at the bar";
+}
+
 }  // namespace
 }  // namespace platform::sdl

@@ -127,6 +127,8 @@ class MainLoop {
         onWindowEvent(event.window.event);
         continue;
       }
+      // The app may have changed its content area since the last event.
+      input_.setViewport(platform_.viewport());
       queue(input_.map(event));
     }
     return true;
@@ -134,8 +136,9 @@ class MainLoop {
 
   void onWindowEvent(Uint8 what) {
     if (what == SDL_WINDOWEVENT_SIZE_CHANGED) {
-      input_.setGeometry(geometryOf(context_));
-      platform_.setViewport(input_.viewport());
+      const WindowGeometry geometry = geometryOf(context_);
+      input_.setGeometry(geometry);
+      platform_.resizeWindow(geometry.pixelWidth, geometry.pixelHeight);
       renderer_.render(platform_.stage());
     } else if (what == SDL_WINDOWEVENT_FOCUS_LOST) {
       queue(input_.cancelAll());

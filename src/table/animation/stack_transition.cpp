@@ -210,6 +210,7 @@ void planReveals(const RunHandle& run, const Plan& plan) {
 }
 
 void planShuffle(const RunHandle& run, const Plan& plan) {
+  hideShadowsOfPlacesLeft(*run->engine, plan.cards);
   std::vector<CardImage>& pictures = run->engine->view.pictures.card;
   const std::size_t n = plan.cards.size();
   for (std::size_t k = 0; k < n; ++k) {

@@ -22,12 +22,13 @@ struct ScreenCase {
   int windowHeight;
   double left;  // the actual screen's left edge in design x
   double right;
-  double height;
+  double height;  // of the laid-out area, which stops at 4:3 in taller windows
 };
 
 TEST(GameHud, ButtonsSitOnTheActualScreensEdges) {
   for (const ScreenCase& c :
-       {ScreenCase{480, 320, 0, 480, 320}, ScreenCase{640, 320, -80, 560, 320}, ScreenCase{480, 400, 0, 480, 400}}) {
+       {ScreenCase{480, 320, 0, 480, 320}, ScreenCase{640, 320, -80, 560, 320}, ScreenCase{480, 360, 0, 480, 360},
+        ScreenCase{480, 400, 0, 480, 360}}) {
     TableTestApp t;
     t.platform().setViewport(platform::Viewport::fit(c.windowWidth, c.windowHeight));
     t.dealAndDraw("klondike_medium");

@@ -13,6 +13,7 @@ namespace {
 
 using testing::empties;
 using testing::Layout;
+using testing::NameLists;
 using testing::TableInputTestApp;
 
 // klondike_hard: a King alone, a Queen to put on it, a Five, an Ace home,
@@ -216,6 +217,38 @@ TEST(TableInput, MontanasStockSlotReshufflesThroughTheCardHandler) {
   t.settle();
   EXPECT_EQ(t.redraws.size(), 1u);
   EXPECT_TRUE(t.engine.view.pictures.pilePosition.front().picture.hasTouchListener());
+}
+
+// While the reshuffled cards fly, the places they left show no dark fan
+// shadow; the places of the leading runs, whose cards stay, keep theirs.
+TEST(TableInput, MontanasReshuffleHidesTheShadowsOfThePlacesItsCardsLeave) {
+  TableInputTestApp t;
+  NameLists places(44);
+  const char* suits[] = {"H", "D", "S", "W"};
+  int next = 0;
+  for (const char* suit : suits) {
+    for (const char* value : {"2", "3", "4", "5", "6", "7", "8", "9", "10", "J"}) {
+      places[static_cast<std::size_t>(next++)] = {std::string("c") + value + "_" + suit};
+    }
+    ++next;  // each row ends in a gap
+  }
+  std::swap(places[3], places[40]);  // row 1 keeps 2H, 3H, 4H; row 4 breaks at its 8th place
+  t.play({"montana", places, {}, {}, {}, {}, {}});
+  const TableConfiguration before = t.deal();
+  t.tap(t.slotPoint(ZoneKind::stock, 1));
+  t.run.advanceFrames(1);
+  ASSERT_TRUE(t.app->transiting) << "the cards are flying";
+  for (const SlotImage& slot : t.engine.view.pictures.columnPosition) {
+    const auto i = static_cast<std::size_t>(slot.position - 1);
+    if (before.columns[i].empty()) continue;
+    const bool stays = !t.deal().columns[i].empty() && t.deal().columns[i].front().name == before.columns[i].front().name;
+    const bool leadingRun = (i < 3) || (i >= 11 && i < 21) || (i >= 22 && i < 32) || (i >= 33 && i < 40);
+    ASSERT_TRUE(slot.shadow.alive()) << slot.position;
+    EXPECT_EQ(slot.shadow.isVisible(), leadingRun) << "place " << slot.position;
+    if (leadingRun) {
+      EXPECT_TRUE(stays) << "place " << slot.position;
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "table/layout/fans.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sol::layout {
 namespace {
@@ -73,6 +74,14 @@ platform::Point fanStep(const FanRule& rule, int m, const std::vector<Box>& plac
   const double available = std::max(0.0, fanLimit(rule.direction, card, places, self, room) - farEdge);
   const double length = std::min(down ? nominal.y : nominal.x, available / span);
   return down ? platform::Point{0, length} : platform::Point{length, 0};
+}
+
+Gathering gatherForReadableStrip(double step, int span, double readable, double tight) {
+  const double length = step * span;
+  if (span <= 1 || step >= readable || readable <= tight || length <= tight * span) return {0, 0, step};
+  const double missing = span * readable - length;
+  const int gathered = std::min(span - 1, static_cast<int>(std::ceil(missing / (readable - tight) - 1e-9)));
+  return {gathered, tight, (length - gathered * tight) / (span - gathered)};
 }
 
 }  // namespace sol::layout

@@ -31,4 +31,16 @@ struct FanRoom {
 platform::Point fanStep(const FanRule& rule, int m, const std::vector<Box>& places, std::size_t self,
                         const FanRoom& room, const Quantities& q, double cardOverlap);
 
+// A downward fan squeezed below a readable index strip shows only part of
+// each card's value. Instead its bottom `cards` steps are gathered at the
+// tight step, so that the others keep at least the readable one in the
+// same length. No gathering (cards 0) when the fan is readable as it is, or
+// when even tight steps would not fit.
+struct Gathering {
+  int cards = 0;
+  double tight = 0;
+  double step = 0;  // of the cards above the gathered ones
+};
+Gathering gatherForReadableStrip(double step, int span, double readable, double tight);
+
 }  // namespace sol::layout

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <tuple>
 #include <stdexcept>
 #include <string>
 
@@ -40,6 +43,7 @@ struct ColumnFanCase {
   double overlap;
   int cards;
   double step;
+  int gathered = 0;  // bottom steps gathered at the tight step
 };
 
 class ColumnFan : public ::testing::TestWithParam<ColumnFanCase> {};
@@ -47,17 +51,20 @@ class ColumnFan : public ::testing::TestWithParam<ColumnFanCase> {};
 // Column 1 of klondike_medium lies at y 1.599 h; its last card must keep its
 // bottom edge and shadow inside the screen.
 TEST_P(ColumnFan, StepsDownByTheOverlapUnlessTheScreenEndsFirst) {
-  const auto& [label, screenHeight, cardHR, overlap, count, step] = GetParam();
+  const auto& [label, screenHeight, cardHR, overlap, count, step, gathered] = GetParam();
   TableConfiguration deal = testing::emptyTable("klondike_medium");
   deal.columns[0] = testing::faceUpCards(count);
   const TableLayout table = computeTableLayout(deal, screen(screenHeight, cardHR, overlap));
   const SlotGeometry& slot = *table.slot(Z::column, 1);
+  const double tight = kGatheredStepShare * kH * cardHR / 1.325;
   EXPECT_NEAR(slot.fanStep.y, step, 1e-9);
   EXPECT_EQ(slot.fanStep.x, 0);
+  EXPECT_EQ(slot.gatheredSteps, gathered);
   for (int j = 1; j <= count; ++j) {
     const CardGeometry& card = cardNumbered(table, j);
     EXPECT_EQ(card.indexInZone, j);
-    EXPECT_NEAR(card.box.centre.y, slot.box.centre.y + (j - 1) * step, 1e-9);
+    const int tightSteps = std::min(j - 1, gathered);
+    EXPECT_NEAR(card.box.centre.y, slot.box.centre.y + tightSteps * tight + (j - 1 - tightSteps) * step, 1e-9);
     EXPECT_EQ(card.box.centre.x, slot.box.centre.x);
   }
   EXPECT_LE(cardNumbered(table, count).box.bottom() + kDepth, (320 + screenHeight) / 2 + 1e-9);
@@ -68,8 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
     Klondike, ColumnFan,
     ::testing::Values(ColumnFanCase{"ThreeCards", 320, 1.325, 0.2, 3, 0.2 * kH},
                       ColumnFanCase{"SmallCards", 320, 1.225, 0.25, 3, 0.25 * 1.225 * kW},
-                      ColumnFanCase{"NineteenCompressed", 320, 1.325, 0.2, 19,
-                                    (320 - kDepth - kH / 2 - kTop) / 18},
+                      // Squeezed to 0.174 h, which would cut every value in
+                      // half: two steps are gathered, the others keep 0.19 h.
+                      ColumnFanCase{"NineteenGatheredAtTheBottom", 320, 1.325, 0.2, 19,
+                                    (320 - kDepth - kH / 2 - kTop - 2 * kGatheredStepShare * kH) / 16, 2},
                       ColumnFanCase{"NineteenOnATallerScreen", 360, 1.325, 0.2, 19,
                                     (340 - kDepth - kH / 2 - kTop) / 18},
                       ColumnFanCase{"NineteenWithRoomToSpare", 400, 1.325, 0.2, 19, 0.2 * kH}),
@@ -179,6 +188,35 @@ TEST(FanShadow, RoadAndStonewallShadowsRunRight) {
   const SlotGeometry& reserve = *full.slot(Z::reserve, 1);
   EXPECT_TRUE(reserve.fanShadow.visible);
   EXPECT_NEAR(reserve.fanShadow.box.width, 46.65 + 15 * 0.355 * 46.65, 1e-9);
+}
+
+// ants with its whole stock dealt: 25 cards a column. Every card that shows
+// a strip shows at least its index band; the gathered ones below still show
+// an edge, and the column stays on the screen.
+TEST(ColumnFan, AntsLongColumnsKeepAReadableIndexStrip) {
+  for (const auto& [cardHR, overlap, band] : {std::tuple{1.325, 0.2, kBigFaceIndexBand},
+                                                std::tuple{1.225, 0.25, kSmallFaceIndexBand}}) {
+    TableConfiguration deal = testing::emptyTable("ants");
+    for (CardList& column : deal.columns) column = testing::faceUpCards(25);
+    LayoutInputs inputs = screen(320, cardHR, overlap);
+    inputs.indexBand = band;
+    const TableLayout table = computeTableLayout(deal, inputs);
+    const SlotGeometry& slot = *table.slot(Z::column, 1);
+    const double h = table.cardHeight;
+    EXPECT_GT(slot.gatheredSteps, 0) << cardHR;
+    double above = slot.box.centre.y;
+    int readable = 0;
+    for (int j = 2; j <= 25; ++j) {
+      const double y = slot.box.centre.y + fanOffset(slot, j - 1).y;
+      const double strip = y - above;
+      EXPECT_TRUE(strip >= band * h - 1e-9 || std::abs(strip - kGatheredStepShare * h) < 1e-9) << j;
+      if (strip >= band * h - 1e-9) ++readable;
+      above = y;
+    }
+    EXPECT_GE(readable, 12) << "the upper half of the column reads";
+    EXPECT_LE(above + h / 2 + kDepth, 320 + 1e-9) << "the top card stays on the screen";
+    EXPECT_NEAR(slot.fanShadow.box.bottom(), above + h / 2 + kDepth, 1e-9) << "the fan shadow reaches it";
+  }
 }
 
 }  // namespace

@@ -190,12 +190,22 @@ class LayoutBuilder {
   void addFan(SlotGeometry& slot, int cards) const {
     const layout::FanRoom room{(inputs_.cH + inputs_.actualHeight) / 2, q_.L + q_.W, inputs_.cardShadowDepth};
     const std::size_t self = placeListStart_[zoneSlot(slot.zone)] + static_cast<std::size_t>(slot.index - 1);
-    slot.fanStep = layout::fanStep(row_.fanOf(slot.zone), cards, allPlaces_, self, room, q_, inputs_.cardOverlap);
+    const layout::FanRule& rule = row_.fanOf(slot.zone);
+    slot.fanStep = layout::fanStep(rule, cards, allPlaces_, self, room, q_, inputs_.cardOverlap);
+    if (slot.zone == ZoneKind::column && rule.direction == layout::FanDirection::down) gather(slot, cards);
     slot.hasFanShadow = slot.zone == ZoneKind::reserve || (slot.zone == ZoneKind::column && cards > 0);
     if (slot.hasFanShadow) {
       slot.fanShadow = {.box = fanShadowBox(slot, cards, q_.w, q_.h, inputs_.cardShadowDepth),
                         .visible = slot.visible && cards > 0};
     }
+  }
+
+  void gather(SlotGeometry& slot, int cards) const {
+    const layout::Gathering gathering = layout::gatherForReadableStrip(
+        slot.fanStep.y, cards - 1, inputs_.indexBand * q_.h, kGatheredStepShare * q_.h);
+    slot.gatheredSteps = gathering.cards;
+    slot.gatheredStep = {0, gathering.tight};
+    slot.fanStep.y = gathering.step;
   }
 
   void makeSlots(ZoneKind zone) {
@@ -262,9 +272,8 @@ class LayoutBuilder {
       const CardList& cards = *zoneList(deal_, zone, slot.index);
       const int m = static_cast<int>(cards.size());
       for (int j = 1; j <= m; ++j) {
-        const int steps = layout::stepsTo(rule, j, m);
-        const platform::Point centre{slot.box.centre.x + steps * slot.fanStep.x,
-                                     slot.box.centre.y + steps * slot.fanStep.y};
+        const platform::Point offset = fanOffset(slot, layout::stepsTo(rule, j, m));
+        const platform::Point centre{slot.box.centre.x + offset.x, slot.box.centre.y + offset.y};
         addCard(zone, slot.index, j, cards[static_cast<std::size_t>(j - 1)], centre);
       }
     }
@@ -367,10 +376,17 @@ TableLayout computeTableLayout(const TableConfiguration& deal, const LayoutInput
   return LayoutBuilder(deal, inputs, *game, *row).build();
 }
 
+platform::Point fanOffset(const SlotGeometry& slot, int steps) {
+  const int gathered = std::min(steps, slot.gatheredSteps);
+  const int spread = steps - gathered;
+  return {gathered * slot.gatheredStep.x + spread * slot.fanStep.x,
+          gathered * slot.gatheredStep.y + spread * slot.fanStep.y};
+}
+
 Box fanShadowBox(const SlotGeometry& slot, int cards, double cardWidth, double cardHeight, double depth) {
-  const double more = std::max(cards - 1, 0);
+  const platform::Point more = fanOffset(slot, std::max(cards - 1, 0));
   const platform::Rect rect{slot.box.centre.x - cardWidth / 2 + depth, slot.box.centre.y - cardHeight / 2 + depth,
-                            cardWidth + more * slot.fanStep.x, cardHeight + more * slot.fanStep.y};
+                            cardWidth + more.x, cardHeight + more.y};
   return boxFromRect(rect);
 }
 

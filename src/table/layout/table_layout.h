@@ -27,6 +27,14 @@ inline constexpr double kPlaceForSideHud = 0.16;
 // that are 31 to 47 units wide.
 inline constexpr double kCardShadowDepth = 1.5;
 
+// Share of a card's height, from its top edge, that shows its value (the
+// corner index of the card sheets made by tools/cardgen, with a little
+// room). A column squeezed below it is gathered instead (fans.h). A tight
+// step still shows each gathered card's edge.
+inline constexpr double kBigFaceIndexBand = 0.19;
+inline constexpr double kSmallFaceIndexBand = 0.22;
+inline constexpr double kGatheredStepShare = 0.04;
+
 // A picture's place: its centre and size.
 struct Box {
   platform::Point centre;
@@ -53,6 +61,7 @@ struct LayoutInputs {
   double cardOverlap = 0.2;   // fan step as a share of the card height
   double placeForSideHud = kPlaceForSideHud;
   double cardShadowDepth = kCardShadowDepth;
+  double indexBand = kBigFaceIndexBand;  // of the card sheet in use
 };
 
 struct ShadowGeometry {
@@ -76,6 +85,10 @@ struct SlotGeometry {
   // The step from one card of the zone to the next (compressed when the
   // zone's cards would otherwise leave the room they have).
   platform::Point fanStep;
+  // A long column keeps a readable index strip on its upper cards: its
+  // bottom `gatheredSteps` steps are only `gatheredStep` long.
+  int gatheredSteps = 0;
+  platform::Point gatheredStep;
   bool hasFanShadow = false;  // columns and the reserve
   ShadowGeometry fanShadow;
   int z = 0;
@@ -120,6 +133,8 @@ TableLayout computeTableLayout(const TableConfiguration& deal, const LayoutInput
 // The fan shadow of a column or reserve place under its first `cards` cards:
 // from the place's top-left corner, offset by the shadow depth, to the last
 // of those cards.
+// How far from the slot's centre a card lies `steps` steps along its fan.
+platform::Point fanOffset(const SlotGeometry& slot, int steps);
 Box fanShadowBox(const SlotGeometry& slot, int cards, double cardWidth, double cardHeight,
                  double depth);
 

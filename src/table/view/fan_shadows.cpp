@@ -69,6 +69,16 @@ void coverSidewaysFrom(TableEngine& engine, SlotImage& slot, int first, int card
 
 }  // namespace
 
+void hideShadowsOfPlacesLeft(TableEngine& engine, const CardList& cards) {
+  std::vector<SlotImage>& columns = engine.view.pictures.columnPosition;
+  for (const CardRecord& card : cards) {
+    const CardGeometry* was = engine.view.pictures.layout.card(card.name, card.number);
+    if (was == nullptr || was->zone != ZoneKind::column) continue;
+    const auto index = static_cast<std::size_t>(was->zoneIndex - 1);
+    if (index < columns.size()) columns[index].shadow.setVisible(false);
+  }
+}
+
 void updateColumnsShadows(TableEngine& engine) {
   const TableConfiguration& deal = dealOf(engine);
   if (deal.gameName == "montana") {

@@ -12,6 +12,9 @@ namespace sol {
 // The columns under a lifted selection: a column's fan shadow covers only
 // the cards left below the lead; montana hides the shadow of the lead's place.
 void updateColumnsShadows(TableEngine& engine);
+// The column fan shadows of the places these cards lay on at the last
+// redraw: hidden while the cards fly away (montana's reshuffle).
+void hideShadowsOfPlacesLeft(TableEngine& engine, const CardList& cards);
 // The reserve's fan shadow while a card of it is lifted or sent.
 void updateReserveShadow(TableEngine& engine);
 // The reserve's fan shadow during a move or a turn.

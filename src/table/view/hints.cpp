@@ -13,8 +13,10 @@ Box shownBox(const platform::DisplayObject& picture) {
   return {{picture.x(), picture.y()}, picture.width() * picture.xScale(), picture.height() * picture.yScale()};
 }
 
+// A place that shows nothing (a hidden slot, such as spiderette's foundations
+// on the stock's place) gets no marker: it would cover what lies there.
 void markPicture(App& app, const platform::DisplayObject& target, platform::DisplayObject& marker) {
-  if (!target.alive()) return;
+  if (!target.alive() || !target.isVisible()) return;
   marker.removeSelf();
   const Box box = hintMarkerBox(shownBox(target));
   marker = newCommonImage(app, app.mainGameGroup, kHintMarkerFrame, box.width, box.height);

@@ -194,5 +194,23 @@ TEST(Hints, MarkEveryAcceptingPlaceForAHeldSelection) {
   EXPECT_DOUBLE_EQ(pictureOf(t.engine, deal.moveStack.front())->picture.xScale(), kSelectionScale);
 }
 
+// spiderette's foundations are hidden on the stock's place: an Ace that may
+// go there marks nothing, so no marker covers the stock.
+TEST(Hints, AHiddenPlaceGetsNoMarker) {
+  TableTestApp t;
+  TableConfiguration& deal = t.dealAndDraw("spiderette");
+  deal.moveStack = {deal.columns[0].back()};
+  t.engine.canBePlacedOnCard = [](const std::string&, int) { return false; };
+  t.engine.canBePlacedOnColumn = [](int) { return false; };
+  t.engine.canBePlacedOnBase = [](int) { return true; };
+  t.redraw();
+  const TablePictures& pictures = t.engine.view.pictures;
+  ASSERT_FALSE(pictures.basePosition.empty());
+  for (const SlotImage& base : pictures.basePosition) {
+    EXPECT_FALSE(base.picture.isVisible());
+    EXPECT_FALSE(base.hintMarker.alive()) << "foundation " << base.position;
+  }
+}
+
 }  // namespace
 }  // namespace sol

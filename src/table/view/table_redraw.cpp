@@ -115,12 +115,14 @@ LayoutInputs tableLayoutInputs(const App& app) {
   }
   inputs.cardHR = app.cardHR;
   inputs.cardOverlap = app.cardOverlap;
+  inputs.indexBand = app.settings.cardSize == "small" ? kSmallFaceIndexBand : kBigFaceIndexBand;
   return inputs;
 }
 
 void updateTableViewFrame(TableEngine& engine, TableConfiguration& deal, std::string_view mode) {
   App& app = engine.app;
-  const bool start = mode == kStartMode;
+  const bool relayout = mode == kRelayoutMode;
+  const bool start = mode == kStartMode || relayout;
   clearLastRedraw(engine, start);
   TablePictures& pictures = engine.view.pictures;
   if (start) {
@@ -142,6 +144,7 @@ void updateTableViewFrame(TableEngine& engine, TableConfiguration& deal, std::st
   }
   saveGame(app);
   if (app.settings.hints) showHints(engine);
+  if (relayout) return;
   runWinTest(engine, deal);
   openDueTip(engine, deal);
 }

@@ -13,6 +13,9 @@
 namespace sol {
 
 inline constexpr std::string_view kStartMode = "start";
+// The same table built again for a new window shape: as "start", but
+// without the win test and the tips, since nothing of the deal changed.
+inline constexpr std::string_view kRelayoutMode = "relayout";
 
 void updateTableViewFrame(TableEngine& engine, TableConfiguration& deal, std::string_view mode = {});
 
