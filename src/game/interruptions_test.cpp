@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -208,6 +209,23 @@ TEST_F(Interruption, TheWinIsBookedOnceWhateverIsPressedDuringTheAnimation) {
     }
     EXPECT_EQ(booked, *reference);
   }
+}
+
+// The window closed while the cards fly: the saves hold the win, booked as
+// the winning screen would book it, and no deal to continue.
+TEST_F(Interruption, ClosingDuringTheAnimationSavesTheWonDealAsWon) {
+  start(nearlyWonKlondike(), kStartExperience);
+  winByTheOffer();
+  play->wait(100);
+  closeGame(play->game());
+  std::ifstream in(play->headless().documents() / "data.json");
+  const nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
+  const double score = kStartScore + kCardsLeft * kLeftPoints;
+  const int bonusExperience = static_cast<int>(score - wonTime);
+  EXPECT_EQ(saved["gatheredData"]["expPoints"], kStartExperience + kCardsLeft * kLeftExperience + bonusExperience);
+  EXPECT_EQ(saved["gatheredData"]["klondike_medium"]["games_won"], 1);
+  EXPECT_EQ(saved["gatheredData"]["klondike_medium"]["total_time_played"], wonTime);
+  EXPECT_FALSE(saved["currentTableConfiguration"].contains("gameName"));
 }
 
 // A level crossed on the menu while the player goes straight into a deal
