@@ -162,7 +162,7 @@ void createGameHud(TableEngine& engine) {
 
 void updateUndoButton(TableEngine& engine) {
   const auto& snapshot = engine.app.currentTableConfiguration.previousStates;
-  const bool canUndo = snapshot != nullptr && !snapshot->gameName.empty() && engine.app.location != "endanim";
+  const bool canUndo = snapshot != nullptr && !snapshot->gameName.empty();
   HudButton& undo = engine.view.hud.undoButton;
   undo.button.setVisible(canUndo);
   undo.symbol.setVisible(canUndo);
@@ -180,8 +180,7 @@ void onHudButton(TableEngine& engine, const std::string& funct) {
   } else if (funct == "settings") {
     engine.showSettingsScreen();
   } else if (funct == "undo") {
-    // Once the win sequence has started the deal is won.
-    if (app.location != "endanim") engine.loadPreviousState();
+    engine.loadPreviousState();
   } else if (funct == "more") {
     slideSideButtons(engine);
   }

@@ -17,14 +17,13 @@ inline constexpr double kSlideMs = 250;
 // Builds the six buttons and the bonus bar into the table layer for the deal
 // in play; the side buttons start hidden behind the left edge.
 void createGameHud(TableEngine& engine);
-// Shows the undo button and its icon exactly while an undo snapshot exists
-// and no win animation runs.
+// Shows the undo button and its icon exactly while an undo snapshot exists.
 void updateUndoButton(TableEngine& engine);
 // What a release on one of the six buttons does, by its funct ("restart",
 // "backtomain", "info", "settings", "undo", "more"). During the win
-// animation undo does nothing, and a new deal or the menu first books the
-// win (settleWinInProgress). The buttons take the
-// two-frame button touch behaviour: press shows frame 2 and takes the focus,
+// animation a new deal or the menu first books the win
+// (settleWinInProgress). The buttons take the two-frame button touch
+// behaviour: press shows frame 2 and takes the focus,
 // the release anywhere plays "button_press" and acts.
 void onHudButton(TableEngine& engine, const std::string& funct);
 // Slides the side buttons out or back for the peg's present state; does
