@@ -17,6 +17,7 @@
 #include "screens/menu/main_menu.h"
 #include "solitaire-tool/fresh_deal.h"
 #include "solitaire-tool/table_play.h"
+#include "solitaire-tool/touch_points.h"
 #include "solitaire-tool/visible_buttons.h"
 
 namespace sol {
@@ -133,6 +134,19 @@ class Interruption : public ::testing::Test {
     press("yes");
     ASSERT_EQ(app().location, "endanim");
   }
+  void tapInPopup(const std::string& sequence) {
+    const platform::DisplayObject popup = app().popupsOverlayGroup;
+    for (int i = 0; i < popup.numChildren(); ++i) {
+      if (popup.child(i).sequence() != sequence) continue;
+      // An arrow at the end of its choices is hidden.
+      if (const auto point = tool::pointWhereTopmost(play->headless().platform().stage(), popup.child(i))) {
+        play->tap(*point);
+        play->wait(100);
+        return;
+      }
+    }
+    ADD_FAILURE() << "no " << sequence << " to touch in the popup";
+  }
   int number(const std::string& name) const {
     for (const CardRecord* card : cardsLyingOnTable(play->deal())) {
       if (card->name == name) return card->number;
@@ -171,6 +185,14 @@ TEST_F(Interruption, TheWinIsBookedOnceWhateverIsPressedDuringTheAnimation) {
        false},
       {"the menu button", [](Interruption& t) { t.press("menu"); }, false},
       {"a new deal", [](Interruption& t) { t.press("restart"); }, true},
+      {"the settings, whose new look rebuilds the menu",
+       [](Interruption& t) {
+         t.press("settings");
+         t.tapInPopup("button_arrow_left");  // another card back or background
+         t.press("ok");
+         EXPECT_EQ(t.app().location, "main") << "the new look rebuilt the menu at once";
+       },
+       false},
   };
   std::optional<Booked> reference;
   for (const Case& c : cases) {
