@@ -13,7 +13,9 @@ inline constexpr const char* kPlayUsage =
 // the script through the touch path and writes what it asks into DIR. With
 // --data the game starts from that "data.json" document, loaded as the game
 // loads its save; its saved deal is played unless --seed or --deal says
-// otherwise. --animations (on by default) overrides the document's setting.
+// otherwise. --animations (on by default) overrides the document's setting,
+// and the first-run intro and how-to-play tip count as seen, as in every run
+// of the tool.
 int playCommand(std::span<const std::string> arguments, std::ostream& out, std::ostream& err);
 
 }  // namespace sol::tool
