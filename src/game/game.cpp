@@ -3,6 +3,7 @@
 #include "app/analytics/fa_module.h"
 #include "app/audio/music_and_sounds.h"
 #include "app/boot/boot.h"
+#include "app/persistence/save_and_load.h"
 #include "app/reminders/notifications_system.h"
 #include "app/text/text_functions.h"
 #include "app/texts/language.h"
@@ -97,6 +98,14 @@ void wireGame(Game& game, platform::Platform& platform) {
   wireMenu(game, *game.menu);
   wireAchievements(game);
   game.windowShape = std::make_unique<WindowShapeFollower>(game, platform);
+}
+
+void closeGame(Game& game) {
+  App& app = *game.app;
+  if (app.location.empty()) return;  // the saves were never read
+  if (game.table) game.table->settleWinInProgress();
+  saveGame(app);
+  saveGCData(app);
 }
 
 std::unique_ptr<Game> startGame(platform::Platform& platform) {

@@ -36,6 +36,13 @@ struct Game {
 // and wires every module. Keep the result alive while the platform runs.
 std::unique_ptr<Game> startGame(platform::Platform& platform);
 
+// A normal end of the run (the window closed, SIGTERM): a win whose
+// animation runs is booked, then the deal, the statistics and the
+// achievements are saved as they stand. Before the saves have been read
+// (still loading) nothing is written, so a close then cannot replace the
+// player's files with start values.
+void closeGame(Game& game);
+
 // Points the app's calls at the real modules; startGame does this.
 void wireGame(Game& game, platform::Platform& platform);
 

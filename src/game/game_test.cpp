@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "records/card_functions.h"
 
@@ -130,6 +134,47 @@ TEST(Game, TheLastCardHomeOpensTheWinningScreen) {
   EXPECT_EQ(game->app->location, "winningScreen");
   EXPECT_TRUE(game->app->currentTableConfiguration.isEmpty());
   EXPECT_EQ(game->app->gatheredData.allGamesWon, 1);
+}
+
+nlohmann::json savedDocument(const platform::headless::Headless& run, const char* file) {
+  std::ifstream in(run.documents() / file);
+  return nlohmann::json::parse(in, nullptr, false);
+}
+
+// A close writes what happened since the last redraw: the deal's seconds
+// and experience, the statistics and the achievements as they stand.
+TEST(Game, ClosingSavesTheDealAndProgressAsTheyStand) {
+  platform::headless::Headless run(options("en"));
+  auto game = startGame(run.platform());
+  run.advanceMs(1500);
+  App& app = *game->app;
+  skipTableTips(app);
+  ASSERT_TRUE(startFreshGame(app, "DTYPE"));
+  run.advanceMs(12'500);  // the clock counts; nothing redraws
+  ASSERT_GE(app.currentTableConfiguration.currentTime, 12);
+  app.gatheredData.expPoints = 77;
+  app.achievData.at("achievement_1_1").currentStep = 1;
+  closeGame(*game);
+  const nlohmann::json data = savedDocument(run, "data.json");
+  EXPECT_EQ(data["currentTableConfiguration"]["currentTime"], app.currentTableConfiguration.currentTime);
+  EXPECT_EQ(data["gatheredData"]["expPoints"], 77);
+  EXPECT_EQ(savedDocument(run, "gcdata.json")["achievData"]["achievement_1_1"]["currentStep"], 1);
+}
+
+// Closed while still loading, before the saves were read: writing then
+// would put start values over what the player has.
+TEST(Game, ClosingBeforeTheSavesAreReadWritesNothing) {
+  platform::headless::Headless run(options("en"));
+  {
+    std::ofstream earned(run.documents() / "data.json");
+    earned << R"({"gatheredData": {"expPoints": 5000}})";
+  }
+  auto game = startGame(run.platform());
+  run.advanceFrames(3);
+  ASSERT_TRUE(game->app->location.empty());
+  closeGame(*game);
+  EXPECT_EQ(savedDocument(run, "data.json")["gatheredData"]["expPoints"], 5000);
+  EXPECT_FALSE(std::filesystem::exists(run.documents() / "gcdata.json"));
 }
 
 }  // namespace

@@ -46,7 +46,12 @@ void wireAwardChain(Game& game, MainMenu& menu) {
 void wireMenu(Game& game, MainMenu& menu) {
   App& app = *game.app;
   TableEngine& table = *game.table;
-  app.showOptions = [&menu] { showOptions(menu); };
+  // Whatever leads to the menu during a win animation (the settings' new
+  // look, for one) books that win first.
+  app.showOptions = [&menu, &table] {
+    table.settleWinInProgress();
+    showOptions(menu);
+  };
   app.getCurrentLevel = [&app] { return getCurrentLevel(app.gatheredData); };
   app.animateExpBarSparkles = [&app] { animateExpBarSparkles(app); };
   app.clearMainScreen = [&app] { clearMainScreen(app); };

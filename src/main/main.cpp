@@ -5,6 +5,10 @@
 
 int main() {
   return platform::sdl::runOwnedApp({}, [](platform::Platform& platform) -> std::shared_ptr<void> {
-    return sol::startGame(platform);
+    // Released after the last frame: what the player has is saved first.
+    return std::shared_ptr<sol::Game>(sol::startGame(platform).release(), [](sol::Game* game) {
+      sol::closeGame(*game);
+      delete game;
+    });
   });
 }

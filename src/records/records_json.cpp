@@ -1,5 +1,6 @@
 #include "records/records_json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -103,6 +104,8 @@ void to_json(json& out, const TableConfiguration& deal) {
   out["pilecyclesleft"] = deal.pilecyclesleft;
   out["currentScore"] = numberJson(deal.currentScore);
   out["currentTime"] = deal.currentTime;
+  // Written only once some time is booked, so ordinary deals read as before.
+  if (deal.bookedTime > 0) out["bookedTime"] = deal.bookedTime;
   out["columns"] = deal.columns;
   out["base"] = deal.base;
   out["pile"] = deal.pile;
@@ -159,6 +162,9 @@ std::optional<TableConfiguration> decodeTableConfiguration(const json& saved,
   fields.readWhole("pilecyclesleft", deal.pilecyclesleft);
   fields.readNumber("currentScore", deal.currentScore);
   fields.readWhole("currentTime", deal.currentTime);
+  if (saved.contains("bookedTime")) fields.readWhole("bookedTime", deal.bookedTime);
+  // More booked than played would take time off the totals later.
+  deal.bookedTime = std::min(deal.bookedTime, deal.currentTime);
   const bool zonesFit = readZone(saved, "columns", deal.columns, decodeCardLists, problems) &&
                         readZone(saved, "base", deal.base, decodeCardLists, problems) &&
                         readZone(saved, "pile", deal.pile, decodeCardList, problems) &&

@@ -49,6 +49,22 @@ TEST(TableConfigurationJson, ReadsBackWhatItWritesWithAnEmptyChain) {
   EXPECT_EQ(*back, deal);
 }
 
+// The seconds already booked are kept only once there are any, so saves of
+// ordinary deals keep their thirteen keys; more than was played is cut back.
+TEST(TableConfigurationJson, BookedTimeIsKeptOnlyOnceSomeIsBooked) {
+  auto deal = smallDeal();
+  deal.bookedTime = 40;
+  json saved = deal;
+  EXPECT_EQ(saved["bookedTime"], 40);
+  Problems problems;
+  EXPECT_EQ(decodeTableConfiguration(saved, TableConfiguration{}, problems)->bookedTime, 40);
+  saved["bookedTime"] = 500;
+  EXPECT_EQ(decodeTableConfiguration(saved, TableConfiguration{}, problems)->bookedTime, 95);
+  saved.erase("bookedTime");
+  EXPECT_EQ(decodeTableConfiguration(saved, TableConfiguration{}, problems)->bookedTime, 0);
+  EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
 TEST(TableConfigurationJson, UnfitScalarsFallBackToTheTemplate) {
   json saved = smallDeal();
   saved["pilecyclesleft"] = "three";

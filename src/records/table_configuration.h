@@ -16,6 +16,9 @@ struct TableConfiguration {
   int pilecyclesleft = 0;        // refills of the empty stock still allowed
   double currentScore = 0;       // points of this deal (may be negative)
   int currentTime = 0;           // whole seconds played in this deal
+  // Seconds of currentTime already in the statistics: a locked game's deal
+  // is booked at its in-game restart and may still be continued.
+  int bookedTime = 0;
   CardLists columns;
   CardLists base;                // foundations
   CardList pile;                 // stock; its top is the last element

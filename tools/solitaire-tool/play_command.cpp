@@ -52,6 +52,21 @@ std::optional<TableConfiguration> readDealFile(const std::filesystem::path& file
   return deal;
 }
 
+// A "data.json" document: any JSON record; the game checks its values.
+std::optional<nlohmann::json> readDataFile(const std::filesystem::path& file, std::string& error) {
+  std::ifstream in(file);
+  if (!in) {
+    error = "cannot read the data file " + file.string();
+    return std::nullopt;
+  }
+  nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+  if (document.is_discarded() || !document.is_object()) {
+    error = "the data file " + file.string() + " is not a JSON record";
+    return std::nullopt;
+  }
+  return document;
+}
+
 ArgumentReading readOptions(const std::map<std::string, std::string>& flags, PlayArguments arguments) {
   if (flags.contains("--seed") && flags.contains("--deal")) return {std::nullopt, "--seed and --deal exclude each other"};
   if (!flags.contains("--script") || !flags.contains("--out")) return {std::nullopt, "--script and --out are needed"};
@@ -71,6 +86,12 @@ ArgumentReading readOptions(const std::map<std::string, std::string>& flags, Pla
     arguments.options.deal = readDealFile(deal->second, error);
     if (!arguments.options.deal) return {std::nullopt, error};
   }
+  if (const auto data = flags.find("--data"); data != flags.end()) {
+    std::string error;
+    arguments.options.data = readDataFile(data->second, error);
+    if (!arguments.options.data) return {std::nullopt, error};
+    arguments.options.resumeSavedDeal = !flags.contains("--seed") && !flags.contains("--deal");
+  }
   return {std::move(arguments), {}};
 }
 
@@ -81,7 +102,8 @@ ArgumentReading readArguments(std::span<const std::string> arguments) {
   std::map<std::string, std::string> flags;
   for (std::size_t i = 1; i < arguments.size(); i += 2) {
     const std::string& flag = arguments[i];
-    if (flag != "--seed" && flag != "--deal" && flag != "--animations" && flag != "--script" && flag != "--out") {
+    if (flag != "--seed" && flag != "--deal" && flag != "--data" && flag != "--animations" && flag != "--script" &&
+        flag != "--out") {
       return {std::nullopt, "unknown option \"" + flag + "\""};
     }
     if (i + 1 >= arguments.size()) return {std::nullopt, flag + " needs a value"};

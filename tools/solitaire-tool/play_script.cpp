@@ -102,7 +102,18 @@ Reading readOutput(const Words& words) {
   if (words.size() != 2) return fail(words[0] + " takes NAME");
   if (!isPlainFileName(words[1])) return fail(words[0] + ": NAME must be a plain file name");
   if (words[0] == "shot") return {Shot{words[1]}, {}};
+  if (words[0] == "save") return {Save{words[1]}, {}};
   return {Dump{words[1]}, {}};
+}
+
+Reading readPress(const Words& words) {
+  std::string known;
+  for (const std::string_view word : kPressWords) known += (known.empty() ? "" : ", ") + std::string(word);
+  if (words.size() != 2) return fail("press takes WORD (" + known + ")");
+  for (const std::string_view word : kPressWords) {
+    if (words[1] == word) return {Press{words[1]}, {}};
+  }
+  return fail("press: unknown word \"" + words[1] + "\" (" + known + ")");
 }
 
 Reading readBare(const Words& words) {
@@ -117,7 +128,8 @@ Reading readLine(const Words& words) {
   if (verb == "tapcard" || verb == "dragcard") return readCard(words);
   if (verb == "tapstock" || verb == "undo") return readBare(words);
   if (verb == "wait") return readWait(words);
-  if (verb == "shot" || verb == "dump") return readOutput(words);
+  if (verb == "shot" || verb == "dump" || verb == "save") return readOutput(words);
+  if (verb == "press") return readPress(words);
   return fail("unknown action \"" + verb + "\"");
 }
 

@@ -7,10 +7,16 @@
 //   tapcard NAME NUMBER              dragcard NAME NUMBER ZONE INDEX
 //   tapstock                         undo
 //   wait MS                          shot NAME        dump NAME
+//   save NAME                        press WORD
 //
 // ZONE is one of columns, base, emptyCell, reserve, pileshow, pile; INDEX
-// counts from 1. NAME of shot and dump is a plain file name (no folders).
+// counts from 1. NAME of shot, dump and save is a plain file name (no
+// folders). save writes NAME.json ("data.json" as the game would save it
+// now) and NAME.gc.json ("gcdata.json"). press presses the button on screen
+// whose action word is WORD (see kPressWords); "slide" is the arrow that
+// slides the in-game buttons out.
 
+#include <array>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -49,8 +55,19 @@ struct Shot {
 struct Dump {
   std::string name;
 };
+struct Save {
+  std::string name;
+};
+struct Press {
+  std::string word;
+};
 
-using ScriptAction = std::variant<TapAt, DragAlong, TapCard, DragCard, TapStock, PressUndo, Wait, Shot, Dump>;
+// The action words of the buttons that press can find.
+inline constexpr std::array<std::string_view, 12> kPressWords{
+    "undo", "restart", "menu", "settings", "rules", "slide", "yes", "no", "ok", "continue", "back", "video"};
+
+using ScriptAction =
+    std::variant<TapAt, DragAlong, TapCard, DragCard, TapStock, PressUndo, Wait, Shot, Dump, Save, Press>;
 
 struct ScriptLine {
   int lineNumber = 0;

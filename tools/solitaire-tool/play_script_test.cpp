@@ -17,9 +17,11 @@ TEST(PlayScript, ReadsEveryActionAndSkipsBlankAndCommentLines) {
       "undo\n"
       "wait 450\n"
       "shot table\n"
-      "dump after_undo\n");
+      "dump after_undo\n"
+      "save progress\n"
+      "press slide\n");
   ASSERT_TRUE(script.ok()) << script.error;
-  ASSERT_EQ(script.lines.size(), 9u);
+  ASSERT_EQ(script.lines.size(), 11u);
   EXPECT_EQ(script.lines[0].lineNumber, 2);
   EXPECT_EQ(std::get<TapAt>(script.lines[0].action).point.y, 20.5);
   EXPECT_EQ(std::get<DragAlong>(script.lines[1].action).to.x, -3);
@@ -33,6 +35,8 @@ TEST(PlayScript, ReadsEveryActionAndSkipsBlankAndCommentLines) {
   EXPECT_EQ(std::get<Wait>(script.lines[6].action).milliseconds, 450);
   EXPECT_EQ(std::get<Shot>(script.lines[7].action).name, "table");
   EXPECT_EQ(std::get<Dump>(script.lines[8].action).name, "after_undo");
+  EXPECT_EQ(std::get<Save>(script.lines[9].action).name, "progress");
+  EXPECT_EQ(std::get<Press>(script.lines[10].action).word, "slide");
 }
 
 TEST(PlayScript, TheFirstMalformedLineIsNamedByItsNumber) {
@@ -56,6 +60,11 @@ TEST(PlayScript, TheFirstMalformedLineIsNamedByItsNumber) {
       "shot ../outside",
       "dump .hidden",
       "dump a b",
+      "save",
+      "save ../data",
+      "press",
+      "press undo now",
+      "press shuffle",
       "shuffle",
   };
   for (const std::string& line : malformed) {

@@ -7,9 +7,12 @@
 #include "app/popup/popup.h"
 #include "fresh_deal.h"
 #include "platform/sdl/offscreen.h"
+#include "app/persistence/save_and_load.h"
 #include "records/records_json.h"
+#include "records/save_document.h"
 #include "table/deal/start_fresh_game.h"
 #include "touch_points.h"
+#include "visible_buttons.h"
 
 namespace sol::tool {
 namespace {
@@ -76,6 +79,14 @@ TablePlay::TablePlay(const PlayOptions& options) : run_(headlessOptions(options)
 TablePlay::~TablePlay() { game_.reset(); }
 
 void TablePlay::boot(const PlayOptions& options) {
+  if (options.data) {
+    std::ofstream file(run_.documents() / kSaveFileName);
+    file << options.data->dump() << "\n";
+    if (!file) {
+      problem_ = "cannot hand the data document to the game";
+      return;
+    }
+  }
   game_ = startGame(run_.platform());
   const double until = run_.platform().clock().nowMilliseconds() + kBootLimitMs;
   while (!app().mainScene && run_.platform().clock().nowMilliseconds() < until) run_.advanceFrames(1);
@@ -96,17 +107,32 @@ void TablePlay::startDeal(const PlayOptions& options) {
     problem_ = "unknown game key \"" + options.gameKey + "\"";
     return;
   }
-  if (options.deal && options.deal->gameName != options.gameKey) {
-    problem_ = "the deal is of \"" + options.deal->gameName + "\", not of \"" + options.gameKey + "\"";
-    return;
-  }
-  // Drawn as a continued deal: the same way into the table for both.
-  app().currentTableConfiguration = options.deal ? *options.deal : freshDeal(*typeCode, options.seed);
+  std::optional<TableConfiguration> deal = dealToPlay(options, *typeCode);
+  if (!deal) return;
+  // Drawn as a continued deal: the same way into the table for all.
+  app().currentTableConfiguration = std::move(*deal);
   if (!startFreshGame(app(), kContinueCode)) {
     problem_ = "the deal could not be drawn";
     return;
   }
   run_.advanceFrames(1);
+}
+
+std::optional<TableConfiguration> TablePlay::dealToPlay(const PlayOptions& options, std::string_view typeCode) {
+  const auto ofTheGame = [this, &options](const TableConfiguration& deal, const char* what) {
+    if (deal.gameName == options.gameKey) return true;
+    problem_ = std::string(what) + " is of \"" + deal.gameName + "\", not of \"" + options.gameKey + "\"";
+    return false;
+  };
+  if (options.deal) {
+    if (!ofTheGame(*options.deal, "the deal")) return std::nullopt;
+    return options.deal;
+  }
+  if (options.resumeSavedDeal) {
+    if (!ofTheGame(app().currentTableConfiguration, "the deal saved in the data")) return std::nullopt;
+    return app().currentTableConfiguration;
+  }
+  return freshDeal(typeCode, options.seed);
 }
 
 bool TablePlay::touchInputConnected() const {
@@ -223,6 +249,27 @@ ActionFailure TablePlay::dump(const std::filesystem::path& file) const {
   return std::nullopt;
 }
 
+ActionFailure TablePlay::save(const std::filesystem::path& outDir, const std::string& name) const {
+  const App& game = *game_->app;
+  const std::pair<std::string, nlohmann::json> files[] = {
+      {name + ".json", encodeSaveDocument(game.currentTableConfiguration, game.settings, game.gatheredData)},
+      {name + ".gc.json", encodeGCDataDocument(game.achievData)}};
+  for (const auto& [fileName, document] : files) {
+    std::ofstream out(outDir / fileName);
+    out << document.dump(2) << "\n";
+    out.close();
+    if (!out) return "cannot write " + (outDir / fileName).string();
+  }
+  return std::nullopt;
+}
+
+ActionFailure TablePlay::press(const std::string& word) {
+  const auto button = findVisibleButton(app(), word);
+  if (!button) return "no \"" + word + "\" button on screen (on screen: " + visibleButtonWords(app()) + ")";
+  tap(button->point);
+  return std::nullopt;
+}
+
 ActionFailure TablePlay::perform(const ScriptAction& action, const std::filesystem::path& outDir) {
   struct Performer {
     TablePlay& play;
@@ -248,6 +295,8 @@ ActionFailure TablePlay::perform(const ScriptAction& action, const std::filesyst
     }
     ActionFailure operator()(const Shot& a) const { return play.shot(outDir / (a.name + ".png")); }
     ActionFailure operator()(const Dump& a) const { return play.dump(outDir / (a.name + ".json")); }
+    ActionFailure operator()(const Save& a) const { return play.save(outDir, a.name); }
+    ActionFailure operator()(const Press& a) const { return play.press(a.word); }
   };
   return std::visit(Performer{*this, outDir}, action);
 }

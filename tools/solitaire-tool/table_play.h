@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "game/game.h"
 #include "platform/headless/headless.h"
 #include "play_script.h"
@@ -23,6 +25,11 @@ struct PlayOptions {
   std::uint64_t seed = 1;
   // Start from this deal (already checked as a loaded deal is) instead of dealing.
   std::optional<TableConfiguration> deal;
+  // A "data.json" document that the game loads at start-up, as it loads its
+  // own save (settings, statistics, the saved deal).
+  std::optional<nlohmann::json> data;
+  // Play the deal saved in `data` (it must be of gameKey) instead of dealing.
+  bool resumeSavedDeal = false;
   bool animations = true;
   int windowWidth = 960;
   int windowHeight = 640;
@@ -55,6 +62,12 @@ class TablePlay {
   void wait(double milliseconds);
   ActionFailure shot(const std::filesystem::path& file);
   ActionFailure dump(const std::filesystem::path& file) const;
+  // NAME.json and NAME.gc.json in `outDir`: the two save documents as the
+  // game would write them now.
+  ActionFailure save(const std::filesystem::path& outDir, const std::string& name) const;
+  // Taps the button on screen with this action word; else says which words
+  // are on screen.
+  ActionFailure press(const std::string& word);
 
   // Where a card's picture can be touched (see pointWhereTopmost).
   std::optional<platform::Point> cardPoint(const std::string& name, int number);
@@ -73,6 +86,7 @@ class TablePlay {
   bool touchInputConnected() const;
 
   App& app() { return *game_->app; }
+  Game& game() { return *game_; }
   TableEngine& table() { return *game_->table; }
   const TableConfiguration& deal() const { return game_->app->currentTableConfiguration; }
   platform::headless::Headless& headless() { return run_; }
@@ -80,6 +94,7 @@ class TablePlay {
  private:
   void boot(const PlayOptions& options);
   void startDeal(const PlayOptions& options);
+  std::optional<TableConfiguration> dealToPlay(const PlayOptions& options, std::string_view typeCode);
 
   platform::headless::Headless run_;
   std::unique_ptr<Game> game_;

@@ -121,6 +121,34 @@ TEST(SolitaireTool, PlayStopsAtTheLineThatCannotBeDone) {
   EXPECT_FALSE(std::filesystem::exists(scratch.folder.path() / "out" / "second.json"));
 }
 
+// Progress seen from outside: the game starts from a "data.json" (its saved
+// deal played), and the saves it would write come out by name. A press of a
+// button not on screen names the line and the buttons that are.
+TEST(SolitaireTool, PlayStartsFromADataDocumentAndSavesProgress) {
+  PlayFolder scratch;
+  nlohmann::json data;
+  data["gatheredData"]["expPoints"] = 640;
+  data["currentTableConfiguration"] = nlohmann::json::parse(run({"deal", "yukon", "--seed", "4"}).out);
+  data["currentTableConfiguration"]["currentTime"] = 33;
+  const auto dataFile = scratch.write("data.json", data.dump());
+  const auto script = scratch.write("s.txt", "save start\npress slide\nwait 300\npress menu\nsave menu\npress undo\n");
+  const auto result = run({"play", "yukon", "--data", dataFile, "--script", script, "--out", scratch.out()});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("s.txt:6: no \"undo\" button on screen (on screen: continue, "), std::string::npos)
+      << result.err;
+  const nlohmann::json start = scratch.read("start.json");
+  EXPECT_EQ(start["gatheredData"]["expPoints"], 640);
+  EXPECT_EQ(start["currentTableConfiguration"]["currentTime"], 33) << "the saved deal is played";
+  EXPECT_EQ(start.size(), 13u) << start.dump();
+  EXPECT_TRUE(scratch.read("start.gc.json").contains("achievData"));
+  EXPECT_EQ(scratch.read("menu.json")["currentTableConfiguration"]["gameName"], "yukon") << "kept for continue";
+
+  const auto other = run({"play", "klondike_medium", "--data", dataFile, "--script", script, "--out", scratch.out()});
+  EXPECT_NE(other.err.find("is of \"yukon\""), std::string::npos) << other.err;
+  const auto notData = scratch.write("notdata.json", "[1, 2]");
+  EXPECT_EQ(run({"play", "yukon", "--data", notData, "--script", script, "--out", scratch.out()}).status, 2);
+}
+
 TEST(SolitaireTool, PlayRefusesBadArguments) {
   PlayFolder scratch;
   const auto script = scratch.write("s.txt", "undo\n");

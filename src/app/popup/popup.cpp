@@ -99,6 +99,7 @@ PopupButton addPopupButton(App& app, const PopupFrame& popup, const ButtonOption
   const double x = anchor.x() + options.xShare * anchor.width();
   const double y = anchor.y() + 0.5 * anchor.height() - lift * sprite.contentHeight();
   sprite.setPosition(x, y);
+  sprite.setName(options.label);  // a button is found by what it says
   makeTwoFrameButton(app, sprite, options.action);
   DisplayText label = newText(app, centredText(options.label, x, y, "oswald_brown_40", options.labelSize, app.cW),
                               popup.layer);

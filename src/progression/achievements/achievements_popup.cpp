@@ -92,6 +92,7 @@ platform::DisplayObject addBackButton(App& app, const PopupFrame& popup, const P
   button.setScale(0.2 * app.scor, 0.2 * app.scor);
   const double y = layout.cy + 0.5 * layout.h - 0.85 * button.contentHeight();
   button.setPosition(layout.cx, y);
+  button.setName(app.locs.displayString("TXT_BUTTON_BACK"));  // a button is found by what it says
   makeTwoFrameButton(app, button, [&app] { closePopupAfter(app, 10); }, false);
   newText(app, centredText(app.locs.displayString("TXT_BUTTON_BACK"), layout.cx, y, "oswald_brown_40", 10, app.cW),
           popup.layer);

@@ -60,7 +60,8 @@ void crossLevel(App& app, ExpBar& bar, LevelProgress real, int expPoints) {
         app.expBarFill.setX(left);
         app.shownLevelRatio = 1;
         ++app.shownLevel;
-        app.shownExpPoints = expLevels[static_cast<std::size_t>(app.shownLevel - 1)];
+        // The undo floor: the experience at which the shown level starts.
+        app.shownExpPoints = experienceToReach(app.shownLevel);
         showLevel(bar, app.shownLevel);
         app.expBarAnimating = false;
         if (bar.showLevelUpPopup) bar.showLevelUpPopup(app.shownLevel);

@@ -81,6 +81,20 @@ TEST_F(ExpBarMotion, ClimbsOneLevelPerPopupThenFillsToTheRealShare) {
   EXPECT_NEAR(app.expBarFill.width(), 0.98 * 120 * 450.0 / 1150, 1e-9);
 }
 
+// Between a crossing and the fill that follows it (the player may start a
+// deal from the level-up popup), the bar stands at the start of the level.
+TEST_F(ExpBarMotion, ACrossedLevelHoldsTheExperienceAtWhichItStarts) {
+  std::vector<int> floors;
+  bar.showLevelUpPopup = [this, &floors](int) { floors.push_back(app.shownExpPoints); };
+  for (const int level : {2, 10, 21}) {
+    showAt(experienceToReach(level) - 1);
+    app.gatheredData.expPoints = experienceToReach(level) + 5;
+    animateExpBar(app, bar);
+    t.run.advanceMs(800);
+  }
+  EXPECT_EQ(floors, (std::vector<int>{50, 8250, 29250}));
+}
+
 TEST_F(ExpBarMotion, StaysStillWhenUpToDateOrAhead) {
   showAt(400);
   app.gatheredData.expPoints = 400;

@@ -1,6 +1,7 @@
 #include "progression/levels/levels.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "app/catalogue/games_catalogue.h"
 #include "progression/points/add_score.h"
@@ -21,6 +22,11 @@ LevelProgress getCurrentLevel(int expPoints) {
 }
 
 LevelProgress getCurrentLevel(const Statistics& statistics) { return getCurrentLevel(statistics.expPoints); }
+
+int experienceToReach(int level) {
+  const auto steps = static_cast<std::ptrdiff_t>(std::clamp(level, 1, kLevelCount));
+  return std::accumulate(expLevels.begin(), expLevels.begin() + steps, 0);
+}
 
 int gamesOpenAtLevel(int level) {
   const int clamped = std::clamp(level, 1, kLevelCount);

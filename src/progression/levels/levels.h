@@ -21,6 +21,10 @@ inline constexpr int kLevelCount = 30;
 LevelProgress getCurrentLevel(int expPoints);
 LevelProgress getCurrentLevel(const Statistics& statistics);
 
+// The experience at which a level starts (0 for level 1, 8250 for level 10);
+// levels beyond the table count as the last one.
+int experienceToReach(int level);
+
 // Games playable at a level; levels beyond the table count as the last one.
 int gamesOpenAtLevel(int level);
 

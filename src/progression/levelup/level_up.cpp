@@ -91,7 +91,8 @@ void fall(LevelUp& levelUp, platform::DisplayObject lock) {
 void swing(LevelUp& levelUp, platform::DisplayObject lock, std::shared_ptr<int> shakesLeft, double direction) {
   const double step = 0.1 * lock.width();
   if (*shakesLeft <= 0) {
-    lock.setX(lock.x() + direction * -step);  // back on its place
+    // The last swing went the other way and ended `step` off the place.
+    lock.setX(lock.x() + direction * step);
     fall(levelUp, lock);
     return;
   }

@@ -114,8 +114,10 @@ TEST_F(LevelUpTest, TheOpeningScrollsSavesShakesAndDropsThePadlock) {
   }
   EXPECT_NEAR(leftmost, home - 1.4, 1e-6) << "0.1 of its width to the left";
   EXPECT_NEAR(rightmost, home + 1.4, 1e-6);
+  const platform::Point place = app.menuScrollView->content().localToContent({home, lock.y()});
   t.run.advanceMs(100);
   ASSERT_EQ(lock.parent(), app.popupsOverlayGroup) << "it falls in a layer of its own";
+  EXPECT_NEAR(lock.x(), place.x, 1e-6) << "it falls from its own place";
   EXPECT_EQ(calls("animateExpBar"), 0) << "the bar waits for the fall";
   t.run.advanceMs(800);
   EXPECT_FALSE(lock.alive());

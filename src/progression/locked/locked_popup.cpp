@@ -26,6 +26,7 @@ PopupButton addButton(App& app, const PopupFrame& popup, ButtonLook look) {
   sprite.setScale(look.scale * app.scor, look.scale * app.scor);
   const double y = anchor.y() + 0.5 * anchor.height() - look.lift * sprite.contentHeight();
   sprite.setPosition(look.x, y);
+  sprite.setName(look.label);  // a button is found by what it says
   makeTwoFrameButton(app, sprite, std::move(look.action));
   DisplayText label = newText(app, centredText(look.label, look.x, y, look.font, look.labelSize, app.cW), popup.layer);
   return {sprite, std::move(label), ""};

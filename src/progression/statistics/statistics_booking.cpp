@@ -1,5 +1,6 @@
 #include "progression/statistics/statistics_booking.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "app/catalogue/games_catalogue.h"
@@ -27,9 +28,13 @@ void onCompleteGameAddValue(App& app, std::string_view game, bool won,
   if (experience) {
     statistics.expPoints += *experience;
   }
-  const int playTime = app.currentTableConfiguration.currentTime;
+  // Only the seconds not booked before: a locked game's deal stays in play
+  // after its restart has booked it.
+  TableConfiguration& deal = app.currentTableConfiguration;
+  const int playTime = std::max(0, deal.currentTime - deal.bookedTime);
   statistics.allTimePlayed += playTime;
   record.total_time_played += playTime;
+  deal.bookedTime = deal.currentTime;
 }
 
 FavouriteGames returnFavouriteAndWinningGame(const Statistics& statistics) {

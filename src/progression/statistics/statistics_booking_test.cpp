@@ -26,11 +26,26 @@ TEST_F(Booking, AWonDealBooksTheWinExperienceAndTime) {
 TEST_F(Booking, AnAbandonedDealBooksOnlyItsTime) {
   app.currentTableConfiguration.currentTime = 95;
   onCompleteGameAddValue(app, "yukon", false, 0);
-  onCompleteGameAddValue(app, "yukon", false, std::nullopt);
-  EXPECT_EQ(app.gatheredData.allTimePlayed, 190);
-  EXPECT_EQ(app.gatheredData.games.at("yukon").total_time_played, 190);
+  EXPECT_EQ(app.gatheredData.allTimePlayed, 95);
+  EXPECT_EQ(app.gatheredData.games.at("yukon").total_time_played, 95);
   EXPECT_EQ(app.gatheredData.allGamesWon, 0);
   EXPECT_EQ(app.gatheredData.expPoints, 1);
+}
+
+// A locked game's deal is booked by its restart and may be continued; a
+// later booking adds only the seconds played since.
+TEST_F(Booking, ADealBookedBeforeAddsOnlyTheSecondsPlayedSince) {
+  TableConfiguration& deal = app.currentTableConfiguration;
+  deal.currentTime = 101;
+  onCompleteGameAddValue(app, "yukon", false, 0);
+  onCompleteGameAddValue(app, "yukon", false, std::nullopt);
+  EXPECT_EQ(app.gatheredData.games.at("yukon").total_time_played, 101);
+  EXPECT_EQ(deal.bookedTime, 101);
+  deal.currentTime = 131;
+  onCompleteGameAddValue(app, "yukon", true, 5);
+  EXPECT_EQ(app.gatheredData.allTimePlayed, 131);
+  EXPECT_EQ(app.gatheredData.games.at("yukon").total_time_played, 131);
+  EXPECT_EQ(app.gatheredData.games.at("yukon").games_won, 1);
 }
 
 TEST_F(Booking, NoGameBooksNothing) {

@@ -61,10 +61,23 @@ void fireworksRound(WinSequence& sequence) {
   if (sequence.fireworkBursts.size() <= kMostBurstsBeforeRound) {
     for (int b = 1; b <= kBurstsPerRound; ++b) {
       sequence.fireworkBursts.push_back(launchBurst(sequence));
-      app.host->performWithDelay(b * kCrackerStepMs, [&app] { app.playSound("cracker"); });
+      sequence.crackerTimers.push_back(
+          app.host->performWithDelay(b * kCrackerStepMs, [&app] { app.playSound("cracker"); }));
     }
   }
   std::erase_if(sequence.fireworkBursts, lostAParticle);
+  std::erase_if(sequence.crackerTimers, [&app](platform::TimerId id) { return !app.host->timers().pending(id); });
+}
+
+void endFireworks(WinSequence& sequence) {
+  App& app = sequence.app;
+  // The particles' flights go with their layer.
+  app.firecrackersGroup.removeSelf();
+  app.firecrackersGroup = {};
+  sequence.fireworkBursts.clear();
+  if (app.host == nullptr) return;
+  for (const platform::TimerId id : sequence.crackerTimers) app.host->timers().cancel(id);
+  sequence.crackerTimers.clear();
 }
 
 }  // namespace sol

@@ -9,4 +9,8 @@ namespace sol {
 // bursts that have lost a particle leave the list.
 void fireworksRound(WinSequence& sequence);
 
+// Takes the backdrop and the fireworks off the stage with the winning screen
+// and drops the crackers still to sound.
+void endFireworks(WinSequence& sequence);
+
 }  // namespace sol

@@ -190,6 +190,10 @@ void showWinningAnimation(WinSequence& sequence, std::string_view) {
   if (app.location == "endanim" || app.location == "winningScreen") return;
   removeOldHints(sequence.table);
   app.location = "endanim";
+  // The deal is won from here on: nothing takes it back.
+  HudButton& undo = sequence.table.view.hud.undoButton;
+  undo.button.setVisible(false);
+  undo.symbol.setVisible(false);
   showCardShadows(sequence);
   addScoreForCardsLeft(app);
   playWinAnimation(sequence, chooseWinAnimation(app.random, app.currentTableConfiguration.gameName));

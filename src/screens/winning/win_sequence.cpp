@@ -10,6 +10,7 @@ void connectWinSequence(const std::shared_ptr<WinSequence>& sequence) {
   sequence->table.showWinningAnimation = [sequence](const std::string& kind) {
     showWinningAnimation(*sequence, kind);
   };
+  sequence->table.settleWinInProgress = [sequence] { return settleWinInProgress(*sequence); };
   sequence->app.winCountUpStep = [sequence] { winCountUpStep(*sequence); };
   sequence->app.fireworksStep = [sequence] { fireworksRound(*sequence); };
 }

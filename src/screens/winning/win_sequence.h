@@ -31,6 +31,7 @@ struct WinSequence {
   DisplayText winValuesText;  // the value column
   // Live bursts of 20 particles each; the fireworks round prunes them.
   std::vector<std::vector<platform::DisplayObject>> fireworkBursts;
+  std::vector<platform::TimerId> crackerTimers;  // cracker sounds still to come
   std::array<std::string, 5> particleFrames{"hud_particle_1", "hud_particle_2", "hud_particle_3", "hud_particle_4",
                                             "hud_particle_5"};
 

@@ -11,6 +11,7 @@
 #include "app/popup/popup.h"
 #include "app/state/app_art.h"
 #include "progression/statistics/statistics_booking.h"
+#include "screens/winning/fireworks.h"
 #include "table/deal/start_fresh_game.h"
 
 namespace sol {
@@ -69,6 +70,7 @@ void leaveWinningScreen(WinSequence& sequence, const std::string& funct, const s
   app.location = "main";
   // With no popup open the next deal's clock runs.
   removePopupLayer(app, app.popupsOverlayGroup);
+  endFireworks(sequence);
   if (!app.settings.didUserRate) {
     sequence.showRateUsPopup(funct, gameName);
   } else if (funct == "reshuffle") {
@@ -102,6 +104,7 @@ void buildWinningPopup(WinSequence& sequence, const std::string& game) {
   App& app = sequence.app;
   platform::Stage& stage = app.host->stage();
   removePopupLayer(app, app.popupsOverlayGroup);
+  endFireworks(sequence);
   app.firecrackersGroup = stage.newGroup();
   buildBackdrop(app);
   app.popupsOverlayGroup = stage.newGroup();
@@ -149,18 +152,34 @@ void winCountUpStep(WinSequence& sequence) {
   sequence.winValuesText.setText(winValueColumn(sequence.app, sequence.winShownResult));
 }
 
-void showWinningScreen(WinSequence& sequence) {
+std::string bookWonDeal(WinSequence& sequence) {
   App& app = sequence.app;
   const std::string game = app.currentTableConfiguration.gameName;
-  pauseMusic(app);
   sequence.winTargetResult = calculateScore(app, game);
   sequence.winShownResult = {};
   onCompleteGameAddValue(app, game, true, sequence.winTargetResult.bonusexperience);
-  app.playSound("game_won");
-  buildWinningPopup(sequence, game);
   faGameWon(app, game);
   app.currentTableConfiguration = {};
   saveGame(app);
+  return game;
+}
+
+bool settleWinInProgress(WinSequence& sequence) {
+  App& app = sequence.app;
+  if (app.location != "endanim") return false;
+  bookWonDeal(sequence);
+  // The won table stays until the caller replaces it; with no deal on it the
+  // animation's end opens no winning screen.
+  app.location = "ingame";
+  return true;
+}
+
+void showWinningScreen(WinSequence& sequence) {
+  App& app = sequence.app;
+  pauseMusic(app);
+  const std::string game = bookWonDeal(sequence);
+  app.playSound("game_won");
+  buildWinningPopup(sequence, game);
   app.location = "winningScreen";
 }
 

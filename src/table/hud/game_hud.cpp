@@ -100,10 +100,11 @@ void buildBonusBar(TableEngine& engine) {
   app.bonusBarTimer = newText(app, timer, parent);
 }
 
+// A deal whose win animation runs is booked as won, never as abandoned.
 void restartDeal(TableEngine& engine) {
   App& app = engine.app;
   const std::string game = app.currentTableConfiguration.gameName;
-  onCompleteGameAddValue(app, game, false, 0);
+  if (!engine.settleWinInProgress()) onCompleteGameAddValue(app, game, false, 0);
   const std::optional<std::string_view> code = returnGameType(game);
   if (!code) {
     std::cerr << "solitaire: no type code for the game \"" << game << "\"; nothing dealt\n";
@@ -119,6 +120,7 @@ void restartDeal(TableEngine& engine) {
 }
 
 void backToMenu(TableEngine& engine) {
+  engine.settleWinInProgress();
   engine.cancelAllAnimations();
   App& app = engine.app;
   if (app.showOptions) {

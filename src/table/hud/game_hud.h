@@ -20,8 +20,10 @@ void createGameHud(TableEngine& engine);
 // Shows the undo button and its icon exactly while an undo snapshot exists.
 void updateUndoButton(TableEngine& engine);
 // What a release on one of the six buttons does, by its funct ("restart",
-// "backtomain", "info", "settings", "undo", "more"). The buttons take the
-// two-frame button touch behaviour: press shows frame 2 and takes the focus,
+// "backtomain", "info", "settings", "undo", "more"). During the win
+// animation a new deal or the menu first books the win
+// (settleWinInProgress). The buttons take the two-frame button touch
+// behaviour: press shows frame 2 and takes the focus,
 // the release anywhere plays "button_press" and acts.
 void onHudButton(TableEngine& engine, const std::string& funct);
 // Slides the side buttons out or back for the peg's present state; does

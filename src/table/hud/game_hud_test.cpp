@@ -104,7 +104,8 @@ TEST(GameHud, RestartDealsAnOpenGameAnewAndOffersALockedOne) {
   EXPECT_NE(t.deal().pile, before) << "dealt anew";
 
   t.dealAndDraw("yukon").currentTime = 7;
-  const TableConfiguration kept = t.deal();
+  TableConfiguration kept = t.deal();
+  kept.bookedTime = 7;  // its time is in the statistics now
   press(t, t.engine.view.hud.leftPeg);
   t.run.advanceMs(300);
   press(t, t.engine.view.hud.restartGamebutton);  // through the real touch path

@@ -52,11 +52,14 @@ bool canUndo(const TableConfiguration& deal) { return isSnapshot(deal.previousSt
 
 bool loadPreviousState(App& app) {
   TableConfiguration& deal = app.currentTableConfiguration;
-  if (!canUndo(deal)) {
+  // A deal whose win sequence has started is won; its top-up is not undone.
+  if (!canUndo(deal) || app.location == "endanim") {
     return false;
   }
   TableConfiguration restored = *deal.previousStates;
+  // Neither the play clock nor what of it is booked goes back.
   restored.currentTime = deal.currentTime;
+  restored.bookedTime = deal.bookedTime;
   deal = std::move(restored);
   int& experience = app.gatheredData.expPoints;
   const int floor = std::min(app.shownExpPoints, experience);

@@ -21,7 +21,8 @@ bool canUndo(const TableConfiguration& deal);
 // Replaces the deal in play by its newest snapshot, keeping the play time,
 // and takes the undo's experience (never below what the menu's bar has
 // shown, and never more than the player has). Returns false, changing
-// nothing, when there is nothing to undo. The caller redraws.
+// nothing, when there is nothing to undo or the deal's win animation runs.
+// The caller redraws.
 bool loadPreviousState(App& app);
 
 }  // namespace sol

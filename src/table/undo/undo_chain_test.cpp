@@ -51,6 +51,26 @@ TEST_F(UndoChain, KeepsThePlayClockAndTheSelection) {
   EXPECT_TRUE(deal.columns[0].empty());
 }
 
+TEST_F(UndoChain, KeepsWhatOfThePlayClockIsBooked) {
+  move(1);
+  deal.currentTime = 101;
+  deal.bookedTime = 101;
+  ASSERT_TRUE(loadPreviousState(app));
+  EXPECT_EQ(deal.bookedTime, 101);
+}
+
+// The win animation has scored the cards left; taking the last move back
+// would let them be scored again.
+TEST_F(UndoChain, NothingIsUndoneOnceTheWinSequenceHasStarted) {
+  move(1);
+  app.gatheredData.expPoints = 100;
+  app.location = "endanim";
+  const TableConfiguration won = deal;
+  EXPECT_FALSE(loadPreviousState(app));
+  EXPECT_EQ(deal, won);
+  EXPECT_EQ(app.gatheredData.expPoints, 100);
+}
+
 TEST_F(UndoChain, CostsExperienceDownToWhatTheMenuShowed) {
   struct Case {
     int experience;

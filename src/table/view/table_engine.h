@@ -53,6 +53,12 @@ struct TableEngine {
   std::function<void(const std::string& kind)> showWinningAnimation = [this](const std::string& kind) {
     note("showWinningAnimation " + kind);
   };
+  // Books a won deal whose win animation runs, as its winning screen would,
+  // before the player leaves the table or deals anew; says whether it did.
+  std::function<bool()> settleWinInProgress = [this] {
+    note("settleWinInProgress");
+    return false;
+  };
   // Tips and screens opened over the table.
   std::function<void()> showControlsTutorial = [this] { note("showControlsTutorial"); };
   std::function<void()> showVisibilityTutorial = [this] { note("showVisibilityTutorial"); };

@@ -1,0 +1,320 @@
+// A player who presses something while a sequence runs: during the win
+// animation, right after a level crossing, at a locked game's restart.
+// Played through the real wired game by touches; each case checks what the
+// statistics and achievements end up holding, as a later start would load
+// them.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/state/start_values.h"
+#include "progression/levels/levels.h"
+#include "records/save_document.h"
+#include "screens/menu/main_menu.h"
+#include "solitaire-tool/fresh_deal.h"
+#include "solitaire-tool/table_play.h"
+#include "solitaire-tool/touch_points.h"
+#include "solitaire-tool/visible_buttons.h"
+
+namespace sol {
+namespace {
+
+using tool::PlayOptions;
+using tool::TablePlay;
+
+constexpr int kStartExperience = 1500;  // level 5; the win below stays in it
+constexpr double kStartScore = 290;
+constexpr int kStartTime = 101;
+constexpr int kCardsLeft = 18;            // left in the columns at the win
+constexpr int kLeftPoints = 10;           // each, as if put on a foundation
+constexpr int kLeftExperience = 2;
+constexpr double kChainMs = 15'000;       // stars, the bar and the notices of a menu build
+
+// A "data.json" of a player who has rated (the winning screen's buttons act
+// at once) and seen the tips.
+nlohmann::json playerData(int experience) {
+  Settings settings;
+  settings.didUserRate = true;
+  settings.controlsTut = true;
+  settings.visibilityTut = true;
+  Statistics statistics = startStatistics();
+  statistics.expPoints = experience;
+  statistics.tutorial_1_shown = true;
+  statistics.games["klondike_medium"].games_played = 4;  // no rules popup at the deal
+  return encodeSaveDocument({}, settings, statistics);
+}
+
+std::string cardName(int value, char suit) {
+  static const char* const kValues[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+  return std::string("c") + kValues[value - 1] + "_" + suit;
+}
+
+// klondike_medium one move from the auto-complete offer: spades and hearts
+// on the foundations with the diamonds and clubs up to 4, the rest in two
+// alternating runs, the 5 of diamonds lying wrongly on the 5 of clubs.
+TableConfiguration nearlyWonKlondike() {
+  TableConfiguration deal = tool::freshDeal("DTYPE", 7);
+  std::map<std::string, int> numbers;
+  for (const CardRecord* card : cardsLyingOnTable(deal)) numbers[card->name] = card->number;
+  const auto card = [&numbers](int value, char suit) {
+    const std::string name = cardName(value, suit);
+    return CardRecord{name, true, numbers.at(name)};
+  };
+  for (CardList& zone : deal.columns) zone.clear();
+  for (CardList& zone : deal.base) zone.clear();
+  for (CardList& zone : deal.pileshow) zone.clear();
+  deal.pile.clear();
+  const char suits[] = {'S', 'H', 'D', 'W'};
+  for (std::size_t b = 0; b < 4; ++b) {
+    const int top = b < 2 ? 13 : 4;
+    for (int value = 1; value <= top; ++value) deal.base[b].push_back(card(value, suits[b]));
+  }
+  for (int value = 13; value >= 5; --value) {
+    deal.columns[0].push_back(card(value, value % 2 == 1 ? 'W' : 'D'));
+    if (value >= 6) deal.columns[1].push_back(card(value, value % 2 == 1 ? 'D' : 'W'));
+  }
+  deal.columns[0].push_back(card(5, 'D'));
+  deal.currentScore = kStartScore;
+  deal.currentTime = kStartTime;
+  return deal;
+}
+
+// What a won deal leaves in the progress of the player.
+struct Booked {
+  int expPoints = 0;
+  int allGamesWon = 0;
+  int gamesWon = 0;
+  int timePlayed = 0;
+  double maxscore = 0;
+  std::array<bool, 5> stars{};
+  std::map<std::string, bool> unlocked;
+
+  bool operator==(const Booked&) const = default;
+};
+
+Booked bookedOf(const App& app) {
+  const GameStatistics& game = app.gatheredData.games.at("klondike_medium");
+  Booked booked{app.gatheredData.expPoints, app.gatheredData.allGamesWon, game.games_won, game.total_time_played,
+                game.maxscore, game.stars, {}};
+  for (const auto& [id, record] : app.achievData) booked.unlocked[id] = record.unlocked;
+  return booked;
+}
+
+void PrintTo(const Booked& b, std::ostream* os) {
+  *os << "exp " << b.expPoints << ", won " << b.allGamesWon << "/" << b.gamesWon << ", time " << b.timePlayed
+      << ", best " << b.maxscore << ", stars";
+  for (const bool star : b.stars) *os << (star ? " 1" : " 0");
+}
+
+class Interruption : public ::testing::Test {
+ public:
+  void start(const TableConfiguration& deal, int experience) {
+    PlayOptions options;
+    options.gameKey = deal.gameName;
+    options.deal = deal;
+    options.data = playerData(experience);
+    play = std::make_unique<TablePlay>(options);
+    ASSERT_TRUE(play->ready()) << play->problem();
+  }
+  void press(const std::string& word) {
+    ASSERT_EQ(play->press(word), std::nullopt);
+    play->wait(300);
+  }
+  // The winning move, and Skip on the offer that follows it.
+  void winByTheOffer() {
+    press("slide");  // the side buttons stay out through the plain redraws
+    ASSERT_EQ(play->dragCard("c5_D", number("c5_D"), "columns", 2), std::nullopt);
+    play->wait(1200);
+    ASSERT_EQ(app().location, "ingame");
+    wonTime = deal().currentTime;  // the offer stops the clock
+    press("yes");
+    ASSERT_EQ(app().location, "endanim");
+  }
+  void tapInPopup(const std::string& sequence) {
+    const platform::DisplayObject popup = app().popupsOverlayGroup;
+    for (int i = 0; i < popup.numChildren(); ++i) {
+      if (popup.child(i).sequence() != sequence) continue;
+      // An arrow at the end of its choices is hidden.
+      if (const auto point = tool::pointWhereTopmost(play->headless().platform().stage(), popup.child(i))) {
+        play->tap(*point);
+        play->wait(100);
+        return;
+      }
+    }
+    ADD_FAILURE() << "no " << sequence << " to touch in the popup";
+  }
+  int number(const std::string& name) const {
+    for (const CardRecord* card : cardsLyingOnTable(play->deal())) {
+      if (card->name == name) return card->number;
+    }
+    return 0;
+  }
+  // The menu is built and its award chain has run.
+  void settleOnTheMenu() {
+    play->wait(kChainMs);
+    ASSERT_EQ(app().location, "main");
+  }
+  App& app() { return play->app(); }
+  const TableConfiguration& deal() const { return play->deal(); }
+
+  std::unique_ptr<TablePlay> play;
+  int wonTime = 0;
+};
+
+// Whatever is pressed once the win sequence runs, the deal is won once: the
+// figures are those of a player who let the winning screen come and went
+// to the menu from it, and no deal is left to continue (unless a new one
+// was asked for).
+TEST_F(Interruption, TheWinIsBookedOnceWhateverIsPressedDuringTheAnimation) {
+  struct Case {
+    const char* name;
+    std::function<void(Interruption&)> during;  // pressed during the animation
+    bool newDeal;
+  };
+  const Case cases[] = {
+      {"the winning screen, then its menu button", [](Interruption&) {}, false},
+      {"undo (refused)",
+       [](Interruption& t) {
+         EXPECT_NE(t.play->press("undo"), std::nullopt) << "no undo button while the cards fly";
+         t.play->pressUndo();  // a touch where it was
+       },
+       false},
+      {"the menu button", [](Interruption& t) { t.press("menu"); }, false},
+      {"a new deal", [](Interruption& t) { t.press("restart"); }, true},
+      {"the settings, whose new look rebuilds the menu",
+       [](Interruption& t) {
+         t.press("settings");
+         t.tapInPopup("button_arrow_left");  // another card back or background
+         t.press("ok");
+         EXPECT_EQ(t.app().location, "main") << "the new look rebuilt the menu at once";
+       },
+       false},
+  };
+  std::optional<Booked> reference;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    start(nearlyWonKlondike(), kStartExperience);
+    winByTheOffer();
+    play->wait(100);
+    c.during(*this);
+    if (app().location == "endanim" || app().location == "winningScreen") {
+      play->wait(6000);
+      ASSERT_EQ(app().location, "winningScreen");
+      press("menu");
+    } else if (c.newDeal) {
+      ASSERT_EQ(app().location, "ingame");
+      EXPECT_EQ(deal().currentScore, 0) << "a fresh deal";
+      EXPECT_EQ(app().gatheredData.games.at("klondike_medium").games_played, 5);
+      press("slide");
+      press("menu");
+    }
+    settleOnTheMenu();
+    EXPECT_EQ(deal().isEmpty(), !c.newDeal) << "a won deal is not left to continue";
+    EXPECT_EQ(tool::findVisibleButton(app(), "continue").has_value(), c.newDeal);
+    EXPECT_FALSE(app().firecrackersGroup.alive()) << "the fireworks went with the winning screen";
+
+    const Booked booked = bookedOf(app());
+    if (!reference) {
+      const double score = kStartScore + kCardsLeft * kLeftPoints;
+      const double bonus = (score - wonTime) * 10;
+      EXPECT_EQ(booked.expPoints, kStartExperience + kCardsLeft * kLeftExperience + static_cast<int>(bonus / 10));
+      EXPECT_EQ(booked.allGamesWon, 1);
+      EXPECT_EQ(booked.gamesWon, 1);
+      EXPECT_EQ(booked.timePlayed, wonTime);
+      EXPECT_EQ(booked.maxscore, score + bonus);
+      EXPECT_TRUE(booked.stars[4]) << "the star of a won deal";
+      reference = booked;
+    }
+    EXPECT_EQ(booked, *reference);
+  }
+}
+
+// The window closed while the cards fly: the saves hold the win, booked as
+// the winning screen would book it, and no deal to continue.
+TEST_F(Interruption, ClosingDuringTheAnimationSavesTheWonDealAsWon) {
+  start(nearlyWonKlondike(), kStartExperience);
+  winByTheOffer();
+  play->wait(100);
+  closeGame(play->game());
+  std::ifstream in(play->headless().documents() / "data.json");
+  const nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
+  const double score = kStartScore + kCardsLeft * kLeftPoints;
+  const int bonusExperience = static_cast<int>(score - wonTime);
+  EXPECT_EQ(saved["gatheredData"]["expPoints"], kStartExperience + kCardsLeft * kLeftExperience + bonusExperience);
+  EXPECT_EQ(saved["gatheredData"]["klondike_medium"]["games_won"], 1);
+  EXPECT_EQ(saved["gatheredData"]["klondike_medium"]["total_time_played"], wonTime);
+  EXPECT_FALSE(saved["currentTableConfiguration"].contains("gameName"));
+}
+
+// A level crossed on the menu while the player goes straight into a deal
+// from its popup: the bar shows the new level, so undos stop at its start.
+TEST_F(Interruption, UndosAfterALevelCrossingStopAtTheStartOfTheShownLevel) {
+  const int level10 = experienceToReach(10);
+  start(nearlyWonKlondike(), level10 - 200);  // level 9; the win crosses into 10
+  winByTheOffer();
+  press("menu");
+  ASSERT_EQ(app().location, "main");
+  for (int wait = 0; wait < 200 && !tool::findVisibleButton(app(), "ok"); ++wait) play->wait(100);
+  ASSERT_EQ(app().shownLevel, 10) << "the level-up popup is open";
+  press("ok");
+  // While the opened game's padlock still shakes, the carousel is pulled
+  // back to its start and the first game dealt.
+  play->drag({100, 160}, {460, 160});
+  const platform::DisplayObject klondike = play->game().menu->optionButton.front().picture;
+  play->tap(klondike.localToContent({0, 0}));
+  play->wait(500);
+  ASSERT_EQ(app().location, "ingame");
+  EXPECT_EQ(app().shownExpPoints, level10);
+
+  ASSERT_GT(app().gatheredData.expPoints, level10);
+  for (int round = 0; round < 100 && app().gatheredData.expPoints > level10; ++round) {
+    ASSERT_EQ(play->tapStock(), std::nullopt);
+    play->wait(1200);
+    ASSERT_EQ(play->press("undo"), std::nullopt) << round;
+    play->wait(300);
+  }
+  EXPECT_EQ(app().gatheredData.expPoints, level10);
+  EXPECT_EQ(getCurrentLevel(app().gatheredData).level, 10);
+}
+
+// A deal of a locked game (dealt from a video) restarted in play: the
+// locked popup, Back to the menu, and another game started from there books
+// the deal's time once, however often the player goes round.
+TEST_F(Interruption, ALockedGamesRestartBooksItsTimeOnce) {
+  TableConfiguration yukon = tool::freshDeal("GTYPE", 3);
+  yukon.currentTime = kStartTime;
+  start(yukon, kStartExperience);  // level 5: yukon opens at 6
+  const auto yukonTime = [this] { return app().gatheredData.games.at("yukon").total_time_played; };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    const int played = deal().currentTime;
+    press("slide");
+    press("restart");
+    ASSERT_TRUE(tool::findVisibleButton(app(), "video")) << "the locked popup";
+    EXPECT_EQ(yukonTime(), played);
+    press("back");
+    ASSERT_EQ(app().location, "main");
+    EXPECT_EQ(yukonTime(), played);
+    if (round == 0) {
+      press("continue");  // back into the same deal
+      ASSERT_EQ(deal().gameName, "yukon");
+      play->wait(3000);
+    }
+  }
+  const int played = deal().currentTime;
+  EXPECT_GT(played, kStartTime) << "time went on in the continued deal";
+  const std::vector<MenuCard>& cards = play->game().menu->optionButton;
+  ASSERT_EQ(cards[1].funct, "klondike_medium");
+  play->tap(cards[1].picture.localToContent({0, 0}));
+  play->wait(300);
+  ASSERT_EQ(deal().gameName, "klondike_medium");
+  EXPECT_EQ(yukonTime(), played);
+  EXPECT_EQ(app().gatheredData.allTimePlayed, played);
+}
+
+}  // namespace
+}  // namespace sol
