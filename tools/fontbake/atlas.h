@@ -19,8 +19,8 @@ struct Atlas {
   std::vector<std::uint8_t> rgba;
 };
 
-// Packs the pictures on shelves (tallest first) into the smallest page of a
-// few power-of-two sizes that holds them, one clear pixel between pictures.
+// Packs the pictures (tallest first) into the smallest page of a few
+// power-of-two sizes that holds them, one clear pixel between pictures.
 Atlas packAtlas(const std::vector<GlyphPicture>& pictures);
 
 }  // namespace fontbake
