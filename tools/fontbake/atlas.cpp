@@ -16,11 +16,10 @@ constexpr int kGap = 1;
 std::optional<std::vector<Placement>> place(const std::vector<GlyphPicture>& pictures, int width, int height) {
   std::vector<sol::atlas::Size> sizes;
   for (const GlyphPicture& p : pictures) sizes.push_back({p.width + kGap, p.height + kGap});
-  const auto spots = sol::atlas::packRectangles(sizes, width - kGap, height - kGap);
+  auto spots = sol::atlas::packRectangles(sizes, width - kGap, height - kGap);
   if (!spots) return std::nullopt;
-  std::vector<Placement> out;
-  for (const sol::atlas::Spot& spot : *spots) out.push_back({spot.x + kGap, spot.y + kGap});
-  return out;
+  for (Placement& spot : *spots) spot = {spot.x + kGap, spot.y + kGap};
+  return spots;
 }
 
 void blit(Atlas& atlas, const GlyphPicture& p, Placement at) {

@@ -3,14 +3,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "atlaspack/rect_pack.h"
 #include "style.h"
 
 namespace fontbake {
 
-struct Placement {
-  int x = 0;
-  int y = 0;
-};
+using Placement = sol::atlas::Spot;  // a picture's top-left corner on the page
 
 struct Atlas {
   int width = 0;
