@@ -69,15 +69,8 @@ void wireTableRules(TableEngine& table) {
 }  // namespace
 
 Game::Game() = default;
-// Running animations name the modules of this game in their cancel steps;
-// they are ended while every module still exists.
-Game::~Game() {
-  windowShape.reset();
-  if (app && app->host != nullptr) {
-    app->menuScrollView.reset();
-    app->host->tweens().cancelAll();
-  }
-}
+// Each module ends its own timers, tweens and listeners as it goes.
+Game::~Game() = default;
 
 void wireGame(Game& game, platform::Platform& platform) {
   App& app = *game.app;

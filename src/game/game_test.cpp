@@ -27,6 +27,15 @@ void skipTableTips(App& app) {
   app.gatheredData.games["klondike_medium"].games_played = 1;
 }
 
+// The picture of the stock's top card, drawn last of the stock's cards.
+const CardImage* topStockCard(const Game& game) {
+  const auto& top = game.table->view.pictures.card;
+  const auto found = std::find_if(top.rbegin(), top.rend(), [](const CardImage& card) {
+    return card.position == "pile";
+  });
+  return found == top.rend() ? nullptr : &*found;
+}
+
 platform::headless::HeadlessOptions options(const std::string& language) {
   platform::headless::HeadlessOptions result;
   result.language = language;
@@ -83,11 +92,8 @@ TEST(Game, ATapOnTheStockDrawsACard) {
   run.advanceFrames(1);
   const TableConfiguration& deal = game->app->currentTableConfiguration;
   const std::size_t stock = deal.pile.size();
-  const auto& top = game->table->view.pictures.card;
-  const auto stockCard = std::find_if(top.rbegin(), top.rend(), [](const CardImage& card) {
-    return card.position == "pile";
-  });
-  ASSERT_NE(stockCard, top.rend());
+  const CardImage* stockCard = topStockCard(*game);
+  ASSERT_NE(stockCard, nullptr);
   run.tap(stockCard->picture.x(), stockCard->picture.y());
   run.advanceMs(1000);
   EXPECT_EQ(deal.pile.size(), stock - 1);
@@ -175,6 +181,30 @@ TEST(Game, ClosingBeforeTheSavesAreReadWritesNothing) {
   closeGame(*game);
   EXPECT_EQ(savedDocument(run, "data.json")["gatheredData"]["expPoints"], 5000);
   EXPECT_FALSE(std::filesystem::exists(run.documents() / "gcdata.json"));
+}
+
+// A game destroyed in the middle of a deal, with the bonus bar's sparkles
+// and a card move pending, leaves nothing behind that would call into it.
+TEST(Game, DestroyedMidDealLeavesNoCallbackBehind) {
+  platform::headless::Headless run(options("en"));
+  platform::Platform& platform = run.platform();
+  const std::size_t listenersBefore = platform.frameListeners().size();
+  auto game = startGame(platform);
+  run.advanceMs(1500);
+  skipTableTips(*game->app);
+  ASSERT_TRUE(startFreshGame(*game->app, "DTYPE"));
+  // The play clock's next second redraws the bar and schedules its sparkles.
+  for (int frame = 0; frame < 60 && platform.timers().size() == 0; ++frame) run.advanceFrames(1);
+  const CardImage* stockCard = topStockCard(*game);
+  ASSERT_NE(stockCard, nullptr);
+  run.tap(stockCard->picture.x(), stockCard->picture.y());  // a card flies to the waste
+  ASSERT_GT(platform.timers().size(), 0u);
+  ASSERT_GT(platform.tweens().size(), 0u);
+  game.reset();
+  EXPECT_EQ(platform.timers().size(), 0u);
+  EXPECT_EQ(platform.tweens().size(), 0u);
+  EXPECT_EQ(platform.frameListeners().size(), listenersBefore);
+  run.advanceMs(2000);  // under AddressSanitizer: no call into the freed game
 }
 
 }  // namespace

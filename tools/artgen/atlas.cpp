@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "packer.h"
+#include "atlaspack/rect_pack.h"
 #include "raster.h"
 
 namespace artgen {
@@ -57,16 +57,18 @@ void pack(std::vector<PackedFrame>& frames) {
     if (a->rect.width != b->rect.width) return a->rect.width > b->rect.width;
     return a->entry->name < b->entry->name;
   });
-  SkylinePacker packer(kAtlasSize, kAtlasSize);
-  for (PackedFrame* f : order) {
-    const auto place = packer.insert(f->rect.width + 2 * kBleed + kGap, f->rect.height + 2 * kBleed + kGap);
-    if (!place) {
-      std::fprintf(stderr, "artgen: frame %s does not fit in the %d x %d atlas\n", f->entry->name.c_str(),
-                   kAtlasSize, kAtlasSize);
-      std::exit(1);
-    }
-    f->atlasX = place->x + kBleed;
-    f->atlasY = place->y + kBleed;
+  std::vector<sol::atlas::Size> sizes;
+  for (const PackedFrame* f : order) {
+    sizes.push_back({f->rect.width + 2 * kBleed + kGap, f->rect.height + 2 * kBleed + kGap});
+  }
+  const auto spots = sol::atlas::packRectangles(sizes, kAtlasSize, kAtlasSize);
+  if (!spots) {
+    std::fprintf(stderr, "artgen: the frames do not fit in the %d x %d atlas\n", kAtlasSize, kAtlasSize);
+    std::exit(1);
+  }
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    order[i]->atlasX = (*spots)[i].x + kBleed;
+    order[i]->atlasY = (*spots)[i].y + kBleed;
   }
 }
 

@@ -1,7 +1,6 @@
 #include "suits.h"
 
-#include <cmath>
-#include <numbers>
+#include "suitshapes/suit_shapes.h"
 
 namespace artgen {
 
@@ -11,76 +10,20 @@ Rgba suitColour(Suit suit) {
 
 namespace {
 
-void heart(cairo_t* cr) {
-  cairo_move_to(cr, 0, 0.42);
-  cairo_curve_to(cr, -0.12, 0.28, -0.5, 0.05, -0.5, -0.18);
-  cairo_curve_to(cr, -0.5, -0.38, -0.36, -0.48, -0.24, -0.48);
-  cairo_curve_to(cr, -0.1, -0.48, -0.02, -0.38, 0, -0.3);
-  cairo_curve_to(cr, 0.02, -0.38, 0.1, -0.48, 0.24, -0.48);
-  cairo_curve_to(cr, 0.36, -0.48, 0.5, -0.38, 0.5, -0.18);
-  cairo_curve_to(cr, 0.5, 0.05, 0.12, 0.28, 0, 0.42);
-  cairo_close_path(cr);
-}
-
-void diamond(cairo_t* cr) {
-  cairo_move_to(cr, 0, -0.5);
-  cairo_curve_to(cr, 0.12, -0.3, 0.26, -0.14, 0.4, 0);
-  cairo_curve_to(cr, 0.26, 0.14, 0.12, 0.3, 0, 0.5);
-  cairo_curve_to(cr, -0.12, 0.3, -0.26, 0.14, -0.4, 0);
-  cairo_curve_to(cr, -0.26, -0.14, -0.12, -0.3, 0, -0.5);
-  cairo_close_path(cr);
-}
-
-void stem(cairo_t* cr) {
-  cairo_move_to(cr, -0.05, 0.12);
-  cairo_curve_to(cr, -0.06, 0.3, -0.14, 0.42, -0.24, 0.5);
-  cairo_line_to(cr, 0.24, 0.5);
-  cairo_curve_to(cr, 0.14, 0.42, 0.06, 0.3, 0.05, 0.12);
-  cairo_close_path(cr);
-}
-
-void spade(cairo_t* cr) {
-  cairo_move_to(cr, 0, -0.5);
-  cairo_curve_to(cr, 0.12, -0.32, 0.48, -0.12, 0.48, 0.1);
-  cairo_curve_to(cr, 0.48, 0.28, 0.34, 0.36, 0.22, 0.36);
-  cairo_curve_to(cr, 0.1, 0.36, 0.02, 0.28, 0, 0.22);
-  cairo_curve_to(cr, -0.02, 0.28, -0.1, 0.36, -0.22, 0.36);
-  cairo_curve_to(cr, -0.34, 0.36, -0.48, 0.28, -0.48, 0.1);
-  cairo_curve_to(cr, -0.48, -0.12, -0.12, -0.32, 0, -0.5);
-  cairo_close_path(cr);
-  stem(cr);
-}
-
-void club(cairo_t* cr) {
-  const double pi = std::numbers::pi;
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, -0.25, 0.21, 0, 2 * pi);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, -0.24, 0.08, 0.21, 0, 2 * pi);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0.24, 0.08, 0.21, 0, 2 * pi);
-  cairo_new_sub_path(cr);
-  cairo_move_to(cr, -0.1, -0.05);
-  cairo_line_to(cr, 0.1, -0.05);
-  cairo_line_to(cr, 0.1, 0.15);
-  cairo_line_to(cr, -0.1, 0.15);
-  cairo_close_path(cr);
-  stem(cr);
+char letterOf(Suit suit) {
+  switch (suit) {
+    case Suit::Diamond: return 'D';
+    case Suit::Heart: return 'H';
+    case Suit::Spade: return 'S';
+    case Suit::Club: return 'W';
+  }
+  return 'W';
 }
 
 }  // namespace
 
 void suitPath(cairo_t* cr, Suit suit, double cx, double cy, double size) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, size, size);
-  switch (suit) {
-    case Suit::Heart: heart(cr); break;
-    case Suit::Diamond: diamond(cr); break;
-    case Suit::Spade: spade(cr); break;
-    case Suit::Club: club(cr); break;
-  }
-  cairo_restore(cr);
+  sol::suits::appendSuitPath(cr, letterOf(suit), cx, cy, size);
 }
 
 void drawSuit(cairo_t* cr, Suit suit, double cx, double cy, double size, Rgba colour) {

@@ -1,5 +1,6 @@
 #pragma once
-// Card suit shapes and miniature cards used by the table art and the icons.
+// Suit symbols (the cards' own shapes) and miniature cards for the table art
+// and the icons.
 
 #include "canvas.h"
 

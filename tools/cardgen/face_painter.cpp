@@ -4,9 +4,13 @@
 #include <utility>
 #include <vector>
 
-#include "suit_shapes.h"
+#include "suitshapes/suit_shapes.h"
 
 namespace sol::cardgen {
+
+using suits::appendSuitPath;
+using suits::isRedSuit;
+using suits::suitAspect;
 
 namespace {
 

@@ -1,35 +1,25 @@
 #include "atlas.h"
 
 #include <algorithm>
-#include <numeric>
 #include <optional>
 #include <stdexcept>
+
+#include "atlaspack/rect_pack.h"
 
 namespace fontbake {
 namespace {
 
 constexpr int kGap = 1;
 
-std::optional<std::vector<Placement>> shelve(const std::vector<GlyphPicture>& pictures, int width, int height) {
-  std::vector<std::size_t> order(pictures.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return pictures[a].height > pictures[b].height; });
-  std::vector<Placement> out(pictures.size());
-  int x = kGap, y = kGap, shelfHeight = 0;
-  for (std::size_t i : order) {
-    const GlyphPicture& p = pictures[i];
-    if (x + p.width + kGap > width) {
-      x = kGap;
-      y += shelfHeight + kGap;
-      shelfHeight = 0;
-    }
-    if (x + p.width + kGap > width || y + p.height + kGap > height) return std::nullopt;
-    out[i] = {x, y};
-    x += p.width + kGap;
-    shelfHeight = std::max(shelfHeight, p.height);
-  }
-  return out;
+// Every picture takes its gap on the right and below; the page keeps one
+// along its left and top edges.
+std::optional<std::vector<Placement>> place(const std::vector<GlyphPicture>& pictures, int width, int height) {
+  std::vector<sol::atlas::Size> sizes;
+  for (const GlyphPicture& p : pictures) sizes.push_back({p.width + kGap, p.height + kGap});
+  auto spots = sol::atlas::packRectangles(sizes, width - kGap, height - kGap);
+  if (!spots) return std::nullopt;
+  for (Placement& spot : *spots) spot = {spot.x + kGap, spot.y + kGap};
+  return spots;
 }
 
 void blit(Atlas& atlas, const GlyphPicture& p, Placement at) {
@@ -45,7 +35,7 @@ void blit(Atlas& atlas, const GlyphPicture& p, Placement at) {
 Atlas packAtlas(const std::vector<GlyphPicture>& pictures) {
   constexpr int sizes[][2] = {{256, 256}, {512, 256}, {512, 512}, {1024, 512}, {1024, 1024}, {2048, 1024}};
   for (const auto& size : sizes) {
-    auto placements = shelve(pictures, size[0], size[1]);
+    auto placements = place(pictures, size[0], size[1]);
     if (!placements) continue;
     Atlas atlas{size[0], size[1], std::move(*placements), {}};
     atlas.rgba.assign(static_cast<std::size_t>(atlas.width * atlas.height * 4), 0);

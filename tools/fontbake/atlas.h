@@ -3,14 +3,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "atlaspack/rect_pack.h"
 #include "style.h"
 
 namespace fontbake {
 
-struct Placement {
-  int x = 0;
-  int y = 0;
-};
+using Placement = sol::atlas::Spot;  // a picture's top-left corner on the page
 
 struct Atlas {
   int width = 0;
@@ -19,8 +17,8 @@ struct Atlas {
   std::vector<std::uint8_t> rgba;
 };
 
-// Packs the pictures on shelves (tallest first) into the smallest page of a
-// few power-of-two sizes that holds them, one clear pixel between pictures.
+// Packs the pictures (tallest first) into the smallest page of a few
+// power-of-two sizes that holds them, one clear pixel between pictures.
 Atlas packAtlas(const std::vector<GlyphPicture>& pictures);
 
 }  // namespace fontbake

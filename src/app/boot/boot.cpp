@@ -112,7 +112,7 @@ void finishLoading(App& app) {
   screen.built = false;
   screen.stepsDone = {};
   app.initialSequenceFinished.reset();
-  app.host->frameListeners().remove(screen.listener);
+  app.callbacks.removeFrameListener(screen.listener);
   screen.listener = 0;
   gotoMainScene(app);
 }
@@ -123,7 +123,7 @@ std::unique_ptr<App> bootApp(platform::Platform& platform) {
   auto app = std::make_unique<App>(platform);
   setStartUpValues(*app);
   App* booted = app.get();
-  app->loading.listener = platform.frameListeners().add([booted](const platform::FrameEvent&) {
+  app->loading.listener = app->callbacks.addFrameListener([booted](const platform::FrameEvent&) {
     eachFrameFunction(*booted);
   });
   return app;
@@ -157,7 +157,7 @@ void eachFrameFunction(App& app) {
   }
   if (app.initialSequenceFinished == true) return;
   app.initialSequenceFinished = true;
-  app.host->performWithDelay(kFinishDelayMs, [&app] { finishLoading(app); });
+  app.callbacks.performWithDelay(kFinishDelayMs, [&app] { finishLoading(app); });
 }
 
 void loadImageSheets(App& app) {

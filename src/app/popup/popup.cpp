@@ -140,7 +140,7 @@ void removePopupLayer(App& app, platform::DisplayObject layer) {
 }
 
 void closePopupAfter(App& app, double milliseconds, std::function<void()> followUp) {
-  app.host->performWithDelay(milliseconds, [&app, own = app.popupsOverlayGroup, followUp = std::move(followUp)] {
+  app.callbacks.performWithDelay(milliseconds, [&app, own = app.popupsOverlayGroup, followUp = std::move(followUp)] {
     removePopupLayer(app, own);
     if (followUp) followUp();
   });

@@ -14,7 +14,7 @@ constexpr double kSceneFadeMs = 100;
 void gotoMainScene(App& app) {
   setSceneDefaults(app);
   if (app.sceneTickListener == 0) {
-    app.sceneTickListener = app.host->frameListeners().add([&app](const platform::FrameEvent&) {
+    app.sceneTickListener = app.callbacks.addFrameListener([&app](const platform::FrameEvent&) {
       sceneEachFrame(app);
     });
   }

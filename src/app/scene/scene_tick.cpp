@@ -57,15 +57,14 @@ void sweepLight(App& app, SweepingLight& light, bool allowed, double targetX, do
                 int restFrames) {
   if (!light.object.alive()) return;
   --light.time;
-  platform::TweenManager& tweens = app.host->tweens();
-  if (light.time > 0 || !allowed || tweens.running(light.sweep)) return;
+  if (light.time > 0 || !allowed || app.host->tweens().running(light.sweep)) return;
   platform::TweenOptions options;
   options.time = milliseconds;
   options.onComplete = [&light, restFrames] {
     light.object.setX(light.initX);
     light.time = restFrames;
   };
-  light.sweep = tweens.to(light.object, platform::TweenTargets().x(targetX), std::move(options));
+  light.sweep = app.callbacks.to(light.object, platform::TweenTargets().x(targetX), std::move(options));
 }
 
 void sweepExpBarFlash(App& app) {
@@ -103,8 +102,8 @@ void riseSparkle(App& app) {
   options.time = app.random.between(1100, 1500);
   options.onComplete = [dot]() mutable { dot.removeSelf(); };
   options.onCancel = options.onComplete;
-  app.host->tweens().to(dot, platform::TweenTargets().y(back.y() - 0.45 * backHeight).alpha(0.5),
-                        std::move(options));
+  app.callbacks.to(dot, platform::TweenTargets().y(back.y() - 0.45 * backHeight).alpha(0.5),
+                   std::move(options));
 }
 
 }  // namespace
@@ -132,7 +131,7 @@ void redrawBonusBar(App& app) {
   }
   app.bonusBarTimer.setText(app.returnFormattedTime(std::max(0, kBonusSeconds - played)));
   for (int i = 1; i <= 4; ++i) {
-    app.host->performWithDelay(100.0 * i, [&app] { riseSparkle(app); });
+    app.callbacks.performWithDelay(100.0 * i, [&app] { riseSparkle(app); });
   }
   if (share == 0) cap.setVisible(false);
 }

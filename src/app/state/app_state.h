@@ -19,6 +19,7 @@
 #include "app/texts/localization.h"
 #include "app/state/start_values.h"
 #include "platform/device/random_source.h"
+#include "platform/runtime/callback_scope.h"
 #include "platform/runtime/platform.h"
 #include "platform/scrollview/scroll_view.h"
 #include "records/achievement_record.h"
@@ -38,9 +39,6 @@ struct App {
   explicit App(platform::RandomSource& randomSource) : random(randomSource) {}
   App(const App&) = delete;
   App& operator=(const App&) = delete;
-  // Takes its frame listeners off the platform. Timers and tweens that name
-  // the app may still be pending: the platform must run no frame after this.
-  ~App();
 
   // --- Saved in "data.json" ------------------------------------------------
   Settings settings;
@@ -187,6 +185,10 @@ struct App {
   std::function<void()> winCountUpStep = [this] { hookCalls.push_back("winCountUpStep"); };
   std::function<void()> fireworksStep = [this] { hookCalls.push_back("fireworksStep"); };
   std::function<void()> animateExpBarSparkles = [this] { hookCalls.push_back("animateExpBarSparkles"); };
+
+  // The timers, tweens and frame listeners started on the app's behalf; they
+  // end with it. Last, so that it goes before what its callbacks use.
+  platform::CallbackScope callbacks{host};
 };
 
 }  // namespace sol

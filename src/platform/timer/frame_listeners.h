@@ -23,6 +23,7 @@ class FrameListeners {
  public:
   FrameListenerId add(std::function<void(const FrameEvent&)> listener);
   bool remove(FrameListenerId id);
+  bool contains(FrameListenerId id) const { return listeners_.contains(id); }
   std::size_t size() const { return listeners_.size(); }
 
   void dispatch(const FrameEvent& event);

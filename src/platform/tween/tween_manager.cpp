@@ -31,7 +31,7 @@ TweenId TweenManager::value(DisplayObject owner, double from, double to, std::fu
                             TweenOptions options) {
   Tween tween;
   tween.object = std::move(owner);
-  tween.setter = std::move(setter);
+  tween.setter = std::make_shared<const std::function<void(double)>>(std::move(setter));
   tween.from = from;
   tween.to = to;
   tween.options = std::move(options);
@@ -57,7 +57,8 @@ void TweenManager::begin(Tween& tween) {
 
 void TweenManager::apply(Tween& tween, double eased) {
   if (tween.setter) {
-    tween.setter(tween.from + (tween.to - tween.from) * eased);
+    const auto setter = tween.setter;  // the call may end the tween
+    if (*setter) (*setter)(tween.from + (tween.to - tween.from) * eased);
     return;
   }
   for (const Channel& channel : tween.channels) {

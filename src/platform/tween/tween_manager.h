@@ -8,7 +8,9 @@
 // - cancel (one, by tag, by object, or all) runs onCancel only, never
 //   onComplete;
 // - tweens of a removed object are dropped silently: no callback at all;
-// - callbacks may start or cancel tweens and remove objects;
+// - callbacks (value setters included) may start or cancel tweens, their
+//   own among them, and remove objects;
+// - drop ends a tween without any callback, for an owner that goes away;
 // - a tween started during a step is first advanced on the next step, so a
 //   tween of duration 0 completes on the next step.
 // Plain numbers owned by the caller are animated through a setter; give
@@ -17,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,6 +74,7 @@ class TweenManager {
   void cancelTag(const std::string& tag);
   void cancelObject(const DisplayObject& object);
   void cancelAll();
+  void drop(TweenId id) { tweens_.erase(id); }
 
   bool running(TweenId id) const { return tweens_.contains(id); }
   std::size_t size() const { return tweens_.size(); }
@@ -88,7 +92,9 @@ class TweenManager {
   struct Tween {
     DisplayObject object;  // null handle for an ownerless value tween
     std::vector<Channel> channels;
-    std::function<void(double)> setter;  // value tweens
+    // Value tweens. Shared, so that a setter that ends its own tween
+    // finishes its call on a live function.
+    std::shared_ptr<const std::function<void(double)>> setter;
     double from = 0;
     double to = 0;
     std::int64_t createdAt = 0;

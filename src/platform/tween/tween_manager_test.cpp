@@ -156,5 +156,23 @@ TEST_F(TweenTest, PlainValuesAnimateThroughASetterAndDieWithTheirOwner) {
   EXPECT_EQ(log, (std::vector<std::string>{"value complete"}));
 }
 
+// The setter runs inside the tween it cancels: the call must finish on a
+// live callback, and only the cancel step follows.
+TEST_F(TweenTest, ASetterMayCancelItsOwnTween) {
+  TweenId id = 0;
+  std::vector<double> seen;
+  id = tweens.value(
+      {}, 0, 1,
+      [this, &id, &seen](double v) {
+        tweens.cancel(id);
+        seen.push_back(v);  // reads this callback's own captures after the cancel
+      },
+      logged("self", 100));
+  stepFrames(5);
+  EXPECT_EQ(seen.size(), 1u);
+  EXPECT_EQ(log, (std::vector<std::string>{"self cancel"}));
+  EXPECT_FALSE(tweens.running(id));
+}
+
 }  // namespace
 }  // namespace platform

@@ -43,7 +43,7 @@ void movePhase(Achievements& achievements, NoticeStart start, double from, doubl
   options.onComplete = std::move(completed);
   options.onCancel = cancelled;
   AchievementNotice notice = achievements.notice;
-  achievements.app.host->tweens().value(
+  achievements.callbacks.value(
       {}, from, to,
       [notice, start](double offset) mutable {
         if (notice.slider.alive()) notice.slider.setX(start.slider + offset);

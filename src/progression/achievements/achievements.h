@@ -32,6 +32,9 @@ struct Achievements {
   AchievementNotice notice;
   // A notice is running; a check meanwhile leaves the announcing to it.
   bool noticeShowing = false;
+
+  // Its animations; they end with it. Last, so that it goes first.
+  platform::CallbackScope callbacks{app.host};
 };
 
 // Announces the first earned achievement not yet shown and returns true;

@@ -18,7 +18,6 @@ int randomBetween(App& app, double lo, double hi) {
 // Moves the fill (left edge kept) and its end cap to `share` of the back in
 // 750 ms; the callbacks say how the move ended.
 void fillTo(App& app, ExpBar& bar, double share, std::function<void()> onComplete, std::function<void()> onCancel) {
-  platform::TweenManager& tweens = app.host->tweens();
   const double width = app.expBarBack.contentWidth();
   const double left = app.expBarBack.x() - 0.5 * width;
   app.expBarAnimating = true;
@@ -27,9 +26,9 @@ void fillTo(App& app, ExpBar& bar, double share, std::function<void()> onComplet
   fill.time = kExpBarFillMs;
   fill.onComplete = std::move(onComplete);
   fill.onCancel = std::move(onCancel);
-  bar.fillTween = tweens.to(app.expBarFill,
-                            platform::TweenTargets().x(left + 0.5 * share * width).width(0.98 * share * width),
-                            std::move(fill));
+  bar.fillTween = app.callbacks.to(app.expBarFill,
+                                   platform::TweenTargets().x(left + 0.5 * share * width).width(0.98 * share * width),
+                                   std::move(fill));
 
   platform::TweenOptions cap;
   cap.time = kExpBarFillMs;
@@ -37,7 +36,7 @@ void fillTo(App& app, ExpBar& bar, double share, std::function<void()> onComplet
     // After a crossing the cap waits at the start for the next level's fill.
     cap.onComplete = [&app, left] { app.expBarFillEnd.setX(left); };
   }
-  tweens.to(app.expBarFillEnd, platform::TweenTargets().x(left + 0.99 * share * width), std::move(cap));
+  app.callbacks.to(app.expBarFillEnd, platform::TweenTargets().x(left + 0.99 * share * width), std::move(cap));
 }
 
 // A cut-short move leaves the bar at the real values, without popups.
@@ -119,7 +118,7 @@ void animateExpBarSparkles(App& app) {
     options.easing = platform::Easing::OutSine;
     options.onComplete = [spark]() mutable { spark.removeSelf(); };
     options.onCancel = options.onComplete;
-    app.host->tweens().to(spark,
+    app.callbacks.to(spark,
                           platform::TweenTargets()
                               .x(randomBetween(app, edge - reach, edge + reach))
                               .y(randomBetween(app, y - reach, y + reach))

@@ -78,7 +78,7 @@ void fall(LevelUp& levelUp, platform::DisplayObject lock) {
   options.onCancel = [&levelUp] { cutShort(levelUp); };
   const double startY = onScreen.y;
   const double endY = 1.1 * app.host->viewport().actualContentHeight;
-  app.host->tweens().value(
+  levelUp.callbacks.value(
       {}, startY, endY,
       [lock](double y) mutable {
         if (lock.alive()) lock.setY(y);
@@ -102,7 +102,7 @@ void swing(LevelUp& levelUp, platform::DisplayObject lock, std::shared_ptr<int> 
   options.delta = true;
   options.onComplete = [&levelUp, lock, shakesLeft, direction] { swing(levelUp, lock, shakesLeft, -direction); };
   options.onCancel = [&levelUp] { cutShort(levelUp); };
-  levelUp.app.host->tweens().to(lock, platform::TweenTargets().x(direction * 2 * step), std::move(options));
+  levelUp.callbacks.to(lock, platform::TweenTargets().x(direction * 2 * step), std::move(options));
 }
 
 void shakeOff(LevelUp& levelUp, platform::DisplayObject lock) {
@@ -165,7 +165,7 @@ void animateLevelUnlock(LevelUp& levelUp, int /*gameNumber*/, const std::string&
   }
   const platform::DisplayObject lock = card->lock;
   scrollCarouselToCard(
-      app, card->card, [&levelUp, lock] { shakeOff(levelUp, lock); }, [&levelUp] { cutShort(levelUp); });
+      app, levelUp.callbacks, card->card, [&levelUp, lock] { shakeOff(levelUp, lock); }, [&levelUp] { cutShort(levelUp); });
 }
 
 }  // namespace sol

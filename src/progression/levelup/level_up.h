@@ -20,6 +20,9 @@ struct LevelUp {
   MenuCards cards;
   // The next step of the menu's experience bar.
   std::function<void()> animateExpBar = [this] { app.hookCalls.push_back("animateExpBar"); };
+
+  // Its animations; they end with it. Last, so that it goes first.
+  platform::CallbackScope callbacks{app.host};
 };
 
 struct LevelUpPopup {

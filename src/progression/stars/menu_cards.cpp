@@ -9,8 +9,8 @@ std::optional<CarouselCard> findCarouselCard(const MenuCards& cards, const std::
   return std::nullopt;
 }
 
-void scrollCarouselToCard(App& app, const platform::DisplayObject& card, std::function<void()> onComplete,
-                          std::function<void()> onCancel) {
+void scrollCarouselToCard(App& app, platform::CallbackScope& owner, const platform::DisplayObject& card,
+                          std::function<void()> onComplete, std::function<void()> onCancel) {
   constexpr double kScrollMs = 500;
   platform::ScrollView& view = *app.menuScrollView;
   view.scrollToPosition(-card.x() + 0.5 * app.cW, kScrollMs);
@@ -20,7 +20,7 @@ void scrollCarouselToCard(App& app, const platform::DisplayObject& card, std::fu
   options.time = kScrollMs;
   options.onComplete = std::move(onComplete);
   options.onCancel = std::move(onCancel);
-  app.host->tweens().value(
+  owner.value(
       view.content(), 0, 1, [](double) {}, std::move(options));
 }
 

@@ -35,8 +35,9 @@ std::optional<CarouselCard> findCarouselCard(const MenuCards& cards, const std::
 
 // Scrolls the menu's carousel so that content x = -cardX + 0.5 cW lies in
 // the middle, over 500 ms. A touch on the carousel or its removal meanwhile
-// cancels the scroll: onCancel runs instead of onComplete.
-void scrollCarouselToCard(App& app, const platform::DisplayObject& card, std::function<void()> onComplete,
-                          std::function<void()> onCancel);
+// cancels the scroll: onCancel runs instead of onComplete. The callbacks
+// belong to `owner` and end with it.
+void scrollCarouselToCard(App& app, platform::CallbackScope& owner, const platform::DisplayObject& card,
+                          std::function<void()> onComplete, std::function<void()> onCancel);
 
 }  // namespace sol

@@ -44,7 +44,7 @@ void flyStar(StarChain& chain, int star, const CarouselCard& card) {
   options.time = 2000;
   options.onComplete = [&chain] { flightEnded(chain); };
   options.onCancel = [&chain] { flightEnded(chain); };
-  app.host->tweens().to(
+  chain.callbacks.to(
       image,
       platform::TweenTargets().x(target.x()).y(target.y()).width(firstStar.width()).height(firstStar.height()).alpha(1),
       options);
@@ -79,7 +79,7 @@ void animateStarGained(StarChain& chain, int star, const std::string& game) {
   chain.busy = app.menuScrollView->content();
   const CarouselCard target = *card;
   scrollCarouselToCard(
-      app, target.card, [&chain, star, target] { flyStar(chain, star, target); },
+      app, chain.callbacks, target.card, [&chain, star, target] { flyStar(chain, star, target); },
       [&chain] { chain.busy = {}; });  // a cancelled scroll ends the chain until it is started again
 }
 

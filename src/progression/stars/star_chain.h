@@ -25,6 +25,9 @@ struct StarChain {
   // Alive while a flight (or the scroll before it) runs; a start meanwhile
   // is left to the running flight, which starts the chain again at its end.
   platform::DisplayObject busy;
+
+  // Its animations; they end with it. Last, so that it goes first.
+  platform::CallbackScope callbacks{app.host};
 };
 
 // Awards the first pending star with its flight, or hands over when none is

@@ -21,7 +21,7 @@ void removePrompt(App& app) {
 }
 
 void removePromptAfter(App& app, double milliseconds, std::function<void()> followUp = {}) {
-  app.host->performWithDelay(milliseconds, [&app, own = app.rateUsGroup, followUp = std::move(followUp)] {
+  app.callbacks.performWithDelay(milliseconds, [&app, own = app.rateUsGroup, followUp = std::move(followUp)] {
     if (app.rateUsGroup == own) removePrompt(app);
     if (followUp) followUp();
   });
@@ -101,7 +101,7 @@ void runPendingAction(RateUs& rateUs, const std::string& funct, const std::strin
     if (const auto type = returnGameType(name)) rateUs.startFreshGame(std::string(*type));
   } else if (funct == "backtomain") {
     app.currentTableConfiguration = TableConfiguration{};
-    app.host->performWithDelay(10, [&app] {
+    app.callbacks.performWithDelay(10, [&app] {
       if (app.showOptions) app.showOptions();
     });
   }

@@ -36,7 +36,7 @@ platform::DisplayObject launchParticle(WinSequence& sequence, int x, int y) {
   options.time = app.random.between(1500, 2500);
   options.onComplete = [particle]() mutable { particle.removeSelf(); };
   options.onCancel = options.onComplete;
-  app.host->tweens().to(particle, targets, std::move(options));
+  app.callbacks.to(particle, targets, std::move(options));
   return particle;
 }
 
@@ -62,7 +62,7 @@ void fireworksRound(WinSequence& sequence) {
     for (int b = 1; b <= kBurstsPerRound; ++b) {
       sequence.fireworkBursts.push_back(launchBurst(sequence));
       sequence.crackerTimers.push_back(
-          app.host->performWithDelay(b * kCrackerStepMs, [&app] { app.playSound("cracker"); }));
+          app.callbacks.performWithDelay(b * kCrackerStepMs, [&app] { app.playSound("cracker"); }));
     }
   }
   std::erase_if(sequence.fireworkBursts, lostAParticle);

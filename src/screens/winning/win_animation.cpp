@@ -31,7 +31,7 @@ void moveCard(WinSequence& sequence, CardImage& card, platform::Point target, do
   }
   card.xtarget = target.x;
   card.ytarget = target.y;
-  platform::TweenManager& tweens = sequence.app.host->tweens();
+  platform::CallbackScope& tweens = sequence.callbacks;
   platform::TweenOptions options;
   options.time = time;
   options.delay = delay;
@@ -114,7 +114,7 @@ void falling(WinSequence& sequence) {
     const double x = app.random.between(0, static_cast<int>(app.cW));
     moveCard(sequence, card, {x, card.picture.y() + app.cH}, kFallMs, static_cast<double>(i) * kFallStepMs);
   }
-  app.host->performWithDelay(kFallingScreenMs, [&sequence] { openScreenAfterAnimation(sequence); });
+  sequence.callbacks.performWithDelay(kFallingScreenMs, [&sequence] { openScreenAfterAnimation(sequence); });
 }
 
 struct ShieldRow {

@@ -43,6 +43,9 @@ struct WinSequence {
       [this](const std::string& funct, const std::string& gameName) {
         app.hookCalls.push_back("showRateUsPopup " + funct + (gameName.empty() ? "" : " " + gameName));
       };
+
+  // Its animations; they end with it. Last, so that it goes first.
+  platform::CallbackScope callbacks{app.host};
 };
 
 // Points the table's showWinningAnimation and the tick's winCountUpStep and

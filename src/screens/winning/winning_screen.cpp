@@ -76,7 +76,7 @@ void leaveWinningScreen(WinSequence& sequence, const std::string& funct, const s
   } else if (funct == "reshuffle") {
     if (const auto code = returnGameType(gameName)) startFreshGame(app, *code);
   } else {
-    app.host->performWithDelay(kMenuDelayMs, [&app] {
+    app.callbacks.performWithDelay(kMenuDelayMs, [&app] {
       if (app.showOptions) app.showOptions();
     });
   }

@@ -43,7 +43,7 @@ void growFace(const RunHandle& run, const std::string& name, int number, bool la
     face.setXScale(1);
     cancelAnimation(run);
   };
-  engine.app.host->tweens().to(face, platform::TweenTargets().xScale(1), grow);
+  engine.callbacks.to(face, platform::TweenTargets().xScale(1), grow);
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ void endAnimation(const RunHandle& run) {
   run->ended = true;
   TableEngine* engine = run->engine;
   engine->app.transiting = false;
-  engine->app.host->performWithDelay(kFollowUpDelayMs, [engine] { runFollowUpActions(*engine); });
+  engine->callbacks.performWithDelay(kFollowUpDelayMs, [engine] { runFollowUpActions(*engine); });
 }
 
 void cancelAnimation(const RunHandle& run) {
@@ -94,7 +94,7 @@ void turnCard(const RunHandle& run, const std::string& name, int number, TurnOpt
   if (column > 0) coverColumnCards(engine, column, cardsInColumn(deal, column) - options.arriving);
   if (!engine.view.pictures.reservePosition.empty()) updateRevealReserveShadow(engine);
 
-  platform::TweenManager& tweens = app.host->tweens();
+  platform::CallbackScope& tweens = engine.callbacks;
   platform::TweenOptions squeeze = cardTween(kHalfTurnMs);
   squeeze.onComplete = [run, name, number, last = options.last] { growFace(run, name, number, last); };
   squeeze.onCancel = [run, name, number] { snapCard(run, name, number, std::nullopt); };

@@ -64,8 +64,8 @@ void moveShadow(const RunHandle& run, platform::DisplayObject shadow, const Flig
     options.onComplete = [shadow]() mutable { shadow.setVisible(false); };
     options.onCancel = options.onComplete;
   }
-  appOf(run).host->tweens().to(shadow, platform::TweenTargets().x(flight.target.x + offset).y(flight.target.y + offset),
-                               options);
+  run->engine->callbacks.to(shadow, platform::TweenTargets().x(flight.target.x + offset).y(flight.target.y + offset),
+                            options);
 }
 
 void fly(const RunHandle& run, const CardRecord& card, const Flight& flight) {
@@ -84,7 +84,7 @@ void fly(const RunHandle& run, const CardRecord& card, const Flight& flight) {
       snapCard(run, name, number, target);
     };
   }
-  appOf(run).host->tweens().to(
+  run->engine->callbacks.to(
       image->picture, platform::TweenTargets().x(flight.target.x).y(flight.target.y).xScale(1).yScale(1), options);
   moveShadow(run, image->shadow, flight);
 }

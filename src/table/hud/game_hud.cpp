@@ -136,7 +136,7 @@ std::vector<HudButton*> sideButtons(TableHud& hud) {
 
 void slide(TableEngine& engine, double dx, double pegTurn, std::string during, std::string after) {
   TableHud& hud = engine.view.hud;
-  platform::TweenManager& tweens = engine.app.host->tweens();
+  platform::CallbackScope& tweens = engine.callbacks;
   hud.leftPegState = std::move(during);
   platform::TweenOptions turn;
   turn.time = kSlideMs;

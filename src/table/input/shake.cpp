@@ -23,8 +23,8 @@ void shakeLeft(const SwingHandle& swing);
 void endSequence(TableEngine* engine) {
   App& app = engine->app;
   app.currentTableConfiguration.moveStack.clear();
-  app.host->performWithDelay(kRedrawAfterMs,
-                             [&app] { app.updateTableViewFrame(app.currentTableConfiguration, ""); });
+  engine->callbacks.performWithDelay(kRedrawAfterMs,
+                                     [&app] { app.updateTableViewFrame(app.currentTableConfiguration, ""); });
 }
 
 void swingBy(const SwingHandle& swing, double share, double ms, std::function<void()> then) {
@@ -34,7 +34,7 @@ void swingBy(const SwingHandle& swing, double share, double ms, std::function<vo
   options.tag = kShakeTag;
   options.onComplete = std::move(then);
   const double dx = share * swing->object.contentWidth();
-  swing->engine->app.host->tweens().to(swing->object, platform::TweenTargets().x(dx), options);
+  swing->engine->callbacks.to(swing->object, platform::TweenTargets().x(dx), options);
 }
 
 void shakeRight(const SwingHandle& swing) {

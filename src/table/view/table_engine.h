@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/state/app_state.h"
+#include "platform/runtime/callback_scope.h"
 #include "platform/touch/touch_event.h"
 #include "table/view/table_view_state.h"
 
@@ -92,6 +93,10 @@ struct TableEngine {
   std::function<void()> cancelAllAnimations = [this] {
     if (app.host != nullptr) app.host->tweens().cancelAll();
   };
+
+  // The engine's card moves, turns, shakes and delayed steps; they end with
+  // it. Last, so that it goes before what its callbacks use.
+  platform::CallbackScope callbacks{app.host};
 
  private:
   void note(std::string call) { app.hookCalls.push_back(std::move(call)); }

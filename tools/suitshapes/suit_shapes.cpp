@@ -1,8 +1,8 @@
-#include "suit_shapes.h"
+#include "suitshapes/suit_shapes.h"
 
 #include <numbers>
 
-namespace sol::cardgen {
+namespace sol::suits {
 
 namespace {
 
@@ -84,4 +84,4 @@ void appendSuitPath(cairo_t* cr, char suit, double cx, double cy, double height,
   cairo_restore(cr);
 }
 
-}  // namespace sol::cardgen
+}  // namespace sol::suits

@@ -1,8 +1,11 @@
 #pragma once
 
+// The four suit symbols, drawn once for every picture of the tools: the
+// card faces and the common sheet's icons and miniature cards.
+
 #include <cairo.h>
 
-namespace sol::cardgen {
+namespace sol::suits {
 
 // Adds the outline of a suit symbol to the current path: centred on (cx, cy),
 // `height` pixels tall, upright or turned upside down. Suits: 'D' diamonds,
@@ -15,4 +18,4 @@ double suitAspect(char suit);
 
 bool isRedSuit(char suit);
 
-}  // namespace sol::cardgen
+}  // namespace sol::suits
