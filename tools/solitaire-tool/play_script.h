@@ -70,6 +70,10 @@ struct ParsedScript {
 ParsedScript parseScript(std::istream& in);
 ParsedScript parseScript(std::string_view text);
 
+// The longest `wait`: an hour of the virtual clock, far past any timer of
+// the game (the bonus bar counts 600 seconds).
+inline constexpr double kLongestWaitMs = 3'600'000;
+
 // The zones a card can be dragged onto, as the script names them.
 bool isDropZone(std::string_view zone);
 
