@@ -23,7 +23,9 @@ fi
 
 CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DSOLITAIRE_FUZZ=ON -DSOLITAIRE_TESTS=OFF -DSOLITAIRE_BENCH=OFF
-cmake --build "$build" --parallel "${JOBS:-4}" --target "${harnesses[@]/%/_fuzzer}"
+# The asset tools that run during the build are instrumented too; the leaks
+# of the libraries they draw with are not ours to find.
+ASAN_OPTIONS=detect_leaks=0 cmake --build "$build" --parallel "${JOBS:-4}" --target "${harnesses[@]/%/_fuzzer}"
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 status=0

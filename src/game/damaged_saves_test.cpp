@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <sstream>
@@ -15,6 +14,7 @@
 
 #include "app/catalogue/table_templates.h"
 #include "app/persistence/save_and_load.h"
+#include "app/persistence/temp_folder_test_support.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"
 #include "records/save_document.h"
@@ -26,22 +26,8 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-std::string readText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void writeText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-std::vector<std::string> asideCopies(const fs::path& folder, const std::string& name) {
-  std::vector<std::string> copies;
-  for (int n = 1; fs::exists(folder / (name + ".bad." + std::to_string(n))); ++n) {
-    copies.push_back(readText(folder / (name + ".bad." + std::to_string(n))));
-  }
-  return copies;
-}
+using testing::asideCopies;
+using testing::writeText;
 
 // A klondike deal with every card in the columns, the aces on a foundation.
 TableConfiguration savedDeal() {
