@@ -10,6 +10,7 @@
 //
 // ZONE is one of columns, base, emptyCell, reserve, pileshow, pile; INDEX
 // counts from 1. NAME of shot and dump is a plain file name (no folders).
+// MS of wait runs from 0 to kLongestWaitMs.
 
 #include <iosfwd>
 #include <string>
