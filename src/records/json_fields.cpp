@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "records/json_excerpt.h"
+
 namespace sol {
 
 using nlohmann::json;
@@ -53,7 +55,7 @@ const json* FieldReader::find(std::string_view key) {
 const json* FieldReader::findRecord(std::string_view key) {
   const json* value = find(key);
   if (value != nullptr && !value->is_object()) {
-    problems_.push_back(pathOf(key) + ": " + value->dump() + " is not a record; start values kept");
+    problems_.push_back(pathOf(key) + ": " + jsonExcerpt(*value) + " is not a record; start values kept");
     return nullptr;
   }
   return value;
@@ -61,9 +63,9 @@ const json* FieldReader::findRecord(std::string_view key) {
 
 void FieldReader::reportUnfit(std::string_view key, std::string_view expected, const json& kept) {
   const auto found = object_.find(std::string(key));
-  const std::string value = found == object_.end() ? "nothing" : found->dump();
+  const std::string value = found == object_.end() ? "nothing" : jsonExcerpt(*found);
   problems_.push_back(pathOf(key) + ": " + value + " is not " + std::string(expected) + "; kept " +
-                      kept.dump());
+                      jsonExcerpt(kept));
 }
 
 bool FieldReader::readFlag(std::string_view key, bool& into) {
@@ -79,27 +81,29 @@ bool FieldReader::readFlag(std::string_view key, bool& into) {
   return true;
 }
 
-bool FieldReader::readWhole(std::string_view key, int& into, int minimum) {
+bool FieldReader::readWhole(std::string_view key, int& into, int minimum, int maximum) {
   const json* value = find(key);
   if (value == nullptr) {
     return false;
   }
-  const auto whole = wholeNumber(*value, minimum, INT32_MAX);
+  const auto whole = wholeNumber(*value, minimum, maximum);
   if (!whole) {
-    reportUnfit(key, "a whole number from " + std::to_string(minimum), into);
+    reportUnfit(key, "a whole number from " + std::to_string(minimum) + " to " + std::to_string(maximum),
+                into);
     return false;
   }
   into = *whole;
   return true;
 }
 
-bool FieldReader::readNumber(std::string_view key, double& into) {
+bool FieldReader::readNumber(std::string_view key, double& into, double minimum, double maximum) {
   const json* value = find(key);
   if (value == nullptr) {
     return false;
   }
-  if (!value->is_number() || !std::isfinite(value->get<double>())) {
-    reportUnfit(key, "a number", into);
+  const bool fits = value->is_number() && value->get<double>() >= minimum && value->get<double>() <= maximum;
+  if (!fits) {
+    reportUnfit(key, "a number from " + jsonExcerpt(minimum) + " to " + jsonExcerpt(maximum), into);
     return false;
   }
   into = value->get<double>();

@@ -14,6 +14,7 @@ namespace sol {
 using Problems = std::vector<std::string>;
 
 // A whole number within [minimum, maximum], also from a float without a fraction.
+// Messages quote saved values through jsonExcerpt, never whole.
 std::optional<int> wholeNumber(const nlohmann::json& value, int minimum, int maximum);
 
 // Reads the fields of one saved object, each on its own: a missing or unfit
@@ -28,8 +29,9 @@ class FieldReader {
 
   // Each returns true when it took the saved value.
   bool readFlag(std::string_view key, bool& into);
-  bool readWhole(std::string_view key, int& into, int minimum = 0);
-  bool readNumber(std::string_view key, double& into);
+  // Numbers within [minimum, maximum]; any other value is unfit.
+  bool readWhole(std::string_view key, int& into, int minimum, int maximum);
+  bool readNumber(std::string_view key, double& into, double minimum, double maximum);
   bool readChoice(std::string_view key, std::string& into,
                   std::span<const std::string_view> choices);
 

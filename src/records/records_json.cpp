@@ -5,6 +5,9 @@
 #include <limits>
 
 #include "records/card_functions.h"
+#include "records/json_excerpt.h"
+#include "records/star_rules.h"
+#include "records/value_ranges.h"
 
 namespace sol {
 
@@ -33,7 +36,7 @@ std::optional<CardRecord> decodeCard(const json& saved, const std::string& where
   const auto numberValue =
       number == saved.end() ? std::nullopt : wholeNumber(*number, 1, std::numeric_limits<int>::max());
   if (!nameFits || revealed == saved.end() || !revealed->is_boolean() || !numberValue) {
-    problems.push_back(where + ": " + saved.dump() + " is not a card");
+    problems.push_back(where + ": " + jsonExcerpt(saved) + " is not a card");
     return std::nullopt;
   }
   card.name = name->get<std::string>();
@@ -159,10 +162,10 @@ std::optional<TableConfiguration> decodeTableConfiguration(const json& saved,
   }
   FieldReader fields(saved, "currentTableConfiguration", problems);
   fields.readFlag("askedToComplete", deal.askedToComplete);
-  fields.readWhole("pilecyclesleft", deal.pilecyclesleft);
-  fields.readNumber("currentScore", deal.currentScore);
-  fields.readWhole("currentTime", deal.currentTime);
-  if (saved.contains("bookedTime")) fields.readWhole("bookedTime", deal.bookedTime);
+  fields.readWhole("pilecyclesleft", deal.pilecyclesleft, 0, defaults.pilecyclesleft);
+  fields.readNumber("currentScore", deal.currentScore, -kMostScore, kMostScore);
+  fields.readWhole("currentTime", deal.currentTime, 0, kMostSeconds);
+  if (saved.contains("bookedTime")) fields.readWhole("bookedTime", deal.bookedTime, 0, kMostSeconds);
   // More booked than played would take time off the totals later.
   deal.bookedTime = std::min(deal.bookedTime, deal.currentTime);
   const bool zonesFit = readZone(saved, "columns", deal.columns, decodeCardLists, problems) &&
@@ -183,53 +186,87 @@ std::optional<TableConfiguration> decodeTableConfiguration(const json& saved,
 
 namespace {
 
-void decodeStars(const json& saved, const std::string& where, std::array<bool, 5>& stars,
-                 Problems& problems) {
-  if (!saved.is_array()) {
-    problems.push_back(where + ": not a list of five flags; no star restored");
-    return;
+using StarFlags = std::array<bool, kStarsPerGame>;
+
+// The flags that can be read; the others are marked in `unread`.
+StarFlags decodeStars(const json* saved, const std::string& where, StarFlags& unread, Problems& problems) {
+  StarFlags stars{};
+  unread.fill(true);
+  if (saved == nullptr) {
+    return stars;
+  }
+  if (!saved->is_array()) {
+    problems.push_back(where + ": " + jsonExcerpt(*saved) + " is not a list of five flags");
+    return stars;
   }
   for (std::size_t i = 0; i < stars.size(); ++i) {
-    if (i < saved.size() && saved[i].is_boolean()) {
-      stars[i] = saved[i].get<bool>();
-    } else {
-      problems.push_back(where + "[" + std::to_string(i + 1) + "]: not a flag; kept false");
+    if (i < saved->size() && (*saved)[i].is_boolean()) {
+      stars[i] = (*saved)[i].get<bool>();
+      unread[i] = false;
     }
+  }
+  return stars;
+}
+
+// A flag that could not be read is what the game's statistics prove: a star
+// they prove was awarded when it was earned, and is not awarded again.
+void restoreProvenStars(GameStatistics& game, const StarFlags& unread, std::optional<int> referenceScore,
+                        const std::string& where, Problems& problems) {
+  for (std::size_t i = 0; i < game.stars.size(); ++i) {
+    if (!unread[i]) continue;
+    const int star = static_cast<int>(i) + 1;
+    game.stars[i] = referenceScore && starConditionHolds(star, game, *referenceScore);
+    problems.push_back(where + "[" + std::to_string(star) + "]: not a flag; taken from the statistics: " +
+                       (game.stars[i] ? "earned" : "not earned"));
   }
 }
 
-GameStatistics decodeGame(const json& saved, const std::string& where, Problems& problems) {
+GameStatistics decodeGame(const json& saved, const std::string& where, std::optional<int> referenceScore,
+                          Problems& problems) {
   GameStatistics game;
   FieldReader fields(saved, where, problems);
-  fields.readWhole("games_played", game.games_played);
-  fields.readWhole("games_won", game.games_won);
-  fields.readWhole("total_time_played", game.total_time_played);
-  fields.readNumber("maxscore", game.maxscore);
-  if (const json* stars = fields.find("stars")) {
-    decodeStars(*stars, fields.pathOf("stars"), game.stars, problems);
-  }
+  fields.readWhole("games_played", game.games_played, 0, kMostDeals);
+  fields.readWhole("games_won", game.games_won, 0, kMostDeals);
+  fields.readWhole("total_time_played", game.total_time_played, 0, kMostSeconds);
+  fields.readNumber("maxscore", game.maxscore, 0, kMostBestScore);
+  StarFlags unread{};
+  game.stars = decodeStars(fields.find("stars"), fields.pathOf("stars"), unread, problems);
+  restoreProvenStars(game, unread, referenceScore, fields.pathOf("stars"), problems);
   return game;
 }
 
 }  // namespace
 
-void applySavedStatistics(const json& saved, Statistics& statistics, Problems& problems) {
+void applySavedStatistics(const json& saved, Statistics& statistics, const ReferenceScore& referenceScore,
+                          Problems& problems) {
   if (!saved.is_object()) {
     problems.push_back("gatheredData: not a record; start values kept");
     return;
   }
   FieldReader fields(saved, "gatheredData", problems);
-  fields.readWhole("allGamesPlayed", statistics.allGamesPlayed);
-  fields.readWhole("allGamesWon", statistics.allGamesWon);
-  fields.readWhole("allTimePlayed", statistics.allTimePlayed);
-  fields.readWhole("allCardsDealt", statistics.allCardsDealt);
-  fields.readWhole("expPoints", statistics.expPoints);
+  fields.readWhole("allGamesPlayed", statistics.allGamesPlayed, 0, kMostDeals);
+  fields.readWhole("allGamesWon", statistics.allGamesWon, 0, kMostDeals);
+  fields.readWhole("allTimePlayed", statistics.allTimePlayed, 0, kMostSeconds);
+  fields.readWhole("allCardsDealt", statistics.allCardsDealt, 0, kMostCardsDealt);
+  fields.readWhole("expPoints", statistics.expPoints, 0, kMostExperience);
   for (auto& [key, game] : statistics.games) {
     if (const json* savedGame = fields.findRecord(key)) {
-      game = decodeGame(*savedGame, fields.pathOf(key), problems);
+      game = decodeGame(*savedGame, fields.pathOf(key), referenceScore(key), problems);
     }
   }
 }
+
+namespace {
+
+// The thresholds are the game's own; a file that says otherwise is damaged.
+void checkThreshold(FieldReader& fields, std::string_view key, int own) {
+  const json* saved = fields.find(key);
+  if (saved != nullptr && wholeNumber(*saved, own, own) != own) {
+    fields.reportUnfit(key, "the game's own threshold", own);
+  }
+}
+
+}  // namespace
 
 void applySavedAchievements(const json& saved, AchievementRecords& records, Problems& problems) {
   if (!saved.is_object()) {
@@ -245,12 +282,12 @@ void applySavedAchievements(const json& saved, AchievementRecords& records, Prob
     FieldReader recordFields(*savedRecord, fields.pathOf(id), problems);
     recordFields.readFlag("shown", record.shown);
     recordFields.readFlag("unlocked", record.unlocked);
-    recordFields.readWhole("currentStep", record.currentStep, std::numeric_limits<int>::min());
-    recordFields.readWhole("maxSteps", record.maxSteps, 1);
+    // Below 0 only as far as a tier not reached yet can lie below its start.
+    const int lowest = -record.total.value_or(record.maxSteps);
+    recordFields.readWhole("currentStep", record.currentStep, lowest, record.maxSteps);
+    checkThreshold(recordFields, "maxSteps", record.maxSteps);
     if (record.total) {
-      int total = *record.total;
-      recordFields.readWhole("total", total);
-      record.total = total;
+      checkThreshold(recordFields, "total", *record.total);
     }
   }
 }

@@ -7,7 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <optional>
+#include <string_view>
 
 #include "records/achievement_record.h"
 #include "records/json_fields.h"
@@ -32,13 +34,20 @@ std::optional<TableConfiguration> decodeTableConfiguration(const nlohmann::json&
                                                            const TableConfiguration& defaults,
                                                            Problems& problems);
 
+// The reference top score of a game key (nothing for an unknown key).
+using ReferenceScore = std::function<std::optional<int>(std::string_view game)>;
+
 // Lays a saved statistics record over the live one: the five totals, and
 // each game's record whole (field by field) for the games the live record
-// has. Nothing else is taken, the nested tutorial_1_shown included.
-void applySavedStatistics(const nlohmann::json& saved, Statistics& statistics, Problems& problems);
+// has. Nothing else is taken, the nested tutorial_1_shown included. Every
+// number must lie in the range play can reach. A star flag that cannot be
+// read is taken from what the game's statistics prove.
+void applySavedStatistics(const nlohmann::json& saved, Statistics& statistics, const ReferenceScore& referenceScore,
+                          Problems& problems);
 
 // Replaces each live achievement record by its saved one, field by field;
-// records the file lacks keep their start values.
+// records the file lacks keep their start values. The thresholds (maxSteps,
+// total) stay the live records' own: a saved one that differs is damage.
 void applySavedAchievements(const nlohmann::json& saved, AchievementRecords& records,
                             Problems& problems);
 

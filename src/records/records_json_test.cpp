@@ -41,7 +41,9 @@ TEST(TableConfigurationJson, ReadsBackWhatItWritesWithAnEmptyChain) {
   auto deal = smallDeal();
   deal.previousStates = std::make_shared<const TableConfiguration>(smallDeal());
   Problems problems;
-  const auto back = decodeTableConfiguration(json(deal), TableConfiguration{}, problems);
+  TableConfiguration blank;
+  blank.pilecyclesleft = 2;  // no deal has more redeals left than its game allows
+  const auto back = decodeTableConfiguration(json(deal), blank, problems);
   ASSERT_TRUE(back);
   EXPECT_TRUE(problems.empty());
   EXPECT_EQ(back->previousStates, nullptr);
@@ -108,6 +110,9 @@ TEST(TableConfigurationJson, ADamagedSelectionIsOnlyForgotten) {
   EXPECT_TRUE(back->moveStack.empty());
 }
 
+// Every game's reference top score is 1000 here.
+std::optional<int> referenceOf(std::string_view) { return 1000; }
+
 Statistics twoGameStatistics() {
   Statistics statistics;
   statistics.games["alaska"] = {};
@@ -127,7 +132,7 @@ TEST(StatisticsJson, ReadsBackWhatItWrites) {
   EXPECT_EQ(document["alaska"]["maxscore"].dump(), "0");
   Statistics live = twoGameStatistics();
   Problems problems;
-  applySavedStatistics(document, live, problems);
+  applySavedStatistics(document, live, referenceOf, problems);
   EXPECT_TRUE(problems.empty());
   EXPECT_EQ(live, saved);
 }
@@ -143,10 +148,12 @@ TEST(StatisticsJson, UnfitValuesFallBackFieldByField) {
   Statistics live = twoGameStatistics();
   live.games["alaska"].games_played = 9;
   Problems problems;
-  applySavedStatistics(document, live, problems);
+  applySavedStatistics(document, live, referenceOf, problems);
   EXPECT_EQ(live.expPoints, 1);
   EXPECT_EQ(live.allGamesWon, 4);
-  EXPECT_EQ(live.games["yukon"], (GameStatistics{2, 0, 60, 0, {true, false, true, false, false}}));
+  // Unreadable star flags are what the statistics prove: two deals played
+  // earn star 4; no win and no best score earn nothing more.
+  EXPECT_EQ(live.games["yukon"], (GameStatistics{2, 0, 60, 0, {true, false, true, true, false}}));
   EXPECT_EQ(live.games["alaska"].games_played, 9);
   EXPECT_EQ(problems.size(), 7u);
 }
@@ -157,7 +164,56 @@ TEST(AchievementJson, TotalIsWrittenOnlyWhereItExists) {
   EXPECT_FALSE(json(AchievementRecord{false, false, 0, 15, std::nullopt}).contains("total"));
 }
 
-TEST(AchievementJson, RecordsMissingFromTheFileKeepTheirStart) {
+TEST(StatisticsJson, UnreadableStarFlagsAreWhatTheStatisticsProve) {
+  Statistics saved = twoGameStatistics();
+  saved.games["yukon"] = {12, 11, 4000, 650, {true, true, true, true, true}};
+  json document = saved;
+  document["yukon"]["stars"] = "*****";
+  Statistics live = twoGameStatistics();
+  Problems problems;
+  applySavedStatistics(document, live, referenceOf, problems);
+  // 12 deals prove star 4, 650 stars 3 and 1 (300 and 600), 11 wins stars 5 and 2.
+  EXPECT_EQ(live.games["yukon"].stars, (std::array<bool, 5>{true, true, true, true, true}));
+  document["yukon"]["maxscore"] = 450;
+  document["yukon"]["games_won"] = 3;
+  live = twoGameStatistics();
+  applySavedStatistics(document, live, referenceOf, problems);
+  EXPECT_EQ(live.games["yukon"].stars, (std::array<bool, 5>{false, false, true, true, true}));
+}
+
+TEST(StatisticsJson, NumbersBeyondWhatPlayReachesAreUnfit) {
+  struct Case {
+    const char* key;
+    json value;
+  };
+  const Case cases[] = {{"games_played", 2147483647}, {"games_won", 10000001}, {"total_time_played", 1.5e9},
+                        {"maxscore", 1e308},          {"maxscore", -1},         {"games_played", 1e300}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + c.value.dump());
+    Statistics saved = twoGameStatistics();
+    saved.games["yukon"] = {3, 2, 400, 520, {true, false, true, false, false}};
+    json document = saved;
+    document["yukon"][c.key] = c.value;
+    Statistics live = twoGameStatistics();
+    Problems problems;
+    applySavedStatistics(document, live, referenceOf, problems);
+    ASSERT_EQ(problems.size(), 1u);
+    json expected = saved.games["yukon"];
+    expected[c.key] = json(GameStatistics{})[c.key];  // falls back alone
+    EXPECT_EQ(json(live.games["yukon"]), expected);
+  }
+  json document = twoGameStatistics();
+  document["expPoints"] = 2147483647;
+  document["allCardsDealt"] = 2147483647;
+  Statistics live = twoGameStatistics();
+  Problems problems;
+  applySavedStatistics(document, live, referenceOf, problems);
+  EXPECT_EQ(live.expPoints, 1);
+  EXPECT_EQ(live.allCardsDealt, 0);
+  EXPECT_EQ(problems.size(), 2u);
+}
+
+TEST(AchievementJson, ThresholdsAreTheGamesOwnNotTheFiles) {
   AchievementRecords live{{"achievement_1_1", {false, false, 0, 5, 5}},
                           {"achievement_3_1", {false, false, 0, 15, std::nullopt}}};
   const json document = json::parse(
@@ -165,9 +221,9 @@ TEST(AchievementJson, RecordsMissingFromTheFileKeepTheirStart) {
                                               "maxSteps": 7, "total": 9}}})");
   Problems problems;
   applyGCDataDocument(document, live, problems);
-  EXPECT_EQ(live["achievement_1_1"], (AchievementRecord{true, true, -2, 7, 9}));
+  EXPECT_EQ(live["achievement_1_1"], (AchievementRecord{true, true, -2, 5, 5}));
   EXPECT_EQ(live["achievement_3_1"], (AchievementRecord{false, false, 0, 15, std::nullopt}));
-  EXPECT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems.size(), 3u);  // 3_1 missing, 1_1's maxSteps and total
 }
 
 }  // namespace

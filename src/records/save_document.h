@@ -7,6 +7,7 @@
 
 #include "records/achievement_record.h"
 #include "records/json_fields.h"
+#include "records/records_json.h"
 #include "records/settings.h"
 #include "records/statistics.h"
 #include "records/table_configuration.h"
@@ -23,7 +24,7 @@ nlohmann::json encodeSaveDocument(const TableConfiguration& deal, const Settings
 // visibilityTut and tutorial_1_shown (false), which fall back to those values.
 // The top-level tutorial_1_shown is the one that counts.
 void applySaveDocument(const nlohmann::json& document, Settings& settings, Statistics& statistics,
-                       Problems& problems);
+                       const ReferenceScore& referenceScore, Problems& problems);
 
 // {"achievData": {...}} with the records under their identifiers.
 nlohmann::json encodeGCDataDocument(const AchievementRecords& records);

@@ -28,7 +28,8 @@ void checkPainters(const FrameTable& table, const Registry& painters) {
       ok = false;
     }
   }
-  for (const auto& [name, painter] : painters) {
+  for (const auto& entry : painters) {
+    const std::string& name = entry.first;  // clang 14 cannot capture a structured binding
     const bool listed = std::any_of(table.frames.begin(), table.frames.end(),
                                     [&](const FrameEntry& f) { return f.name == name; });
     if (!listed) {

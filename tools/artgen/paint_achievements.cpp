@@ -2,7 +2,6 @@
 // emblem (stars, wins, games won, level, high score) and the tier's target.
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "painters.h"
@@ -12,7 +11,6 @@ namespace artgen {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 struct Metal {
   const char* light;

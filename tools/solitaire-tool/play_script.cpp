@@ -94,7 +94,10 @@ Reading readCard(const Words& words) {
 Reading readWait(const Words& words) {
   if (words.size() != 2) return fail("wait takes MS");
   const auto milliseconds = parseNumber<double>(words[1]);
-  if (!milliseconds || *milliseconds < 0) return fail("wait: MS must be a number from 0");
+  if (!milliseconds || *milliseconds < 0 || *milliseconds > kLongestWaitMs) {
+    return fail("wait: MS must be a number from 0 to " + std::to_string(static_cast<int>(kLongestWaitMs)) + ", not \"" +
+                words[1].substr(0, 20) + "\"");
+  }
   return {Wait{*milliseconds}, {}};
 }
 

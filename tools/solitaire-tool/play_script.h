@@ -15,6 +15,7 @@
 // now) and NAME.gc.json ("gcdata.json"). press presses the button on screen
 // whose action word is WORD (see kPressWords); "slide" is the arrow that
 // slides the in-game buttons out.
+// MS of wait runs from 0 to kLongestWaitMs.
 
 #include <array>
 #include <iosfwd>
@@ -86,6 +87,10 @@ struct ParsedScript {
 // Reads the whole script; stops at the first malformed line.
 ParsedScript parseScript(std::istream& in);
 ParsedScript parseScript(std::string_view text);
+
+// The longest `wait`: an hour of the virtual clock, far past any timer of
+// the game (the bonus bar counts 600 seconds).
+inline constexpr double kLongestWaitMs = 3'600'000;
 
 // The zones a card can be dragged onto, as the script names them.
 bool isDropZone(std::string_view zone);

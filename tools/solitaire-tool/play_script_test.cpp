@@ -56,6 +56,8 @@ TEST(PlayScript, TheFirstMalformedLineIsNamedByItsNumber) {
       "undo 2",
       "wait",
       "wait -5",
+      "wait 1e300",
+      "wait 3600001",
       "shot",
       "shot ../outside",
       "dump .hidden",

@@ -1,8 +1,10 @@
 #include "app/persistence/save_and_load.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 
+#include "app/catalogue/games_catalogue.h"
 #include "app/persistence/saved_deal.h"
 #include "platform/storage/storage.h"
 #include "records/save_document.h"
@@ -13,7 +15,7 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-enum class ReadOutcome { missing, unreadable, undecodable, decoded };
+enum class ReadOutcome { missing, unreadable, oversized, undecodable, decoded };
 
 struct ReadResult {
   ReadOutcome outcome = ReadOutcome::missing;
@@ -29,9 +31,15 @@ ReadResult readJsonFile(const fs::path& path) {
     return {ReadOutcome::unreadable, {}};
   }
   const auto size = fs::file_size(path, error);
+  if (error) {
+    return {ReadOutcome::unreadable, {}};
+  }
+  if (size > kMostSaveFileBytes) {
+    return {ReadOutcome::oversized, {}};
+  }
   std::ifstream in(path, std::ios::binary);
-  std::string text(error ? 0 : size, '\0');
-  if (error || !in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+  std::string text(size, '\0');
+  if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
     return {ReadOutcome::unreadable, {}};
   }
   json document = json::parse(text, nullptr, false);
@@ -41,17 +49,35 @@ ReadResult readJsonFile(const fs::path& path) {
   return {ReadOutcome::decoded, std::move(document)};
 }
 
+// The number N of "<name>.bad.N", or 0 for any other file name.
+unsigned long asideNumber(const std::string& fileName, const std::string& prefix) {
+  if (!fileName.starts_with(prefix) || fileName.size() == prefix.size() || fileName.size() > prefix.size() + 9) {
+    return 0;
+  }
+  const std::string digits = fileName.substr(prefix.size());
+  if (digits.find_first_not_of("0123456789") != std::string::npos) {
+    return 0;
+  }
+  return std::stoul(digits);
+}
+
+// "<name>.bad.N", N one above every earlier copy, so that no damaged
+// original is ever overwritten and the newest has the largest number.
 fs::path asidePath(const fs::path& path) {
-  fs::path aside = path;
-  aside += ".bad";
-  return aside;
+  const std::string prefix = path.filename().string() + ".bad.";
+  unsigned long newest = 0;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(path.parent_path(), error)) {
+    newest = std::max(newest, asideNumber(entry.path().filename().string(), prefix));
+  }
+  return path.parent_path() / (prefix + std::to_string(newest + 1));
 }
 
 void setAside(const fs::path& path, bool keepOriginal) {
   std::error_code error;
   const fs::path aside = asidePath(path);
   if (keepOriginal) {
-    fs::copy_file(path, aside, fs::copy_options::overwrite_existing, error);
+    fs::copy_file(path, aside, fs::copy_options::none, error);
   } else {
     fs::rename(path, aside, error);
   }
@@ -63,16 +89,36 @@ void setAside(const fs::path& path, bool keepOriginal) {
   }
 }
 
+// A save interrupted between writing its temporary file and the rename
+// leaves that file behind; the save file itself is still whole.
+void removeStrayTemporary(const fs::path& path) {
+  fs::path temporary = path;
+  temporary += ".tmp";
+  std::error_code error;
+  if (!fs::is_regular_file(fs::symlink_status(temporary, error))) {
+    return;
+  }
+  if (fs::remove(temporary, error)) {
+    std::cerr << "solitaire: removed " << temporary.filename() << ", left by an interrupted save\n";
+  }
+}
+
 // Reads one save file and hands its document to `apply`; reports and sets
 // the file aside as its outcome requires.
 template <typename Apply>
 void loadFile(const fs::path& path, Apply apply) {
+  removeStrayTemporary(path);
   ReadResult read = readJsonFile(path);
   switch (read.outcome) {
     case ReadOutcome::missing:
       return;
     case ReadOutcome::unreadable:
       std::cerr << "solitaire: could not read " << path << "; start values are used\n";
+      return;
+    case ReadOutcome::oversized:
+      std::cerr << "solitaire: " << path << " is larger than any save can be; it is set aside unread and "
+                << "start values are used\n";
+      setAside(path, false);
       return;
     case ReadOutcome::undecodable:
       std::cerr << "solitaire: " << path << " is damaged (not a JSON record); start values are used\n";
@@ -98,7 +144,7 @@ void applyDataDocument(App& app, const json& document, Problems& problems) {
       app.currentTableConfiguration = std::move(*deal);
     }
   }
-  applySaveDocument(document, app.settings, app.gatheredData, problems);
+  applySaveDocument(document, app.settings, app.gatheredData, maxScoresPerGame, problems);
 }
 
 // A failed save keeps the previous file whole; the player is told why on stderr.

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstdint>
+
 #include "app/state/app_state.h"
 
 namespace sol {
 
 inline constexpr const char* kSaveFileName = "data.json";
 inline constexpr const char* kAchievementsFileName = "gcdata.json";
+// No save comes near this size (a deal and the statistics take a few
+// kilobytes); a larger file is damage and is set aside unread.
+inline constexpr std::uintmax_t kMostSaveFileBytes = 1 << 20;
 
 // Writes the settings, flags, statistics and the deal in progress (without
 // its undo chain) to "data.json" in the documents folder, atomically. A
@@ -17,11 +22,13 @@ bool saveGame(const App& app);
 bool saveGCData(const App& app);
 
 // Restores what the two files hold over the start values. A missing file is
-// a first start. A file that does not decode is set aside as "<name>.bad"
-// and the start values are used; a file with values that are missing or
-// unfit has them fall back field by field, and a copy of it is set aside
-// too, so that the next save cannot destroy what the player earned. Every
-// fallback is reported on stderr.
+// a first start. A file that does not decode, or is too large to be a save,
+// is set aside as "<name>.bad.N" (N counting up, so earlier copies stay) and
+// the start values are used; a file with values that are missing, unfit or
+// out of the range play reaches has them fall back field by field, and a
+// copy of it is set aside too, so that the next save cannot destroy what the
+// player earned. Every fallback is reported on stderr. A temporary file left
+// by an interrupted save is removed.
 void loadGame(App& app);
 
 // Called by the per-frame tick; there is nothing to do.

@@ -13,6 +13,7 @@ namespace sol {
 namespace {
 
 using nlohmann::json;
+using testing::asideCopies;
 using testing::readText;
 using testing::writeText;
 
@@ -103,7 +104,7 @@ TEST_F(SaveFiles, EverythingComesBackAfterARestartButTheUndoChain) {
   EXPECT_EQ(restarted->currentTableConfiguration.previousStates, nullptr);
   player->currentTableConfiguration.previousStates = nullptr;
   EXPECT_EQ(restarted->currentTableConfiguration, player->currentTableConfiguration);
-  EXPECT_FALSE(std::filesystem::exists(folder / "data.json.bad"));
+  EXPECT_TRUE(asideCopies(folder.path(), kSaveFileName).empty());
 }
 
 TEST_F(SaveFiles, AfterAWonDealNoDealIsSaved) {
@@ -148,7 +149,7 @@ TEST_F(SaveFiles, MissingKeysTakeTheirDefaults) {
     const std::string key = c.key;
     EXPECT_EQ(app->settings.pickedBackground == "hud_background_violet", key != "pickedBackground");
     EXPECT_EQ(app->gatheredData.expPoints == 52000, key != "gatheredData");
-    EXPECT_FALSE(std::filesystem::exists(folder / "data.json.bad"));
+    EXPECT_TRUE(asideCopies(folder.path(), kSaveFileName).empty());
   }
 }
 
@@ -178,17 +179,20 @@ TEST_F(SaveFiles, AGameMissingFromTheStatisticsKeepsItsStartRecord) {
 TEST_F(SaveFiles, AnUndecodableFileIsSetAsideAndTheStartValuesUsed) {
   ASSERT_TRUE(saveGame(*seasonedPlayer()));
   const std::string whole = readText(folder / kSaveFileName);
+  std::vector<std::string> damagedOnes;
   for (const std::string& damaged : {whole.substr(0, whole.size() / 2), std::string("[1, 2]"), std::string("")}) {
     writeText(folder / kSaveFileName, damaged);
+    damagedOnes.push_back(damaged);
     const auto app = loaded();
     EXPECT_EQ(app->settings, Settings{});
     EXPECT_EQ(app->gatheredData, startStatistics());
-    EXPECT_EQ(readText(folder / "data.json.bad"), damaged);
+    // Every damaged original is still there, the earlier ones too.
+    EXPECT_EQ(asideCopies(folder.path(), kSaveFileName), damagedOnes);
     EXPECT_FALSE(std::filesystem::exists(folder / kSaveFileName));
   }
   writeText(folder / kAchievementsFileName, "{\"achievData\": {");
   EXPECT_EQ(loaded()->achievData, startAchievements());
-  EXPECT_TRUE(std::filesystem::exists(folder / "gcdata.json.bad"));
+  EXPECT_EQ(asideCopies(folder.path(), kAchievementsFileName), std::vector<std::string>{"{\"achievData\": {"});
 }
 
 TEST_F(SaveFiles, UnfitValuesFallBackOneByOneAndTheFileIsCopiedAside) {
@@ -210,7 +214,8 @@ TEST_F(SaveFiles, UnfitValuesFallBackOneByOneAndTheFileIsCopiedAside) {
   EXPECT_FALSE(app->settings.sounds);
   EXPECT_EQ(app->gatheredData.games.at("yukon").games_played, 5);
   EXPECT_EQ(app->currentTableConfiguration.gameName, "tournament");
-  EXPECT_EQ(json::parse(readText(folder / "data.json.bad")), document);
+  ASSERT_EQ(asideCopies(folder.path(), kSaveFileName).size(), 1u);
+  EXPECT_EQ(json::parse(asideCopies(folder.path(), kSaveFileName)[0]), document);
 }
 
 TEST_F(SaveFiles, ADamagedDealIsDroppedAndTheRestKept) {
@@ -241,7 +246,7 @@ TEST_F(SaveFiles, ADamagedDealIsDroppedAndTheRestKept) {
     EXPECT_TRUE(app->currentTableConfiguration.isEmpty());
     EXPECT_EQ(app->gatheredData.expPoints, 52000);
     EXPECT_EQ(app->settings.cardSize, "small");
-    EXPECT_TRUE(std::filesystem::exists(folder / "data.json.bad"));
+    EXPECT_EQ(asideCopies(folder.path(), kSaveFileName).back(), document.dump());
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/catalogue/games_catalogue.h"
 #include "app/catalogue/table_templates.h"
+#include "records/json_excerpt.h"
 #include "records/records_json.h"
 
 namespace sol {
@@ -19,6 +20,13 @@ bool sameShape(const TableConfiguration& deal, const TableConfiguration& blank) 
   return deal.columns.size() == blank.columns.size() && deal.base.size() == blank.base.size() &&
          deal.pileshow.size() == blank.pileshow.size() &&
          deal.emptyCell.size() == blank.emptyCell.size() && cellsHoldOne;
+}
+
+// Play lays every card face up on a foundation.
+bool foundationsFaceUp(const TableConfiguration& deal) {
+  return std::all_of(deal.base.begin(), deal.base.end(), [](const CardList& pile) {
+    return std::all_of(pile.begin(), pile.end(), [](const CardRecord& card) { return card.revealed; });
+  });
 }
 
 // Each name as often as the deck holds it, and the numbers 1 to the deck's size.
@@ -78,7 +86,7 @@ std::optional<TableConfiguration> restoreSavedDeal(const nlohmann::json& saved, 
   }
   const GameInfo* game = name->is_string() ? findGameByKey(name->get_ref<const std::string&>()) : nullptr;
   if (game == nullptr) {
-    return dropped(problems, "gameName " + name->dump() + " is not a game");
+    return dropped(problems, "gameName " + jsonExcerpt(*name) + " is not a game");
   }
   const TableConfiguration blank = tableTemplate(*game);
   auto deal = decodeTableConfiguration(saved, blank, problems);
@@ -87,6 +95,9 @@ std::optional<TableConfiguration> restoreSavedDeal(const nlohmann::json& saved, 
   }
   if (!sameShape(*deal, blank)) {
     return dropped(problems, "its zones do not match the table of " + deal->gameName);
+  }
+  if (!foundationsFaceUp(*deal)) {
+    return dropped(problems, "a foundation holds a face-down card");
   }
   const auto cards = cardsLyingOnTable(*deal);
   if (!holdsExactlyTheDeck(cards, deckFor(*game))) {

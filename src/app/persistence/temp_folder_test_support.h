@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace sol::testing {
 
@@ -44,6 +45,16 @@ inline std::string readText(const std::filesystem::path& path) {
 
 inline void writeText(const std::filesystem::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
+}
+
+// The copies of a damaged save set aside in the folder, oldest first:
+// "<name>.bad.1", "<name>.bad.2", ...
+inline std::vector<std::string> asideCopies(const std::filesystem::path& folder, const std::string& name) {
+  std::vector<std::string> copies;
+  for (int n = 1; std::filesystem::exists(folder / (name + ".bad." + std::to_string(n))); ++n) {
+    copies.push_back(readText(folder / (name + ".bad." + std::to_string(n))));
+  }
+  return copies;
 }
 
 }  // namespace sol::testing

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/persistence/save_and_load.h"
+#include "records/value_ranges.h"
 
 namespace sol {
 namespace {
@@ -30,7 +31,8 @@ void runPlayClock(App& app) {
   tick.clock = 0;
   if (!app.currentTableConfiguration.isEmpty()) {
     // The clock stands while a popup is open; the bar still redraws.
-    if (!app.popupsOverlayGroup.alive()) ++app.currentTableConfiguration.currentTime;
+    int& played = app.currentTableConfiguration.currentTime;
+    if (!app.popupsOverlayGroup.alive()) played = addSaturating(played, 1, kMostSeconds);
     redrawBonusBar(app);
   }
   checkMemory(app);

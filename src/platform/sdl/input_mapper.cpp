@@ -64,7 +64,7 @@ std::optional<RawTouch> InputMapper::mapMouse(const SDL_Event& event) {
 
 std::optional<RawTouch> InputMapper::mapFinger(const SDL_Event& event) {
   const long long finger = event.tfinger.fingerId;
-  const Point at = fromWindowFraction(event.tfinger.x, event.tfinger.y);
+  const Point at = fromWindowFraction(static_cast<double>(event.tfinger.x), static_cast<double>(event.tfinger.y));
   const auto known = fingers_.find(finger);
   if (event.type == SDL_FINGERDOWN) {
     const RawTouch touch{TouchPhase::Began, at.x, at.y, nextFingerId_++};

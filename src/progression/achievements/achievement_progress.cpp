@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <iterator>
+#include <limits>
 
 #include "app/catalogue/games_catalogue.h"
 #include "progression/levels/levels.h"
+#include "records/value_ranges.h"
 
 namespace sol {
 namespace {
@@ -43,7 +45,7 @@ AchievementMeasures measureAchievements(const Statistics& statistics) {
   AchievementMeasures measures;
   for (const auto& [key, game] : statistics.games) {
     measures.stars += static_cast<int>(std::count(game.stars.begin(), game.stars.end(), true));
-    measures.wins += game.games_won;
+    measures.wins = addSaturating(measures.wins, game.games_won, std::numeric_limits<int>::max());
     if (game.games_won > 0) ++measures.gamesWon;
     measures.highScore = measures.highScore || reachedHighScore(key, game);
   }
@@ -70,6 +72,12 @@ std::optional<std::string> nextToAnnounce(const AchievementRecords& records, con
     if (it != records.end() && !it->second.shown && isEarned(id, it->second, measures)) return std::string(id);
   }
   return std::nullopt;
+}
+
+void restoreShownUnlocks(AchievementRecords& records, const AchievementMeasures& measures) {
+  for (auto& [id, record] : records) {
+    if (record.shown && isEarned(id, record, measures)) record.unlocked = true;
+  }
 }
 
 void updateAchievementProgress(AchievementRecords& records, const AchievementMeasures& measures) {

@@ -40,6 +40,11 @@ bool isEarned(std::string_view id, const AchievementRecord& record, const Achiev
 // not been shown yet.
 std::optional<std::string> nextToAnnounce(const AchievementRecords& records, const AchievementMeasures& measures);
 
+// An achievement whose notice was shown was unlocked when the notice began;
+// where the statistics still earn it, it is unlocked again whatever a
+// damaged file said.
+void restoreShownUnlocks(AchievementRecords& records, const AchievementMeasures& measures);
+
 // Sets currentStep of every record from the measures.
 void updateAchievementProgress(AchievementRecords& records, const AchievementMeasures& measures);
 

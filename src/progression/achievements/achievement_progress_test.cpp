@@ -84,6 +84,18 @@ TEST(AchievementProgress, AnnouncesInTableOrderSkippingShownOnes) {
   EXPECT_EQ(nextToAnnounce(records, measures), std::nullopt);
 }
 
+TEST(AchievementProgress, AShownAchievementTheStatisticsEarnIsUnlockedAgain) {
+  AchievementRecords records = startAchievements();
+  records.at("achievement_1_1").shown = true;  // its unlocked flag was lost
+  records.at("achievement_1_2").shown = true;  // shown, but 6 stars do not earn it
+  records.at("achievement_2_1").unlocked = true;  // earned and unlocked, never taken back
+  restoreShownUnlocks(records, {6, 0, 0, 1, false});
+  EXPECT_TRUE(records.at("achievement_1_1").unlocked);
+  EXPECT_FALSE(records.at("achievement_1_2").unlocked);
+  EXPECT_TRUE(records.at("achievement_2_1").unlocked);
+  EXPECT_FALSE(records.at("achievement_5_1").unlocked);
+}
+
 TEST(AchievementProgress, KeysAndIconFollowTheId) {
   EXPECT_EQ(achievementTitleKey("achievement_4_2"), "TXT_ID_ACHIEVEMENT_4_2");
   EXPECT_EQ(achievementDescriptionKey("achievement_4_2"), "TXT_DESC_ACHIEVEMENT_4_2");

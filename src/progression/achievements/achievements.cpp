@@ -78,6 +78,7 @@ bool updateGCdata(Achievements& achievements) {
   if (achievements.noticeShowing) return false;
   App& app = achievements.app;
   const AchievementMeasures measures = measureAchievements(app.gatheredData);
+  restoreShownUnlocks(app.achievData, measures);
   if (const std::optional<std::string> id = nextToAnnounce(app.achievData, measures)) {
     achievements.achievName = *id;
     achievements.achievNameId = achievementTitleKey(*id);

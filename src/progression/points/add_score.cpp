@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "records/value_ranges.h"
+
 namespace sol {
 namespace {
 
@@ -82,7 +84,7 @@ void addExperiencePoints(App& app, int amount) {
   if (total >= ceiling) {
     return;
   }
-  total = std::min(total + std::max(amount, 0), ceiling);
+  total = std::min(addSaturating(total, std::max(amount, 0), kMostExperience), ceiling);
 }
 
 void addScore(App& app, std::string_view event) {

@@ -5,14 +5,10 @@
 #include <optional>
 #include <string_view>
 
+#include "records/star_rules.h"
 #include "records/statistics.h"
 
 namespace sol {
-
-inline constexpr int kStarsPerGame = 5;
-
-// Star k (1 to 5) of a game with reference top score maxScore.
-bool starConditionHolds(int star, const GameStatistics& game, int maxScore);
 
 struct StarAward {
   int star = 0;  // 1 to 5

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "app/catalogue/games_catalogue.h"
+#include "records/value_ranges.h"
 
 namespace sol {
 namespace {
@@ -22,18 +23,18 @@ void onCompleteGameAddValue(App& app, std::string_view game, bool won,
   Statistics& statistics = app.gatheredData;
   GameStatistics& record = statistics.games[std::string(game)];
   if (won) {
-    statistics.allGamesWon += 1;
-    record.games_won += 1;
+    statistics.allGamesWon = addSaturating(statistics.allGamesWon, 1, kMostDeals);
+    record.games_won = addSaturating(record.games_won, 1, kMostDeals);
   }
   if (experience) {
-    statistics.expPoints += *experience;
+    statistics.expPoints = addSaturating(statistics.expPoints, *experience, kMostExperience);
   }
   // Only the seconds not booked before: a locked game's deal stays in play
   // after its restart has booked it.
   TableConfiguration& deal = app.currentTableConfiguration;
   const int playTime = std::max(0, deal.currentTime - deal.bookedTime);
-  statistics.allTimePlayed += playTime;
-  record.total_time_played += playTime;
+  statistics.allTimePlayed = addSaturating(statistics.allTimePlayed, playTime, kMostSeconds);
+  record.total_time_played = addSaturating(record.total_time_played, playTime, kMostSeconds);
   deal.bookedTime = deal.currentTime;
 }
 

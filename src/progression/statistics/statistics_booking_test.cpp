@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "records/value_ranges.h"
+
 namespace sol {
 namespace {
 
@@ -46,6 +48,21 @@ TEST_F(Booking, ADealBookedBeforeAddsOnlyTheSecondsPlayedSince) {
   EXPECT_EQ(app.gatheredData.allTimePlayed, 131);
   EXPECT_EQ(app.gatheredData.games.at("yukon").total_time_played, 131);
   EXPECT_EQ(app.gatheredData.games.at("yukon").games_won, 1);
+}
+
+TEST_F(Booking, TotalsAtTheirLimitStayThereInsteadOfWrapping) {
+  Statistics& stats = app.gatheredData;
+  stats.expPoints = kMostExperience - 100;
+  stats.allGamesWon = kMostDeals;
+  stats.allTimePlayed = kMostSeconds - 10;
+  stats.games["yukon"].games_won = kMostDeals;
+  app.currentTableConfiguration.currentTime = kMostSeconds;
+  onCompleteGameAddValue(app, "yukon", true, 670);
+  EXPECT_EQ(stats.expPoints, kMostExperience);
+  EXPECT_EQ(stats.allGamesWon, kMostDeals);
+  EXPECT_EQ(stats.games.at("yukon").games_won, kMostDeals);
+  EXPECT_EQ(stats.allTimePlayed, kMostSeconds);
+  EXPECT_EQ(stats.games.at("yukon").total_time_played, kMostSeconds);
 }
 
 TEST_F(Booking, NoGameBooksNothing) {

@@ -88,8 +88,10 @@ std::string formatWinRate(int won, int played) {
 }
 
 std::string formatScore(double score) {
-  char buffer[32];
+  // Room for any double in fixed notation, so the conversion never fails.
+  char buffer[400];
   const auto written = std::to_chars(buffer, buffer + sizeof buffer, score, std::chars_format::fixed);
+  if (written.ec != std::errc{}) return "0";
   std::string text(buffer, written.ptr);
   if (const auto dot = text.find('.'); dot != std::string::npos) {
     text.erase(text.find_last_not_of('0') + 1);

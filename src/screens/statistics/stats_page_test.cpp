@@ -63,6 +63,10 @@ TEST(StatsFormat, ScoresKeepOnlyARealFraction) {
   EXPECT_EQ(formatScore(0), "0");
   EXPECT_EQ(formatScore(4917), "4917");
   EXPECT_EQ(formatScore(812.5), "812.5");
+  // The largest doubles still come out whole, digit for digit.
+  const std::string huge = formatScore(1e308);
+  EXPECT_EQ(huge.size(), 309u);
+  EXPECT_EQ(huge.find_first_not_of("0123456789"), std::string::npos);
 }
 
 TEST(StatsFormat, PageTitlesAndWrapping) {

@@ -13,7 +13,6 @@ namespace {
 
 using Face = std::optional<bool>;
 constexpr Face kUp = true;
-constexpr Face kDown = false;
 constexpr Face kSkip = std::nullopt;
 
 Face alwaysUp(int, int, std::size_t) { return kUp; }

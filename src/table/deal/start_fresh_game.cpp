@@ -4,14 +4,16 @@
 
 #include "table/deal/game_deals.h"
 #include "table/deal/shuffle.h"
+#include "records/value_ranges.h"
 
 namespace sol {
 namespace {
 
 void countDeal(Statistics& statistics, const GameInfo& game) {
-  statistics.allGamesPlayed += 1;
-  statistics.games[std::string(game.key)].games_played += 1;
-  statistics.allCardsDealt += cardsCountedPerDeal(game);
+  statistics.allGamesPlayed = addSaturating(statistics.allGamesPlayed, 1, kMostDeals);
+  int& played = statistics.games[std::string(game.key)].games_played;
+  played = addSaturating(played, 1, kMostDeals);
+  statistics.allCardsDealt = addSaturating(statistics.allCardsDealt, cardsCountedPerDeal(game), kMostCardsDealt);
 }
 
 }  // namespace

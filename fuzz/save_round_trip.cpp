@@ -1,0 +1,59 @@
+#include "save_round_trip.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "app/persistence/save_and_load.h"
+#include "fuzz_support.h"
+#include "platform/device/random_source.h"
+
+namespace sol::fuzz {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path& documentsFolder() {
+  static const fs::path folder = fs::temp_directory_path() / ("solitaire-fuzz-" + std::to_string(::getpid()));
+  return folder;
+}
+
+std::size_t filesIn(const fs::path& folder) {
+  std::size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++count;
+  return count;
+}
+
+std::unique_ptr<App> loadedApp(platform::RandomSource& random) {
+  auto app = std::make_unique<App>(random);
+  app->documentsFolder = documentsFolder();
+  loadGame(*app);
+  return app;
+}
+
+}  // namespace
+
+void loadSaveAndReload(const std::string& fileName, std::string_view text) {
+  const QuietErrors quiet;
+  const fs::path& folder = documentsFolder();
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  std::ofstream(folder / fileName, std::ios::binary) << text;
+  platform::SeededRandom random(1);
+  const auto first = loadedApp(random);
+  expect(saveGame(*first) && saveGCData(*first), "the saves to be written");
+  const std::size_t filesBefore = filesIn(folder);
+  const auto second = loadedApp(random);
+  expect(filesIn(folder) == filesBefore, "the saved files to load without damage");
+  // An unset card-size tip flag counts as false, and a saved file says false.
+  first->settings.visibilityTut = first->settings.visibilityTut.value_or(false);
+  expect(second->settings == first->settings, "the same settings after a save");
+  expect(second->gatheredData == first->gatheredData, "the same statistics after a save");
+  expect(second->achievData == first->achievData, "the same achievements after a save");
+  first->currentTableConfiguration.previousStates = nullptr;
+  expect(second->currentTableConfiguration == first->currentTableConfiguration, "the same deal after a save");
+}
+
+}  // namespace sol::fuzz
