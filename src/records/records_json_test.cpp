@@ -59,11 +59,13 @@ TEST(TableConfigurationJson, BookedTimeIsKeptOnlyOnceSomeIsBooked) {
   json saved = deal;
   EXPECT_EQ(saved["bookedTime"], 40);
   Problems problems;
-  EXPECT_EQ(decodeTableConfiguration(saved, TableConfiguration{}, problems)->bookedTime, 40);
+  TableConfiguration blank;
+  blank.pilecyclesleft = 2;
+  EXPECT_EQ(decodeTableConfiguration(saved, blank, problems)->bookedTime, 40);
   saved["bookedTime"] = 500;
-  EXPECT_EQ(decodeTableConfiguration(saved, TableConfiguration{}, problems)->bookedTime, 95);
+  EXPECT_EQ(decodeTableConfiguration(saved, blank, problems)->bookedTime, 95);
   saved.erase("bookedTime");
-  EXPECT_EQ(decodeTableConfiguration(saved, TableConfiguration{}, problems)->bookedTime, 0);
+  EXPECT_EQ(decodeTableConfiguration(saved, blank, problems)->bookedTime, 0);
   EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
