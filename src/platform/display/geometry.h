@@ -22,6 +22,7 @@ struct Rect {
   bool empty() const { return width <= 0 || height <= 0; }
   // Edges included, so a point on the border counts as inside.
   bool contains(Point p) const { return p.x >= x && p.x <= right() && p.y >= y && p.y <= bottom(); }
+  bool operator==(const Rect&) const = default;
 };
 
 Rect intersect(const Rect& a, const Rect& b);

@@ -1,5 +1,7 @@
 #include "platform/render/draw_list.h"
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -7,6 +9,7 @@ struct Context {
   Affine world;
   double alpha = 1;
   std::optional<Rect> clip;
+  std::uint64_t stamp = 0;  // the latest change of the node or an ancestor
 };
 
 std::array<Point, 4> corners(const Affine& m, const Rect& r) {
@@ -33,6 +36,7 @@ std::optional<DrawCommand> commandFor(const Node& node, const Context& context) 
   command.alpha = context.alpha;
   command.clip = context.clip;
   command.name = &node.name;
+  command.key = {node.id, context.stamp};
   if (node.kind == NodeKind::Rect) {
     command.colour = node.fill;
     command.alpha *= node.fill.alpha;
@@ -57,7 +61,8 @@ void visit(const Node& node, const Context& outer, std::vector<DrawCommand>& out
   if (!node.visible || node.alpha <= 0) {
     return;
   }
-  Context context{placement(node).then(outer.world), outer.alpha * node.alpha, outer.clip};
+  Context context{placement(node).then(outer.world), outer.alpha * node.alpha, outer.clip,
+                  std::max(outer.stamp, node.stamp)};
   if (node.kind != NodeKind::Group) {
     if (auto command = commandFor(node, context); command && command->alpha > 0) {
       out.push_back(*command);
@@ -82,6 +87,15 @@ std::vector<DrawCommand> buildDrawList(const Stage& stage) {
   std::vector<DrawCommand> commands;
   visit(stage.root(), Context{}, commands);
   return commands;
+}
+
+std::vector<DrawKey> drawKeys(const std::vector<DrawCommand>& commands) {
+  std::vector<DrawKey> keys;
+  keys.reserve(commands.size());
+  for (const DrawCommand& command : commands) {
+    keys.push_back(command.key);
+  }
+  return keys;
 }
 
 }  // namespace platform

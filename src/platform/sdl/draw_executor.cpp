@@ -136,12 +136,15 @@ class ClipState {
 
 }  // namespace
 
-void drawFrame(SDL_Renderer* renderer, const std::vector<DrawCommand>& commands, const Viewport& viewport,
-               TextureResolver& textures) {
-  ClipState clip(renderer);
+void clearFrame(SDL_Renderer* renderer) {
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
+}
+
+void drawCommands(SDL_Renderer* renderer, std::span<const DrawCommand> commands, const Viewport& viewport,
+                  TextureResolver& textures) {
+  ClipState clip(renderer);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   for (const DrawCommand& command : commands) {
     if (!clip.apply(command.clip, viewport)) {
@@ -156,6 +159,12 @@ void drawFrame(SDL_Renderer* renderer, const std::vector<DrawCommand>& commands,
                 channelByte(command.alpha)});
     }
   }
+}
+
+void drawFrame(SDL_Renderer* renderer, const std::vector<DrawCommand>& commands, const Viewport& viewport,
+               TextureResolver& textures) {
+  clearFrame(renderer);
+  drawCommands(renderer, commands, viewport, textures);
 }
 
 }  // namespace platform::sdl

@@ -6,6 +6,7 @@
 // viewport. The area outside the design space (the letterbox bars) is
 // cleared to black.
 
+#include <span>
 #include <vector>
 
 #include "platform/render/draw_list.h"
@@ -14,6 +15,12 @@
 
 namespace platform::sdl {
 
+// Black over the whole output, the bars included.
+void clearFrame(SDL_Renderer* renderer);
+// The commands painted over what the output holds, in order.
+void drawCommands(SDL_Renderer* renderer, std::span<const DrawCommand> commands, const Viewport& viewport,
+                  TextureResolver& textures);
+// A whole frame: cleared, then every command.
 void drawFrame(SDL_Renderer* renderer, const std::vector<DrawCommand>& commands, const Viewport& viewport,
                TextureResolver& textures);
 

@@ -110,8 +110,9 @@ class MainLoop {
       if (quitAfterFrames > 0 && framesRun >= quitAfterFrames) {
         return;
       }
+      // Rounded up: a wait cut to 0 ms would spin until the frame is due.
       const std::int64_t wait = pacer.microsecondsUntilNextFrame(nowMicroseconds());
-      SDL_Delay(static_cast<Uint32>(wait / 1000));
+      SDL_Delay(static_cast<Uint32>((wait + 999) / 1000));
     }
   }
 
@@ -136,11 +137,11 @@ class MainLoop {
     if (what == SDL_WINDOWEVENT_SIZE_CHANGED) {
       input_.setGeometry(geometryOf(context_));
       platform_.setViewport(input_.viewport());
-      renderer_.render(platform_.stage());
+      renderer_.repaint();
     } else if (what == SDL_WINDOWEVENT_FOCUS_LOST) {
       queue(input_.cancelAll());
     } else if (what == SDL_WINDOWEVENT_EXPOSED) {
-      renderer_.render(platform_.stage());
+      renderer_.repaint();
     }
   }
 

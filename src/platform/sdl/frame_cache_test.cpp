@@ -1,0 +1,59 @@
+#include "platform/sdl/frame_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/display/stage.h"
+#include "platform/sdl/offscreen.h"
+
+namespace platform::sdl {
+namespace {
+
+// A felt, two half-transparent cards (one turned) in a clipped group, and a
+// small spark on top; each step changes the scene and names how many
+// commands the cache holds afterwards.
+struct Step {
+  const char* what;
+  std::function<void()> change;
+  std::size_t cached;
+};
+
+TEST(FrameCache, PaintsThePlainPicturesWhileCachingWhatRests) {
+  Stage stage;
+  DisplayObject felt = stage.newRect({}, 240, 160, 480, 320);
+  felt.setFillColor(0.1, 0.4, 0.2);
+  DisplayObject table = stage.newGroup();
+  table.setClip({20, 20, 400, 260});
+  DisplayObject card = stage.newRect(table, 150, 120, 60, 90);
+  card.setFillColor(0.9, 0.9, 0.8, 0.7);
+  DisplayObject turned = stage.newRect(table, 190, 140, 60, 90);
+  turned.setRotation(20);
+  turned.setAlpha(0.6);
+  DisplayObject spark = stage.newRect({}, 300, 200, 3, 3);
+  const Step steps[] = {
+      {"the first frame", [] {}, 0},
+      {"nothing moved", [] {}, 4},
+      {"the spark moved", [&] { spark.setY(190); }, 3},
+      {"the spark moved again", [&] { spark.setY(180); }, 3},
+      {"the spark rests", [] {}, 4},
+      {"a card moved under the spark", [&] { card.setX(160); }, 1},
+      {"everything rests again", [] {}, 4},
+      {"the felt changed colour", [&] { felt.setFillColor(0.5, 0.1, 0.1); }, 0},
+      {"a card is gone", [&] { turned.removeSelf(); }, 2},
+      {"the rest of it rests", [] {}, 3},
+  };
+  Offscreen cached(480, 320);
+  Offscreen plain(480, 320);
+  ASSERT_TRUE(cached.valid() && plain.valid());
+  for (const Step& step : steps) {
+    step.change();
+    cached.drawCached(stage);
+    plain.draw(stage);
+    EXPECT_EQ(cached.differingPixels(plain), 0) << step.what;
+    EXPECT_EQ(cached.cachedCommands(), step.cached) << step.what;
+  }
+}
+
+}  // namespace
+}  // namespace platform::sdl
