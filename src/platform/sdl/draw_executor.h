@@ -6,6 +6,7 @@
 // viewport. The area outside the design space (the letterbox bars) is
 // cleared to black.
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -13,8 +14,13 @@
 #include "platform/render/viewport.h"
 #include "platform/sdl/sdl_texture.h"
 
+#include <SDL.h>
+
 namespace platform::sdl {
 
+// The output pixels a command may paint (a little more, never less);
+// nothing when its clip leaves none.
+std::optional<SDL_Rect> paintedPixels(const DrawCommand& command, const Viewport& viewport);
 // Black over the whole output, the bars included.
 void clearFrame(SDL_Renderer* renderer);
 // The commands painted over what the output holds, in order.

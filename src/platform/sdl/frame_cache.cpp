@@ -4,9 +4,6 @@
 
 #include <algorithm>
 #include <iostream>
-#include <span>
-
-#include "platform/sdl/draw_executor.h"
 
 namespace platform::sdl {
 namespace {
@@ -17,16 +14,15 @@ bool sameViewport(const Viewport& a, const Viewport& b) {
          a.screenOriginY == b.screenOriginY;
 }
 
-std::size_t commonPrefix(const std::vector<DrawKey>& a, const std::vector<DrawKey>& b) {
-  const auto [endA, endB] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
-  return static_cast<std::size_t>(endA - a.begin());
-}
-
 bool startsWith(const std::vector<DrawKey>& keys, const std::vector<DrawKey>& prefix) {
   return prefix.size() <= keys.size() && std::equal(prefix.begin(), prefix.end(), keys.begin());
 }
 
-// The output's own pixel format, so that painting into the cache rounds as
+bool meets(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
+  return a && b && SDL_HasIntersection(&*a, &*b) == SDL_TRUE;
+}
+
+// The output's own pixel format, so that painting into a cache rounds as
 // painting onto the output does.
 Uint32 outputFormat(const RenderContext& context) {
   return context.surface() != nullptr ? context.surface()->format->format : Uint32{SDL_PIXELFORMAT_ARGB8888};
@@ -34,81 +30,285 @@ Uint32 outputFormat(const RenderContext& context) {
 
 }  // namespace
 
-FrameCache::~FrameCache() { releaseTarget(); }
-
-void FrameCache::releaseTarget() {
-  if (target_ != nullptr) {
-    SDL_DestroyTexture(target_);
-    target_ = nullptr;
+struct FrameCache::Target {
+  Target(SDL_Renderer* renderer, Uint32 format, int width, int height)
+      : texture(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height)) {
+    if (texture != nullptr) {
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+      SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    }
   }
+  ~Target() {
+    if (texture != nullptr) {
+      SDL_DestroyTexture(texture);
+    }
+  }
+  Target(const Target&) = delete;
+  Target& operator=(const Target&) = delete;
+
+  SDL_Texture* texture;
+};
+
+// One draw's view of its commands.
+struct FrameCache::Frame {
+  const std::vector<DrawCommand>& commands;
+  const Viewport& viewport;
+  TextureResolver& textures;
+  std::vector<DrawKey> keys;
+  std::vector<std::optional<SDL_Rect>> boxes;
+  std::vector<int> ages;     // draws unchanged; 0 for a new or changed command
+  std::vector<char> cached;  // painted into the cache
+  std::optional<SDL_Rect> damage;
+
+  void addDamage(const std::optional<SDL_Rect>& box) {
+    if (!box) {
+      return;
+    }
+    if (!damage) {
+      damage = box;
+    } else {
+      SDL_UnionRect(&*damage, &*box, &*damage);
+    }
+  }
+  std::vector<Entry> cachedEntries() const {
+    std::vector<Entry> entries;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      if (cached[i] != 0) {
+        entries.push_back({keys[i], boxes[i]});
+      }
+    }
+    return entries;
+  }
+};
+
+FrameCache::FrameCache(RenderContextPtr context) : context_(std::move(context)) {}
+
+FrameCache::~FrameCache() = default;
+
+void FrameCache::dropCaches() {
+  cache_.reset();
+  base_.reset();
+  scratch_.reset();
   cached_.clear();
+  baseKeys_.clear();
 }
 
-bool FrameCache::fitTarget(const Viewport& viewport) {
+bool FrameCache::fitTargets(const Viewport& viewport) {
   int width = 0;
   int height = 0;
   if (SDL_GetRendererOutputSize(context_->renderer(), &width, &height) != 0) {
     return false;
   }
-  if (target_ != nullptr && width == width_ && height == height_ && sameViewport(viewport, viewport_)) {
+  if (cache_ && width == width_ && height == height_ && sameViewport(viewport, viewport_)) {
     return true;
   }
-  releaseTarget();
+  dropCaches();
   width_ = width;
   height_ = height;
-  target_ = SDL_CreateTexture(context_->renderer(), outputFormat(*context_), SDL_TEXTUREACCESS_TARGET, width, height);
-  if (target_ == nullptr) {
+  SDL_Renderer* renderer = context_->renderer();
+  const Uint32 format = outputFormat(*context_);
+  cache_ = std::make_unique<Target>(renderer, format, width, height);
+  base_ = std::make_unique<Target>(renderer, format, width, height);
+  scratch_ = std::make_unique<Target>(renderer, format, width, height);
+  if (cache_->texture == nullptr || base_->texture == nullptr || scratch_->texture == nullptr ||
+      SDL_SetRenderTarget(renderer, cache_->texture) != 0) {
     std::cerr << "no frame cache, drawing every frame whole: " << SDL_GetError() << "\n";
+    dropCaches();
     return false;
   }
-  SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
-  SDL_SetTextureScaleMode(target_, SDL_ScaleModeNearest);
+  clearFrame(renderer);
+  SDL_SetRenderTarget(renderer, nullptr);
   return true;
 }
 
-void FrameCache::extend(const std::vector<DrawCommand>& commands, std::size_t end, const Viewport& viewport,
-                        TextureResolver& textures) {
-  SDL_Renderer* renderer = context_->renderer();
-  if (SDL_SetRenderTarget(renderer, target_) != 0) {
+void FrameCache::paintOnto(Target& target, const Frame& frame, const std::vector<std::size_t>& which) {
+  if (which.empty()) {
     return;
   }
-  if (cached_.empty()) {
-    clearFrame(renderer);
+  SDL_Renderer* renderer = context_->renderer();
+  SDL_SetRenderTarget(renderer, target.texture);
+  std::vector<DrawCommand> commands;
+  commands.reserve(which.size());
+  for (const std::size_t i : which) {
+    commands.push_back(frame.commands[i]);
   }
-  const std::size_t begin = cached_.size();
-  drawCommands(renderer, std::span(commands).subspan(begin, end - begin), viewport, textures);
+  drawCommands(renderer, commands, frame.viewport, frame.textures);
   SDL_SetRenderTarget(renderer, nullptr);
-  for (std::size_t i = begin; i < end; ++i) {
-    cached_.push_back(commands[i].key);
+}
+
+// Cached commands that are still in the frame, unchanged and in order,
+// stay; the pixels of the others are damaged.
+void FrameCache::matchCache(Frame& frame) {
+  std::unordered_map<std::uint64_t, std::size_t> at;
+  for (std::size_t i = 0; i < frame.keys.size(); ++i) {
+    at[frame.keys[i].node] = i;
   }
+  std::optional<std::size_t> last;
+  for (const Entry& entry : cached_) {
+    const auto found = at.find(entry.key.node);
+    const bool kept = found != at.end() && frame.keys[found->second] == entry.key && (!last || found->second > *last);
+    if (kept) {
+      frame.cached[found->second] = 1;
+      last = found->second;
+    } else {
+      frame.addDamage(entry.box);
+    }
+  }
+}
+
+// A cached command over pixels of a live one beneath it must be painted
+// after it: it becomes live too, and so on upwards.
+void FrameCache::takeOutCoveredCommands(Frame& frame) {
+  std::vector<std::optional<SDL_Rect>> live;
+  for (std::size_t i = 0; i < frame.keys.size(); ++i) {
+    const auto& box = frame.boxes[i];
+    if (frame.cached[i] != 0) {
+      const bool covered = std::any_of(live.begin(), live.end(), [&](const auto& l) { return meets(l, box); });
+      if (!covered) {
+        continue;
+      }
+      frame.cached[i] = 0;
+      frame.addDamage(box);
+    }
+    if (box) {
+      live.push_back(box);
+    }
+  }
+  cached_ = frame.cachedEntries();
+}
+
+void FrameCache::repair(Frame& frame) {
+  if (!frame.damage) {
+    return;
+  }
+  const SDL_Rect output{0, 0, width_, height_};
+  SDL_Rect damaged{};
+  if (SDL_IntersectRect(&*frame.damage, &output, &damaged) == SDL_FALSE) {
+    return;
+  }
+  SDL_Renderer* renderer = context_->renderer();
+  SDL_SetRenderTarget(renderer, scratch_->texture);
+  const bool fromBase = !baseKeys_.empty() && startsWith(frame.keys, baseKeys_) &&
+                        std::all_of(frame.cached.begin(), frame.cached.begin() + static_cast<std::ptrdiff_t>(baseKeys_.size()),
+                                    [](char c) { return c != 0; });
+  const std::size_t start = fromBase ? baseKeys_.size() : 0;
+  if (fromBase) {
+    SDL_RenderCopy(renderer, base_->texture, &damaged, &damaged);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer, &damaged);
+  }
+  SDL_SetRenderTarget(renderer, nullptr);
+  std::vector<std::size_t> meeting;
+  for (std::size_t i = start; i < frame.keys.size(); ++i) {
+    if (frame.cached[i] != 0 && meets(frame.boxes[i], damaged)) {
+      meeting.push_back(i);
+    }
+  }
+  // Whole pictures onto the scratch target; only the damaged pixels back.
+  paintOnto(*scratch_, frame, meeting);
+  SDL_SetRenderTarget(renderer, cache_->texture);
+  SDL_RenderCopy(renderer, scratch_->texture, &damaged, &damaged);
+  SDL_SetRenderTarget(renderer, nullptr);
+}
+
+void FrameCache::extendBase(Frame& frame) {
+  if (!startsWith(frame.keys, baseKeys_)) {
+    baseKeys_.clear();
+  }
+  const std::size_t begin = baseKeys_.size();
+  std::size_t end = begin;
+  while (end < frame.keys.size() && frame.ages[end] >= kBaseAge && frame.cached[end] != 0) {
+    ++end;
+  }
+  if (end == begin) {
+    return;
+  }
+  SDL_Renderer* renderer = context_->renderer();
+  if (begin == 0) {
+    SDL_SetRenderTarget(renderer, base_->texture);
+    clearFrame(renderer);
+    SDL_SetRenderTarget(renderer, nullptr);
+  }
+  std::vector<std::size_t> which;
+  for (std::size_t i = begin; i < end; ++i) {
+    which.push_back(i);
+    baseKeys_.push_back(frame.keys[i]);
+  }
+  paintOnto(*base_, frame, which);
+}
+
+// A command that rests may join the cache when it can be painted over it
+// now: no cached command after it and no live one before it meets it.
+void FrameCache::extendCache(Frame& frame) {
+  std::vector<std::size_t> cachedAt;
+  for (std::size_t i = 0; i < frame.keys.size(); ++i) {
+    if (frame.cached[i] != 0) {
+      cachedAt.push_back(i);
+    }
+  }
+  std::vector<std::optional<SDL_Rect>> liveBefore;
+  std::vector<std::size_t> joining;
+  auto laterCached = cachedAt.begin();
+  for (std::size_t i = 0; i < frame.keys.size(); ++i) {
+    while (laterCached != cachedAt.end() && *laterCached <= i) {
+      ++laterCached;
+    }
+    if (frame.cached[i] != 0) {
+      continue;
+    }
+    const auto& box = frame.boxes[i];
+    const bool joins = frame.ages[i] >= 1 &&
+                       std::none_of(liveBefore.begin(), liveBefore.end(), [&](const auto& l) { return meets(l, box); }) &&
+                       std::none_of(laterCached, cachedAt.end(), [&](std::size_t j) { return meets(frame.boxes[j], box); });
+    if (joins) {
+      joining.push_back(i);
+      frame.cached[i] = 1;
+    } else if (box) {
+      liveBefore.push_back(box);
+    }
+  }
+  paintOnto(*cache_, frame, joining);
+  cached_ = frame.cachedEntries();
 }
 
 void FrameCache::draw(const std::vector<DrawCommand>& commands, const Viewport& viewport,
                       TextureResolver& textures) {
   SDL_Renderer* renderer = context_->renderer();
-  std::vector<DrawKey> keys = drawKeys(commands);
+  Frame frame{commands, viewport, textures, drawKeys(commands), {}, {}, std::vector<char>(commands.size(), 0), {}};
+  std::unordered_map<std::uint64_t, std::pair<std::uint64_t, int>> ages;
+  for (const DrawCommand& command : commands) {
+    frame.boxes.push_back(paintedPixels(command, viewport));
+    const auto found = ages_.find(command.key.node);
+    const bool same = found != ages_.end() && found->second.first == command.key.stamp;
+    const int age = same ? found->second.second + 1 : 0;
+    frame.ages.push_back(age);
+    ages[command.key.node] = {command.key.stamp, age};
+  }
+  ages_ = std::move(ages);
+  const bool fits = fitTargets(viewport);
   viewport_ = viewport;
   drawn_ = true;
-  if (!fitTarget(viewport)) {
+  if (!fits) {
     drawFrame(renderer, commands, viewport, textures);
-    previous_ = std::move(keys);
+    previous_ = std::move(frame.keys);
     return;
   }
-  if (!startsWith(keys, cached_)) {
-    cached_.clear();
+  matchCache(frame);
+  takeOutCoveredCommands(frame);
+  repair(frame);
+  extendBase(frame);
+  extendCache(frame);
+  SDL_RenderCopy(renderer, cache_->texture, nullptr, nullptr);
+  std::vector<DrawCommand> live;
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    if (frame.cached[i] == 0) {
+      live.push_back(commands[i]);
+    }
   }
-  // What was already there last frame has come to rest.
-  const std::size_t resting = commonPrefix(previous_, keys);
-  if (resting > cached_.size()) {
-    extend(commands, resting, viewport, textures);
-  }
-  if (cached_.empty()) {
-    clearFrame(renderer);
-  } else {
-    SDL_RenderCopy(renderer, target_, nullptr, nullptr);
-  }
-  drawCommands(renderer, std::span(commands).subspan(cached_.size()), viewport, textures);
-  previous_ = std::move(keys);
+  drawCommands(renderer, live, viewport, textures);
+  previous_ = std::move(frame.keys);
 }
 
 bool FrameCache::drewAt(const Viewport& viewport) const { return drawn_ && sameViewport(viewport, viewport_); }

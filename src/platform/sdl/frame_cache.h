@@ -1,62 +1,89 @@
 #pragma once
 
-// Draws frames through a cached picture of their resting bottom part.
+// Draws frames through cached pictures of what rests.
 //
-// A frame's commands paint in order, so every command from the bottom up to
-// the first one that changed since the last frame makes the same pixels as
-// last time: the table with its cards under a dragged card or a sparkle,
-// the menu under the experience bar's sparkles. The cache is an opaque,
-// output-sized render target holding exactly that resting part painted over
-// black; a frame costs one copy of it plus the commands above it. Commands
-// are painted into the cache once, on the frame after they came to rest. A
-// change inside the cached part (a redraw of the table, another background
-// or card back) and a resize make it anew, from the bottom up to the change.
-// Only a cache that starts at the bottom is kept: its pixels are then the
-// very pixels direct painting gives, where a cache of an upper layer would
-// be blended over what lies beneath it a second time.
+// The frame cache is an output-sized render target holding every resting
+// command of the frame painted in order over black; a frame is one copy of
+// it with the live commands (what moved since the last frame: a dragged
+// card, its shadow, a sparkle) painted on top. Painting the live commands
+// last gives the very pixels of painting everything in order as long as no
+// cached command that comes after a live one touches the same pixels, so
+// such a command is live too. Commands come into the cache the frame after
+// they came to rest; a cached command that changed, went or came under a
+// live one is taken out and its pixels are painted anew from what lies
+// beneath (a repair), never the whole frame.
+//
+// A repair paints the cached commands that meet the damaged pixels onto a
+// scratch target and copies back only those pixels: painting clipped would
+// sample scaled pictures at other places. It starts from the base, a
+// second cache of the bottom commands that have not changed for a while
+// (the background and whatever rests with it), so that a repair need not
+// paint the whole background again. A resize or another viewport starts
+// all over.
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/draw_list.h"
 #include "platform/render/viewport.h"
+#include "platform/sdl/draw_executor.h"
 #include "platform/sdl/render_context.h"
 #include "platform/sdl/sdl_texture.h"
-
-struct SDL_Texture;
 
 namespace platform::sdl {
 
 class FrameCache {
  public:
-  explicit FrameCache(RenderContextPtr context) : context_(std::move(context)) {}
+  // Draws a command has to stay unchanged before it may join the base.
+  static constexpr int kBaseAge = 45;
+
+  explicit FrameCache(RenderContextPtr context);
   ~FrameCache();
   FrameCache(const FrameCache&) = delete;
   FrameCache& operator=(const FrameCache&) = delete;
 
   // Paints the frame onto the renderer's output (not presented).
   void draw(const std::vector<DrawCommand>& commands, const Viewport& viewport, TextureResolver& textures);
-  // Whether the last draw painted these very commands at this viewport.
-  bool unchanged(const std::vector<DrawCommand>& commands, const Viewport& viewport) const;
   // Whether the last draw was at this viewport.
   bool drewAt(const Viewport& viewport) const;
+  // Whether the last draw painted these very commands at this viewport.
+  bool unchanged(const std::vector<DrawCommand>& commands, const Viewport& viewport) const;
   // Commands the cache holds (for tests and benchmarks).
   std::size_t cachedCommands() const { return cached_.size(); }
 
  private:
-  bool fitTarget(const Viewport& viewport);
-  void extend(const std::vector<DrawCommand>& commands, std::size_t end, const Viewport& viewport,
-              TextureResolver& textures);
-  void releaseTarget();
+  struct Target;
+  struct Entry {
+    DrawKey key;
+    std::optional<SDL_Rect> box;
+  };
+  struct Frame;
+
+  bool fitTargets(const Viewport& viewport);
+  void dropCaches();
+  void matchCache(Frame& frame);
+  void takeOutCoveredCommands(Frame& frame);
+  void repair(Frame& frame);
+  void extendBase(Frame& frame);
+  void extendCache(Frame& frame);
+  void paintOnto(Target& target, const Frame& frame, const std::vector<std::size_t>& which);
 
   RenderContextPtr context_;
-  SDL_Texture* target_ = nullptr;
+  std::unique_ptr<Target> cache_;
+  std::unique_ptr<Target> base_;
+  std::unique_ptr<Target> scratch_;
   int width_ = 0;
   int height_ = 0;
   Viewport viewport_;
   bool drawn_ = false;
-  std::vector<DrawKey> cached_;    // the commands painted into the target
-  std::vector<DrawKey> previous_;  // the last frame's commands
+  std::vector<Entry> cached_;        // the commands painted into the cache, in order
+  std::vector<DrawKey> baseKeys_;    // ... these ones
+  std::vector<DrawKey> previous_;    // the last frame's commands
+  std::unordered_map<std::uint64_t, std::pair<std::uint64_t, int>> ages_;  // node: stamp, draws unchanged
 };
 
 }  // namespace platform::sdl

@@ -10,13 +10,15 @@
 namespace platform::sdl {
 namespace {
 
-// A felt, two half-transparent cards (one turned) in a clipped group, and a
-// small spark on top; each step changes the scene and names how many
+// A felt, two overlapping half-transparent cards (one turned) in a clipped
+// group, a small spark and a label on top, away from the cards; each step
+// changes the scene and draws it, `draws` times, and names how many
 // commands the cache holds afterwards.
 struct Step {
   const char* what;
   std::function<void()> change;
   std::size_t cached;
+  int draws = 1;
 };
 
 TEST(FrameCache, PaintsThePlainPicturesWhileCachingWhatRests) {
@@ -31,24 +33,31 @@ TEST(FrameCache, PaintsThePlainPicturesWhileCachingWhatRests) {
   turned.setRotation(20);
   turned.setAlpha(0.6);
   DisplayObject spark = stage.newRect({}, 300, 200, 3, 3);
+  DisplayObject label = stage.newRect({}, 400, 60, 30, 10);
+  double sparkY = 200;
   const Step steps[] = {
       {"the first frame", [] {}, 0},
-      {"nothing moved", [] {}, 4},
-      {"the spark moved", [&] { spark.setY(190); }, 3},
-      {"the spark moved again", [&] { spark.setY(180); }, 3},
-      {"the spark rests", [] {}, 4},
-      {"a card moved under the spark", [&] { card.setX(160); }, 1},
-      {"everything rests again", [] {}, 4},
+      {"nothing moved", [] {}, 5},
+      {"the spark moved", [&] { spark.setY(190); }, 4},
+      {"the spark moved again", [&] { spark.setY(180); }, 4},
+      {"the spark rests", [] {}, 5},
+      {"the card under the turned one moved", [&] { card.setX(160); }, 3},
+      {"everything rests again", [] {}, 5},
+      {"a long rest while the spark rises: the base fills", [&] { spark.setY(sparkY -= 1); }, 4,
+       FrameCache::kBaseAge + 5},
+      {"the label changed, repaired from the base", [&] { label.setFillColor(0, 0, 1); }, 4},
       {"the felt changed colour", [&] { felt.setFillColor(0.5, 0.1, 0.1); }, 0},
-      {"a card is gone", [&] { turned.removeSelf(); }, 2},
-      {"the rest of it rests", [] {}, 3},
+      {"the turned card is gone", [&] { turned.removeSelf(); }, 4},
+      {"the rest of it rests", [] {}, 4},
   };
   Offscreen cached(480, 320);
   Offscreen plain(480, 320);
   ASSERT_TRUE(cached.valid() && plain.valid());
   for (const Step& step : steps) {
-    step.change();
-    cached.drawCached(stage);
+    for (int i = 0; i < step.draws; ++i) {
+      step.change();
+      cached.drawCached(stage);
+    }
     plain.draw(stage);
     EXPECT_EQ(cached.differingPixels(plain), 0) << step.what;
     EXPECT_EQ(cached.cachedCommands(), step.cached) << step.what;
