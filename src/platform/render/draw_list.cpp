@@ -57,6 +57,27 @@ std::optional<DrawCommand> commandFor(const Node& node, const Context& context) 
   return command;
 }
 
+// A command wholly outside its clip paints nothing and is left out (the
+// carousel's cards beyond the screen). The margin, in design units, keeps
+// every command whose filtered, rounded edge may reach a pixel of the clip
+// at any window of at least half the design size.
+constexpr double kClipMargin = 4;
+
+bool outsideClip(const std::array<Point, 4>& quad, const Rect& clip) {
+  double left = quad[0].x;
+  double right = quad[0].x;
+  double top = quad[0].y;
+  double bottom = quad[0].y;
+  for (const Point& p : quad) {
+    left = std::min(left, p.x);
+    right = std::max(right, p.x);
+    top = std::min(top, p.y);
+    bottom = std::max(bottom, p.y);
+  }
+  return right < clip.x - kClipMargin || left > clip.right() + kClipMargin || bottom < clip.y - kClipMargin ||
+         top > clip.bottom() + kClipMargin;
+}
+
 void visit(const Node& node, const Context& outer, std::vector<DrawCommand>& out) {
   if (!node.visible || node.alpha <= 0) {
     return;
@@ -64,8 +85,9 @@ void visit(const Node& node, const Context& outer, std::vector<DrawCommand>& out
   Context context{placement(node).then(outer.world), outer.alpha * node.alpha, outer.clip,
                   std::max(outer.stamp, node.stamp)};
   if (node.kind != NodeKind::Group) {
-    if (auto command = commandFor(node, context); command && command->alpha > 0) {
-      out.push_back(*command);
+    auto command = commandFor(node, context);
+    if (command && command->alpha > 0 && !(command->clip && outsideClip(command->quad, *command->clip))) {
+      out.push_back(std::move(*command));
     }
     return;
   }
@@ -85,6 +107,7 @@ void visit(const Node& node, const Context& outer, std::vector<DrawCommand>& out
 
 std::vector<DrawCommand> buildDrawList(const Stage& stage) {
   std::vector<DrawCommand> commands;
+  commands.reserve(256);
   visit(stage.root(), Context{}, commands);
   return commands;
 }

@@ -101,7 +101,7 @@ TEST_F(DrawListTest, MasksClipInStageCoordinatesAndNest) {
   outer.setClip({0, 0, 50, 50});
   DisplayObject inner = stage_.newGroup(outer);
   inner.setClip({25, 25, 100, 100});
-  stage_.newRect(inner, 10, 10, 4, 4);
+  stage_.newRect(inner, 30, 30, 4, 4);
   stage_.newRect({}, 0, 0, 4, 4);
   const auto commands = buildDrawList(stage_);
   ASSERT_EQ(commands.size(), 2u);
@@ -109,6 +109,17 @@ TEST_F(DrawListTest, MasksClipInStageCoordinatesAndNest) {
   EXPECT_DOUBLE_EQ(commands[0].clip->x, 125);
   EXPECT_DOUBLE_EQ(commands[0].clip->width, 25);
   EXPECT_FALSE(commands[1].clip.has_value());
+}
+
+TEST_F(DrawListTest, LeavesOutWhatLiesWhollyOutsideItsClip) {
+  DisplayObject strip = stage_.newGroup();
+  strip.setClip({0, 0, 100, 50});
+  stage_.newRect(strip, 50, 25, 10, 10).setName("inside");
+  stage_.newRect(strip, 103, 25, 4, 4).setName("just outside, within the margin");
+  stage_.newRect(strip, 300, 25, 10, 10).setName("far outside");
+  const auto commands = buildDrawList(stage_);
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(*commands[1].name, "just outside, within the margin");
 }
 
 TEST_F(DrawListTest, PaintsInStackingOrder) {

@@ -139,17 +139,15 @@ void FrameCache::paintOnto(Target& target, const Frame& frame, const std::vector
 // Cached commands that are still in the frame, unchanged and in order,
 // stay; the pixels of the others are damaged.
 void FrameCache::matchCache(Frame& frame) {
-  std::unordered_map<std::uint64_t, std::size_t> at;
-  for (std::size_t i = 0; i < frame.keys.size(); ++i) {
-    at[frame.keys[i].node] = i;
-  }
   std::optional<std::size_t> last;
   for (const Entry& entry : cached_) {
-    const auto found = at.find(entry.key.node);
-    const bool kept = found != at.end() && frame.keys[found->second] == entry.key && (!last || found->second > *last);
+    const auto found = seen_.find(entry.key.node);
+    const bool present = found != seen_.end() && found->second.draw == draws_;
+    const std::size_t at = present ? found->second.index : 0;
+    const bool kept = present && frame.keys[at] == entry.key && (!last || at > *last);
     if (kept) {
-      frame.cached[found->second] = 1;
-      last = found->second;
+      frame.cached[at] = 1;
+      last = at;
     } else {
       frame.addDamage(entry.box);
     }
@@ -273,20 +271,29 @@ void FrameCache::extendCache(Frame& frame) {
   cached_ = frame.cachedEntries();
 }
 
+void FrameCache::noteCommands(Frame& frame) {
+  ++draws_;
+  frame.boxes.reserve(frame.commands.size());
+  frame.ages.reserve(frame.commands.size());
+  for (std::size_t i = 0; i < frame.commands.size(); ++i) {
+    const DrawCommand& command = frame.commands[i];
+    frame.boxes.push_back(paintedPixels(command, frame.viewport));
+    Seen& seen = seen_[command.key.node];
+    const bool same = seen.draw == draws_ - 1 && seen.stamp == command.key.stamp;
+    seen = {command.key.stamp, same ? seen.age + 1 : 0, i, draws_};
+    frame.ages.push_back(seen.age);
+  }
+  // Forget the nodes that are gone, now and then rather than every draw.
+  if (seen_.size() > 2 * frame.commands.size() + 64) {
+    std::erase_if(seen_, [this](const auto& entry) { return entry.second.draw != draws_; });
+  }
+}
+
 void FrameCache::draw(const std::vector<DrawCommand>& commands, const Viewport& viewport,
                       TextureResolver& textures) {
   SDL_Renderer* renderer = context_->renderer();
   Frame frame{commands, viewport, textures, drawKeys(commands), {}, {}, std::vector<char>(commands.size(), 0), {}};
-  std::unordered_map<std::uint64_t, std::pair<std::uint64_t, int>> ages;
-  for (const DrawCommand& command : commands) {
-    frame.boxes.push_back(paintedPixels(command, viewport));
-    const auto found = ages_.find(command.key.node);
-    const bool same = found != ages_.end() && found->second.first == command.key.stamp;
-    const int age = same ? found->second.second + 1 : 0;
-    frame.ages.push_back(age);
-    ages[command.key.node] = {command.key.stamp, age};
-  }
-  ages_ = std::move(ages);
+  noteCommands(frame);
   const bool fits = fitTargets(viewport);
   viewport_ = viewport;
   drawn_ = true;

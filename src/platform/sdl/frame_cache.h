@@ -83,7 +83,16 @@ class FrameCache {
   std::vector<Entry> cached_;        // the commands painted into the cache, in order
   std::vector<DrawKey> baseKeys_;    // ... these ones
   std::vector<DrawKey> previous_;    // the last frame's commands
-  std::unordered_map<std::uint64_t, std::pair<std::uint64_t, int>> ages_;  // node: stamp, draws unchanged
+  // What each node's command was at its last draw, by node id.
+  struct Seen {
+    std::uint64_t stamp = 0;
+    int age = 0;             // draws unchanged
+    std::size_t index = 0;   // its place in that draw
+    std::uint64_t draw = 0;  // the draw
+  };
+  void noteCommands(Frame& frame);
+  std::unordered_map<std::uint64_t, Seen> seen_;
+  std::uint64_t draws_ = 0;
 };
 
 }  // namespace platform::sdl
