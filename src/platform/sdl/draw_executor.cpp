@@ -58,13 +58,15 @@ void fillQuad(SDL_Renderer* renderer, const Quad& q, const SDL_Color& colour) {
   SDL_RenderGeometry(renderer, nullptr, vertices.data(), 4, kTwoTriangles.data(), 6);
 }
 
-SDL_Rect sourcePixels(const DrawCommand& command, const SdlTexture& texture) {
+// Nothing for the whole texture (a stand-in, or a picture whose size the
+// display list does not know).
+std::optional<SDL_Rect> sourcePixels(const DrawCommand& command, const SdlTexture& texture) {
   const Rect& s = command.source;
   if (texture.standIn() || s.empty()) {
-    return {0, 0, texture.width(), texture.height()};
+    return std::nullopt;
   }
-  return {static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y)),
-          static_cast<int>(std::lround(s.width)), static_cast<int>(std::lround(s.height))};
+  return SDL_Rect{static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y)),
+                  static_cast<int>(std::lround(s.width)), static_cast<int>(std::lround(s.height))};
 }
 
 float length(SDL_FPoint v) { return std::hypot(v.x, v.y); }
@@ -72,7 +74,7 @@ float length(SDL_FPoint v) { return std::hypot(v.x, v.y); }
 // The quad as a rotated (and possibly mirrored) rectangle. A mirrored quad
 // is drawn flipped horizontally and turned by the direction of its top edge
 // read backwards, which covers mirroring on either axis.
-void copyQuad(SDL_Renderer* renderer, const Quad& q, const SdlTexture& texture, const SDL_Rect& source) {
+void copyQuad(SDL_Renderer* renderer, const Quad& q, const SdlTexture& texture, const std::optional<SDL_Rect>& source) {
   const SDL_FPoint across{q[1].x - q[0].x, q[1].y - q[0].y};
   const SDL_FPoint down{q[3].x - q[0].x, q[3].y - q[0].y};
   const bool mirrored = across.x * down.y - across.y * down.x < 0;
@@ -85,7 +87,7 @@ void copyQuad(SDL_Renderer* renderer, const Quad& q, const SdlTexture& texture, 
   const float height = length(down);
   const SDL_FPoint centre{(q[0].x + q[2].x) / 2, (q[0].y + q[2].y) / 2};
   const SDL_FRect destination{centre.x - width / 2, centre.y - height / 2, width, height};
-  SDL_RenderCopyExF(renderer, texture.handle(), &source, &destination, angle, nullptr,
+  SDL_RenderCopyExF(renderer, texture.handle(), source ? &*source : nullptr, &destination, angle, nullptr,
                     mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
