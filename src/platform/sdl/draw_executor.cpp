@@ -102,9 +102,13 @@ void drawTextured(SDL_Renderer* renderer, const DrawCommand& command, const Quad
   copyQuad(renderer, q, texture, sourcePixels(command, texture));
 }
 
+// The renderer's clip rectangle: each command's own clip, within an outer
+// rectangle of the output when one is given.
 class ClipState {
  public:
-  explicit ClipState(SDL_Renderer* renderer) : renderer_(renderer) { SDL_RenderSetClipRect(renderer_, nullptr); }
+  ClipState(SDL_Renderer* renderer, const std::optional<SDL_Rect>& within) : renderer_(renderer), within_(within) {
+    set(within_);
+  }
   ~ClipState() { SDL_RenderSetClipRect(renderer_, nullptr); }
   ClipState(const ClipState&) = delete;
   ClipState& operator=(const ClipState&) = delete;
@@ -112,28 +116,36 @@ class ClipState {
   // False when the command is clipped away entirely.
   bool apply(const std::optional<Rect>& clip, const Viewport& viewport) {
     if (!clip) {
-      if (clipped_) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        clipped_ = false;
-      }
+      set(within_);
       return true;
     }
-    const std::optional<SDL_Rect> wanted = clipPixels(*clip, viewport);
+    std::optional<SDL_Rect> wanted = clipPixels(*clip, viewport);
+    if (wanted && within_ && SDL_IntersectRect(&*wanted, &*within_, &*wanted) == SDL_FALSE) {
+      wanted.reset();
+    }
     if (!wanted) {
       return false;
     }
-    if (!clipped_ || !SDL_RectEquals(&current_, &*wanted)) {
-      current_ = *wanted;
-      clipped_ = true;
-      SDL_RenderSetClipRect(renderer_, &current_);
-    }
+    set(wanted);
     return true;
   }
 
  private:
+  void set(const std::optional<SDL_Rect>& wanted) {
+    const bool same = current_.has_value() == wanted.has_value() &&
+                      (!current_ || SDL_RectEquals(&*current_, &*wanted) == SDL_TRUE);
+    if (same && applied_) {
+      return;
+    }
+    current_ = wanted;
+    applied_ = true;
+    SDL_RenderSetClipRect(renderer_, current_ ? &*current_ : nullptr);
+  }
+
   SDL_Renderer* renderer_;
-  SDL_Rect current_{};
-  bool clipped_ = false;
+  std::optional<SDL_Rect> within_;
+  std::optional<SDL_Rect> current_;
+  bool applied_ = false;
 };
 
 }  // namespace
@@ -173,8 +185,8 @@ void clearFrame(SDL_Renderer* renderer) {
 }
 
 void drawCommands(SDL_Renderer* renderer, std::span<const DrawCommand> commands, const Viewport& viewport,
-                  TextureResolver& textures) {
-  ClipState clip(renderer);
+                  TextureResolver& textures, const std::optional<SDL_Rect>& within) {
+  ClipState clip(renderer, within);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   for (const DrawCommand& command : commands) {
     if (!clip.apply(command.clip, viewport)) {

@@ -23,9 +23,10 @@ namespace platform::sdl {
 std::optional<SDL_Rect> paintedPixels(const DrawCommand& command, const Viewport& viewport);
 // Black over the whole output, the bars included.
 void clearFrame(SDL_Renderer* renderer);
-// The commands painted over what the output holds, in order.
+// The commands painted over what the output holds, in order; only within
+// `within` when given.
 void drawCommands(SDL_Renderer* renderer, std::span<const DrawCommand> commands, const Viewport& viewport,
-                  TextureResolver& textures);
+                  TextureResolver& textures, const std::optional<SDL_Rect>& within = std::nullopt);
 // A whole frame: cleared, then every command.
 void drawFrame(SDL_Renderer* renderer, const std::vector<DrawCommand>& commands, const Viewport& viewport,
                TextureResolver& textures);

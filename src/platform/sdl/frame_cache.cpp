@@ -58,18 +58,35 @@ struct FrameCache::Frame {
   std::vector<std::optional<SDL_Rect>> boxes;
   std::vector<int> ages;     // draws unchanged; 0 for a new or changed command
   std::vector<char> cached;  // painted into the cache
-  std::optional<SDL_Rect> damage;
+  std::vector<SDL_Rect> damage;  // apart from one another
 
+  // Overlapping regions are merged, and all of them when there are many.
   void addDamage(const std::optional<SDL_Rect>& box) {
     if (!box) {
       return;
     }
-    if (!damage) {
-      damage = box;
-    } else {
-      SDL_UnionRect(&*damage, &*box, &*damage);
+    SDL_Rect region = *box;
+    for (auto at = damage.begin(); at != damage.end();) {
+      if (SDL_HasIntersection(&*at, &region) == SDL_TRUE) {
+        SDL_UnionRect(&*at, &region, &region);
+        at = damage.erase(at);
+      } else {
+        ++at;
+      }
+    }
+    damage.push_back(region);
+    if (damage.size() > kMaxRegions) {
+      damage = {damageBounds()};
     }
   }
+  SDL_Rect damageBounds() const {
+    SDL_Rect all = damage.front();
+    for (const SDL_Rect& region : damage) {
+      SDL_UnionRect(&all, &region, &all);
+    }
+    return all;
+  }
+  static constexpr std::size_t kMaxRegions = 8;
   std::vector<Entry> cachedEntries() const {
     std::vector<Entry> entries;
     for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -81,7 +98,12 @@ struct FrameCache::Frame {
   }
 };
 
-FrameCache::FrameCache(RenderContextPtr context) : context_(std::move(context)) {}
+FrameCache::FrameCache(RenderContextPtr context, Repaint repaint) : context_(std::move(context)), repaint_(repaint) {
+  SDL_RendererInfo info{};
+  if (repaint_ == Repaint::Automatic && SDL_GetRendererInfo(context_->renderer(), &info) == 0) {
+    repaint_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0 ? Repaint::LiveOnTop : Repaint::ClippedRegions;
+  }
+}
 
 FrameCache::~FrameCache() = default;
 
@@ -108,9 +130,13 @@ bool FrameCache::fitTargets(const Viewport& viewport) {
   SDL_Renderer* renderer = context_->renderer();
   const Uint32 format = outputFormat(*context_);
   cache_ = std::make_unique<Target>(renderer, format, width, height);
-  base_ = std::make_unique<Target>(renderer, format, width, height);
-  scratch_ = std::make_unique<Target>(renderer, format, width, height);
-  if (cache_->texture == nullptr || base_->texture == nullptr || scratch_->texture == nullptr ||
+  // Only painting what moves over the cache repairs from the base.
+  const bool repairs = repaint_ == Repaint::LiveOnTop;
+  if (repairs) {
+    base_ = std::make_unique<Target>(renderer, format, width, height);
+    scratch_ = std::make_unique<Target>(renderer, format, width, height);
+  }
+  if (cache_->texture == nullptr || (repairs && (base_->texture == nullptr || scratch_->texture == nullptr)) ||
       SDL_SetRenderTarget(renderer, cache_->texture) != 0) {
     std::cerr << "no frame cache, drawing every frame whole: " << SDL_GetError() << "\n";
     dropCaches();
@@ -176,12 +202,13 @@ void FrameCache::takeOutCoveredCommands(Frame& frame) {
 }
 
 void FrameCache::repair(Frame& frame) {
-  if (!frame.damage) {
+  if (frame.damage.empty()) {
     return;
   }
   const SDL_Rect output{0, 0, width_, height_};
+  const SDL_Rect bounds = frame.damageBounds();
   SDL_Rect damaged{};
-  if (SDL_IntersectRect(&*frame.damage, &output, &damaged) == SDL_FALSE) {
+  if (SDL_IntersectRect(&bounds, &output, &damaged) == SDL_FALSE) {
     return;
   }
   SDL_Renderer* renderer = context_->renderer();
@@ -302,20 +329,64 @@ void FrameCache::draw(const std::vector<DrawCommand>& commands, const Viewport& 
     previous_ = std::move(frame.keys);
     return;
   }
+  if (repaint_ == Repaint::ClippedRegions) {
+    paintChangedRegions(frame);
+  } else {
+    paintLiveOnTop(frame);
+  }
+  previous_ = std::move(frame.keys);
+}
+
+void FrameCache::paintLiveOnTop(Frame& frame) {
   matchCache(frame);
   takeOutCoveredCommands(frame);
   repair(frame);
   extendBase(frame);
   extendCache(frame);
+  SDL_Renderer* renderer = context_->renderer();
   SDL_RenderCopy(renderer, cache_->texture, nullptr, nullptr);
   std::vector<DrawCommand> live;
-  for (std::size_t i = 0; i < commands.size(); ++i) {
+  for (std::size_t i = 0; i < frame.commands.size(); ++i) {
     if (frame.cached[i] == 0) {
-      live.push_back(commands[i]);
+      live.push_back(frame.commands[i]);
     }
   }
-  drawCommands(renderer, live, viewport, textures);
-  previous_ = std::move(frame.keys);
+  drawCommands(renderer, live, frame.viewport, frame.textures);
+}
+
+// The pixels of what went, changed or came are painted anew from black,
+// with every command that meets them, clipped to them.
+void FrameCache::paintChangedRegions(Frame& frame) {
+  matchCache(frame);
+  for (std::size_t i = 0; i < frame.keys.size(); ++i) {
+    if (frame.cached[i] == 0) {
+      frame.addDamage(frame.boxes[i]);
+      frame.cached[i] = 1;
+    }
+  }
+  cached_ = frame.cachedEntries();
+  SDL_Renderer* renderer = context_->renderer();
+  const SDL_Rect output{0, 0, width_, height_};
+  SDL_SetRenderTarget(renderer, cache_->texture);
+  for (const SDL_Rect& region : frame.damage) {
+    SDL_Rect damaged{};
+    if (SDL_IntersectRect(&region, &output, &damaged) == SDL_FALSE) {
+      continue;
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer, &damaged);
+    std::vector<DrawCommand> meeting;
+    for (std::size_t i = 0; i < frame.keys.size(); ++i) {
+      if (meets(frame.boxes[i], damaged)) {
+        meeting.push_back(frame.commands[i]);
+      }
+    }
+    drawCommands(renderer, meeting, frame.viewport, frame.textures, damaged);
+  }
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_RenderCopy(renderer, cache_->texture, nullptr, nullptr);
 }
 
 bool FrameCache::drewAt(const Viewport& viewport) const { return drawn_ && sameViewport(viewport, viewport_); }

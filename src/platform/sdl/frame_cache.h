@@ -41,7 +41,13 @@ class FrameCache {
   // Draws a command has to stay unchanged before it may join the base.
   static constexpr int kBaseAge = 45;
 
-  explicit FrameCache(RenderContextPtr context);
+  enum class Repaint {
+    Automatic,       // by the renderer: LiveOnTop for software, else ClippedRegions
+    LiveOnTop,       // what moves painted whole over the cache each frame
+    ClippedRegions,  // every command cached, changed pixels painted anew
+  };
+
+  explicit FrameCache(RenderContextPtr context, Repaint repaint = Repaint::Automatic);
   ~FrameCache();
   FrameCache(const FrameCache&) = delete;
   FrameCache& operator=(const FrameCache&) = delete;
@@ -64,6 +70,8 @@ class FrameCache {
   struct Frame;
 
   bool fitTargets(const Viewport& viewport);
+  void paintLiveOnTop(Frame& frame);
+  void paintChangedRegions(Frame& frame);
   void dropCaches();
   void matchCache(Frame& frame);
   void takeOutCoveredCommands(Frame& frame);
@@ -73,6 +81,7 @@ class FrameCache {
   void paintOnto(Target& target, const Frame& frame, const std::vector<std::size_t>& which);
 
   RenderContextPtr context_;
+  Repaint repaint_;
   std::unique_ptr<Target> cache_;
   std::unique_ptr<Target> base_;
   std::unique_ptr<Target> scratch_;

@@ -64,5 +64,38 @@ TEST(FrameCache, PaintsThePlainPicturesWhileCachingWhatRests) {
   }
 }
 
+// Clipped painting is exact for solid fills in the software renderer too,
+// so the way the GPU renderers repaint can be checked here with them.
+TEST(FrameCache, RepaintsChangedRegionsAlone) {
+  Stage stage;
+  DisplayObject felt = stage.newRect({}, 240, 160, 480, 320);
+  felt.setFillColor(0.1, 0.4, 0.2);
+  DisplayObject card = stage.newRect({}, 150, 120, 60, 90);
+  card.setFillColor(0.9, 0.9, 0.8, 0.7);
+  DisplayObject cover = stage.newRect({}, 170, 130, 60, 90);
+  cover.setAlpha(0.6);
+  DisplayObject spark = stage.newRect({}, 300, 200, 3, 3);
+  const std::function<void()> changes[] = {
+      [] {},
+      [&] { spark.setY(190); },
+      [&] { card.setX(175); },
+      [&] { card.setX(178); spark.setY(185); },
+      [&] { cover.removeSelf(); },
+      [&] { felt.setFillColor(0.5, 0.1, 0.1); },
+      [] {},
+  };
+  Offscreen cached(480, 320, FrameCache::Repaint::ClippedRegions);
+  Offscreen plain(480, 320);
+  int step = 0;
+  for (const auto& change : changes) {
+    change();
+    cached.drawCached(stage);
+    plain.draw(stage);
+    EXPECT_EQ(cached.differingPixels(plain), 0) << "step " << step;
+    EXPECT_EQ(cached.cachedCommands(), static_cast<std::size_t>(stage.root().children.size())) << "step " << step;
+    ++step;
+  }
+}
+
 }  // namespace
 }  // namespace platform::sdl

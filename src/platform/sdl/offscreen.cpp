@@ -27,14 +27,14 @@ RenderContextPtr makeSoftwareContext(int width, int height) {
 
 }  // namespace
 
-Offscreen::Offscreen(int pixelWidth, int pixelHeight)
+Offscreen::Offscreen(int pixelWidth, int pixelHeight, FrameCache::Repaint repaint)
     : width_(pixelWidth),
       height_(pixelHeight),
       context_(makeSoftwareContext(pixelWidth, pixelHeight)),
       floorTexture_(nullptr, SDL_DestroyTexture) {
   if (context_) {
     textures_ = std::make_unique<TextureResolver>(context_);
-    cache_ = std::make_unique<FrameCache>(context_);
+    cache_ = std::make_unique<FrameCache>(context_, repaint);
   }
 }
 

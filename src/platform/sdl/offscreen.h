@@ -27,7 +27,7 @@ struct Rgba {
 
 class Offscreen {
  public:
-  Offscreen(int pixelWidth, int pixelHeight);
+  Offscreen(int pixelWidth, int pixelHeight, FrameCache::Repaint repaint = FrameCache::Repaint::Automatic);
 
   // False (with a message on stderr) when the buffer could not be made.
   bool valid() const { return context_ != nullptr; }
