@@ -20,6 +20,12 @@
 // (the background and whatever rests with it), so that a repair need not
 // paint the whole background again. A resize or another viewport starts
 // all over.
+//
+// Where clipping leaves every pixel as painting whole would (the GPU
+// renderers: a scissor does not move where a picture is sampled), none of
+// that is needed: every command stays in the cache, and the pixels of what
+// changed, went or came are painted anew, clipped to them, with everything
+// that meets them.
 
 #include <cstddef>
 #include <cstdint>
