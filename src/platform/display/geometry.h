@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 // Plain 2D geometry shared by the display list, the draw list and hit-testing:
 // points, axis-aligned rectangles and affine transforms in design units.
 
@@ -51,5 +53,7 @@ struct Affine {
 
 // Bounding box of a rectangle after a transform.
 Rect transformedBounds(const Affine& m, const Rect& r);
+// The smallest rectangle holding every point (empty for none).
+Rect boundsOf(std::span<const Point> points);
 
 }  // namespace platform

@@ -64,18 +64,9 @@ std::optional<DrawCommand> commandFor(const Node& node, const Context& context) 
 constexpr double kClipMargin = 4;
 
 bool outsideClip(const std::array<Point, 4>& quad, const Rect& clip) {
-  double left = quad[0].x;
-  double right = quad[0].x;
-  double top = quad[0].y;
-  double bottom = quad[0].y;
-  for (const Point& p : quad) {
-    left = std::min(left, p.x);
-    right = std::max(right, p.x);
-    top = std::min(top, p.y);
-    bottom = std::max(bottom, p.y);
-  }
-  return right < clip.x - kClipMargin || left > clip.right() + kClipMargin || bottom < clip.y - kClipMargin ||
-         top > clip.bottom() + kClipMargin;
+  const Rect box = boundsOf(quad);
+  return box.right() < clip.x - kClipMargin || box.x > clip.right() + kClipMargin ||
+         box.bottom() < clip.y - kClipMargin || box.y > clip.bottom() + kClipMargin;
 }
 
 void visit(const Node& node, const Context& outer, std::vector<DrawCommand>& out) {

@@ -152,21 +152,13 @@ class ClipState {
 
 std::optional<SDL_Rect> paintedPixels(const DrawCommand& command, const Viewport& viewport) {
   // Filtering, rotation and rounding may reach a pixel past the corners.
-  constexpr float kReach = 2;
-  const Quad q = toPixels(command.quad, viewport);
-  float left = q[0].x;
-  float right = q[0].x;
-  float top = q[0].y;
-  float bottom = q[0].y;
-  for (const SDL_FPoint& corner : q) {
-    left = std::min(left, corner.x);
-    right = std::max(right, corner.x);
-    top = std::min(top, corner.y);
-    bottom = std::max(bottom, corner.y);
-  }
-  const int x0 = static_cast<int>(std::floor(left - kReach));
-  const int y0 = static_cast<int>(std::floor(top - kReach));
-  SDL_Rect box{x0, y0, static_cast<int>(std::ceil(right + kReach)) - x0, static_cast<int>(std::ceil(bottom + kReach)) - y0};
+  constexpr double kReach = 2;
+  const Rect stage = boundsOf(command.quad);
+  const Point a = viewport.stageToWindow({stage.x, stage.y});
+  const Point b = viewport.stageToWindow({stage.right(), stage.bottom()});
+  const int x0 = static_cast<int>(std::floor(a.x - kReach));
+  const int y0 = static_cast<int>(std::floor(a.y - kReach));
+  SDL_Rect box{x0, y0, static_cast<int>(std::ceil(b.x + kReach)) - x0, static_cast<int>(std::ceil(b.y + kReach)) - y0};
   if (command.clip) {
     const std::optional<SDL_Rect> clip = clipPixels(*command.clip, viewport);
     SDL_Rect inside{};
