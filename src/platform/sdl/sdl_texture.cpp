@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/sdl/png_bands.h"
+
 namespace platform::sdl {
 namespace {
 
@@ -28,9 +30,8 @@ std::shared_ptr<SdlTexture> makeStandIn(const RenderContextPtr& context, const s
   return std::make_shared<SdlTexture>(path, context, handle, kStandInSize, kStandInSize, true);
 }
 
-// The decoded picture goes as soon as the texture holds it; null when it
-// could not be read or made.
-SDL_Texture* decodeFile(SDL_Renderer* renderer, const std::string& path) {
+// Any format SDL_image reads, decoded whole first.
+SDL_Texture* decodeWholeFile(SDL_Renderer* renderer, const std::string& path) {
   SDL_Surface* surface = IMG_Load(path.c_str());
   if (surface == nullptr) {
     std::cerr << "image not loaded, drawing a stand-in: " << path << " (" << IMG_GetError() << ")\n";
@@ -41,10 +42,21 @@ SDL_Texture* decodeFile(SDL_Renderer* renderer, const std::string& path) {
   if (handle == nullptr) {
     std::cerr << "image too big or renderer failed, drawing a stand-in: " << path << " (" << SDL_GetError()
               << ")\n";
-    return nullptr;
   }
-  SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+  return handle;
+}
+
+// The decoded picture goes as soon as the texture holds it (a PNG never
+// sits in memory whole); null when it could not be read or made.
+SDL_Texture* decodeFile(SDL_Renderer* renderer, const std::string& path) {
+  SDL_Texture* handle = loadPngInBands(renderer, path);
+  if (handle == nullptr) {
+    handle = decodeWholeFile(renderer, path);
+  }
+  if (handle != nullptr) {
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+  }
   return handle;
 }
 
