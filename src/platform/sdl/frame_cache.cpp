@@ -389,6 +389,11 @@ void FrameCache::paintChangedRegions(Frame& frame) {
   SDL_RenderCopy(renderer, cache_->texture, nullptr, nullptr);
 }
 
+void FrameCache::forget() {
+  dropCaches();
+  drawn_ = false;
+}
+
 bool FrameCache::drewAt(const Viewport& viewport) const { return drawn_ && sameViewport(viewport, viewport_); }
 
 bool FrameCache::unchanged(const std::vector<DrawCommand>& commands, const Viewport& viewport) const {

@@ -64,6 +64,8 @@ class FrameCache {
   bool drewAt(const Viewport& viewport) const;
   // Whether the last draw painted these very commands at this viewport.
   bool unchanged(const std::vector<DrawCommand>& commands, const Viewport& viewport) const;
+  // Drops every cached picture (their render targets lost what they held).
+  void forget();
   // Commands the cache holds (for tests and benchmarks).
   std::size_t cachedCommands() const { return cached_.size(); }
 

@@ -128,6 +128,10 @@ class MainLoop {
         onWindowEvent(event.window.event);
         continue;
       }
+      if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+        renderer_.targetsLost();
+        continue;
+      }
       queue(input_.map(event));
     }
     return true;

@@ -27,6 +27,11 @@ class WindowRenderer final : public Renderer {
     outOfDate_ = true;
     mustShow_ = true;
   }
+  // The renderer lost what its render targets held: the caches start anew.
+  void targetsLost() {
+    cache_.forget();
+    repaint();
+  }
   // Draws and shows the stage when its picture changed; true when it did.
   bool present(const Stage& stage, const Viewport& viewport);
 
