@@ -110,9 +110,7 @@ class MainLoop {
       if (quitAfterFrames > 0 && framesRun >= quitAfterFrames) {
         return;
       }
-      // Rounded up: a wait cut to 0 ms would spin until the frame is due.
-      const std::int64_t wait = pacer.microsecondsUntilNextFrame(nowMicroseconds());
-      SDL_Delay(static_cast<Uint32>((wait + 999) / 1000));
+      SDL_Delay(static_cast<Uint32>(pacer.millisecondsToSleep(nowMicroseconds())));
     }
   }
 
