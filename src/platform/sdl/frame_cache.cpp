@@ -121,10 +121,12 @@ bool FrameCache::fitTargets(const Viewport& viewport) {
   if (SDL_GetRendererOutputSize(context_->renderer(), &width, &height) != 0) {
     return false;
   }
-  if (cache_ && width == width_ && height == height_ && sameViewport(viewport, viewport_)) {
-    return true;
+  const bool sameOutput = width == width_ && height == height_ && sameViewport(viewport, viewport_);
+  if (sameOutput && (cache_ || noTargets_)) {
+    return cache_ != nullptr;
   }
   dropCaches();
+  noTargets_ = false;
   width_ = width;
   height_ = height;
   SDL_Renderer* renderer = context_->renderer();
@@ -138,8 +140,10 @@ bool FrameCache::fitTargets(const Viewport& viewport) {
   }
   if (cache_->texture == nullptr || (repairs && (base_->texture == nullptr || scratch_->texture == nullptr)) ||
       SDL_SetRenderTarget(renderer, cache_->texture) != 0) {
+    // Said once for this size; every frame is then drawn whole.
     std::cerr << "no frame cache, drawing every frame whole: " << SDL_GetError() << "\n";
     dropCaches();
+    noTargets_ = true;
     return false;
   }
   clearFrame(renderer);

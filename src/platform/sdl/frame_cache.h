@@ -97,6 +97,7 @@ class FrameCache {
   int height_ = 0;
   Viewport viewport_;
   bool drawn_ = false;
+  bool noTargets_ = false;  // the renderer made no render target at this size
   std::vector<Entry> cached_;        // the commands painted into the cache, in order
   std::vector<DrawKey> baseKeys_;    // ... these ones
   std::vector<DrawKey> previous_;    // the last frame's commands
