@@ -25,12 +25,11 @@ SDL_Surface* gradient() {
   return surface;
 }
 
-// The texture's pixels, copied unblended onto a fresh RGBA buffer.
-SDL_Surface* pixelsOf(SDL_Texture* texture, SDL_Renderer* renderer, SDL_Surface* target) {
+// The texture's pixels, copied unblended onto the renderer's buffer.
+void copyWhole(SDL_Texture* texture, SDL_Renderer* renderer) {
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
   SDL_RenderCopy(renderer, texture, nullptr, nullptr);
   SDL_RenderFlush(renderer);
-  return target;
 }
 
 TEST(PngBands, ReadTheSamePixelsAsTheWholeFileLoader) {
@@ -49,7 +48,7 @@ TEST(PngBands, ReadTheSamePixelsAsTheWholeFileLoader) {
   SDL_QueryTexture(banded, nullptr, nullptr, &width, &height);
   EXPECT_EQ(width, 70);
   EXPECT_EQ(height, 150);
-  pixelsOf(banded, renderer, target);
+  copyWhole(banded, renderer);
   SDL_Surface* whole = SDL_ConvertSurfaceFormat(IMG_Load(path.c_str()), SDL_PIXELFORMAT_RGBA32, 0);
   ASSERT_NE(whole, nullptr);
   int differing = 0;
