@@ -60,16 +60,18 @@ struct FrameCache::Frame {
   std::vector<char> cached;  // painted into the cache
   std::vector<SDL_Rect> damage;  // apart from one another
 
-  // Overlapping regions are merged, and all of them when there are many.
+  // Regions that overlap or lie close are merged (each region costs its
+  // own pass over the commands), and all of them when there are many.
   void addDamage(const std::optional<SDL_Rect>& box) {
     if (!box) {
       return;
     }
     SDL_Rect region = *box;
     for (auto at = damage.begin(); at != damage.end();) {
-      if (SDL_HasIntersection(&*at, &region) == SDL_TRUE) {
+      if (close(*at, region)) {
         SDL_UnionRect(&*at, &region, &region);
         at = damage.erase(at);
+        at = damage.begin();  // the grown region may now reach others
       } else {
         ++at;
       }
@@ -87,6 +89,15 @@ struct FrameCache::Frame {
     return all;
   }
   static constexpr std::size_t kMaxRegions = 8;
+  // Pixels a merge may add beyond the two regions' own.
+  static constexpr long kMergeSlack = 128L * 128L;
+
+  static long area(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
+  static bool close(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both{};
+    SDL_UnionRect(&a, &b, &both);
+    return SDL_HasIntersection(&a, &b) == SDL_TRUE || area(both) <= area(a) + area(b) + kMergeSlack;
+  }
   std::vector<Entry> cachedEntries() const {
     std::vector<Entry> entries;
     for (std::size_t i = 0; i < keys.size(); ++i) {
