@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "bench_deals.h"
+#include "solitaire-tool/frame_scenes.h"
 #include "table/deal/start_fresh_game.h"
 #include "table/layout/table_layout.h"
 
@@ -19,7 +19,7 @@ sol::TableConfiguration dealt(std::string_view typeCode) {
 // cards lie fanned in the columns, with a run of two lifted.
 sol::TableConfiguration spiderWithEveryCardOut() {
   sol::TableConfiguration deal = dealt("TTYPE");
-  spreadTheStock(deal);
+  sol::tool::spreadTheStock(deal);
   const sol::CardList& first = deal.columns.front();
   deal.moveStack = {first[first.size() - 2], first.back()};
   return deal;

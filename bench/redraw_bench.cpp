@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "bench_deals.h"
+#include "solitaire-tool/frame_scenes.h"
 #include "table/view/table_test_support.h"
 
 namespace {
@@ -11,7 +11,7 @@ namespace {
 void redrawOf(benchmark::State& state, const std::string& game) {
   sol::testing::TableTestApp table;
   table.dealAndDraw(game);
-  if (game == "spider_4suit") spreadTheStock(table.deal());
+  if (game == "spider_4suit") sol::tool::spreadTheStock(table.deal());
   for (auto _ : state) {
     table.redraw();
     benchmark::DoNotOptimize(table.engine.view.pictures.card.data());

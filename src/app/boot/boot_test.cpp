@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/boot/test_app_support.h"
+#include "platform/display/node.h"
 
 namespace sol {
 namespace {
@@ -71,6 +72,21 @@ TEST(Boot, LoadingTimeline) {
   EXPECT_FALSE(app->initialSequenceFinished.has_value());
   EXPECT_EQ(app->loading.listener, 0u);
   EXPECT_FALSE(app->loading.backdrop.alive() || app->loading.caption.alive() || app->loading.fill.alive());
+}
+
+// The splash picture is let go with the loading screen: nothing else holds it.
+TEST(Boot, TheSplashPictureGoesWithTheLoadingScreen) {
+  platform::headless::Headless run(headlessOptions());
+  const auto app = bootApp(run.platform());
+  while (!app->loading.built) run.advanceFrames(1);
+  std::weak_ptr<const platform::Texture> splash;
+  if (const auto node = app->loading.splash.lock()) {
+    splash = node->texture;
+  }
+  ASSERT_FALSE(splash.expired());
+  run.advanceMs(300);
+  EXPECT_FALSE(app->loading.built);
+  EXPECT_TRUE(splash.expired());
 }
 
 TEST(Boot, StepsLoadTheModulesInOrder) {

@@ -33,6 +33,16 @@ std::shared_ptr<Node> detach(Node& node) {
   return owned;
 }
 
+// Writes a drawing field; only a real change counts, so a tween or a
+// caller that sets the same value again leaves the picture as it was.
+template <typename Value>
+void assign(Node& node, Value& field, const Value& value) {
+  if (!(field == value)) {
+    field = value;
+    markChanged(node);
+  }
+}
+
 void markRemoved(Node& node) {
   node.removed = true;
   // Listeners may hold app state; drop them with the object.
@@ -92,14 +102,14 @@ void DisplayObject::set(Property property, double value) {
   }
   const bool sized = node->kind != NodeKind::Group;
   switch (property) {
-    case Property::X: node->x = value; break;
-    case Property::Y: node->y = value; break;
-    case Property::Width: if (sized) { node->width = std::max(0.0, value); } break;
-    case Property::Height: if (sized) { node->height = std::max(0.0, value); } break;
-    case Property::XScale: node->xScale = value; break;
-    case Property::YScale: node->yScale = value; break;
-    case Property::Rotation: node->rotation = value; break;
-    case Property::Alpha: node->alpha = std::clamp(value, 0.0, 1.0); break;
+    case Property::X: assign(*node, node->x, value); break;
+    case Property::Y: assign(*node, node->y, value); break;
+    case Property::Width: if (sized) { assign(*node, node->width, std::max(0.0, value)); } break;
+    case Property::Height: if (sized) { assign(*node, node->height, std::max(0.0, value)); } break;
+    case Property::XScale: assign(*node, node->xScale, value); break;
+    case Property::YScale: assign(*node, node->yScale, value); break;
+    case Property::Rotation: assign(*node, node->rotation, value); break;
+    case Property::Alpha: assign(*node, node->alpha, std::clamp(value, 0.0, 1.0)); break;
   }
 }
 
@@ -130,8 +140,8 @@ double DisplayObject::anchorY() const {
 
 void DisplayObject::setAnchor(double anchorX, double anchorY) {
   if (const auto node = lock()) {
-    node->anchorX = std::clamp(anchorX, 0.0, 1.0);
-    node->anchorY = std::clamp(anchorY, 0.0, 1.0);
+    assign(*node, node->anchorX, std::clamp(anchorX, 0.0, 1.0));
+    assign(*node, node->anchorY, std::clamp(anchorY, 0.0, 1.0));
   }
 }
 
@@ -142,7 +152,7 @@ bool DisplayObject::isVisible() const {
 
 void DisplayObject::setVisible(bool visible) {
   if (const auto node = lock()) {
-    node->visible = visible;
+    assign(*node, node->visible, visible);
   }
 }
 
@@ -185,8 +195,9 @@ void DisplayObject::setName(std::string name) {
 
 void DisplayObject::setFillColor(double red, double green, double blue, double alpha) {
   if (const auto node = lock()) {
-    node->fill = {std::clamp(red, 0.0, 1.0), std::clamp(green, 0.0, 1.0), std::clamp(blue, 0.0, 1.0),
-                  std::clamp(alpha, 0.0, 1.0)};
+    assign(*node, node->fill,
+           Colour{std::clamp(red, 0.0, 1.0), std::clamp(green, 0.0, 1.0), std::clamp(blue, 0.0, 1.0),
+                  std::clamp(alpha, 0.0, 1.0)});
   }
 }
 
@@ -203,7 +214,7 @@ void DisplayObject::setSequence(const std::string& name) {
   }
   node->sequenceIndex = static_cast<std::size_t>(found - sequences.begin());
   node->sequenceFrame = 1;
-  node->frameIndex = found->frames.front();
+  assign(*node, node->frameIndex, found->frames.front());
 }
 
 void DisplayObject::setFrame(int frame) {
@@ -216,7 +227,7 @@ void DisplayObject::setFrame(int frame) {
     return;
   }
   node->sequenceFrame = frame;
-  node->frameIndex = frames[static_cast<std::size_t>(frame - 1)];
+  assign(*node, node->frameIndex, frames[static_cast<std::size_t>(frame - 1)]);
 }
 
 const std::string& DisplayObject::sequence() const {
@@ -245,6 +256,8 @@ void DisplayObject::insert(int index, DisplayObject child) {
   const auto at = std::clamp<std::ptrdiff_t>(index, 0, static_cast<std::ptrdiff_t>(children.size()));
   children.insert(children.begin() + at, std::move(owned));
   moving->parent = group.get();
+  // Under new ancestors it draws differently even where nothing else moved.
+  markChanged(*moving);
 }
 
 int DisplayObject::numChildren() const {
@@ -280,6 +293,7 @@ void DisplayObject::toFront() {
     auto& siblings = node->parent->children;
     const auto at = std::find(siblings.begin(), siblings.end(), node);
     std::rotate(at, at + 1, siblings.end());
+    countChange(*node);
   }
 }
 
@@ -289,18 +303,19 @@ void DisplayObject::toBack() {
     auto& siblings = node->parent->children;
     const auto at = std::find(siblings.begin(), siblings.end(), node);
     std::rotate(siblings.begin(), at, at + 1);
+    countChange(*node);
   }
 }
 
 void DisplayObject::setClip(Rect local) {
   if (const auto node = lock(); node && node->kind == NodeKind::Group) {
-    node->clip = local;
+    assign(*node, node->clip, std::optional<Rect>(local));
   }
 }
 
 void DisplayObject::clearClip() {
   if (const auto node = lock()) {
-    node->clip.reset();
+    assign(*node, node->clip, std::optional<Rect>());
   }
 }
 
@@ -309,6 +324,7 @@ void DisplayObject::removeSelf() {
   if (!node || node->parent == nullptr) {
     return;
   }
+  countChange(*node);
   markRemoved(*node);
   detach(*node);
 }

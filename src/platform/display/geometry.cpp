@@ -54,20 +54,27 @@ Affine Affine::rotation(double degrees) {
   return {cosine, sine, -sine, cosine, 0, 0};
 }
 
-Rect transformedBounds(const Affine& m, const Rect& r) {
-  const Point corners[] = {m.apply({r.x, r.y}), m.apply({r.right(), r.y}),
-                           m.apply({r.right(), r.bottom()}), m.apply({r.x, r.bottom()})};
-  double left = corners[0].x;
-  double right = corners[0].x;
-  double top = corners[0].y;
-  double bottom = corners[0].y;
-  for (const Point& p : corners) {
+Rect boundsOf(std::span<const Point> points) {
+  if (points.empty()) {
+    return {};
+  }
+  double left = points[0].x;
+  double right = points[0].x;
+  double top = points[0].y;
+  double bottom = points[0].y;
+  for (const Point& p : points) {
     left = std::min(left, p.x);
     right = std::max(right, p.x);
     top = std::min(top, p.y);
     bottom = std::max(bottom, p.y);
   }
   return {left, top, right - left, bottom - top};
+}
+
+Rect transformedBounds(const Affine& m, const Rect& r) {
+  const Point corners[] = {m.apply({r.x, r.y}), m.apply({r.right(), r.y}),
+                           m.apply({r.right(), r.bottom()}), m.apply({r.x, r.bottom()})};
+  return boundsOf(corners);
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 // Plain 2D geometry shared by the display list, the draw list and hit-testing:
 // points, axis-aligned rectangles and affine transforms in design units.
 
@@ -22,6 +24,7 @@ struct Rect {
   bool empty() const { return width <= 0 || height <= 0; }
   // Edges included, so a point on the border counts as inside.
   bool contains(Point p) const { return p.x >= x && p.x <= right() && p.y >= y && p.y <= bottom(); }
+  bool operator==(const Rect&) const = default;
 };
 
 Rect intersect(const Rect& a, const Rect& b);
@@ -50,5 +53,7 @@ struct Affine {
 
 // Bounding box of a rectangle after a transform.
 Rect transformedBounds(const Affine& m, const Rect& r);
+// The smallest rectangle holding every point (empty for none).
+Rect boundsOf(std::span<const Point> points);
 
 }  // namespace platform

@@ -17,6 +17,16 @@ std::optional<Node::Source> Node::source() const {
   return Source{sheet->texture().get(), *frame};
 }
 
+std::uint64_t countChange(Node& node) {
+  Node* root = &node;
+  while (root->parent != nullptr) {
+    root = root->parent;
+  }
+  return ++root->changeCount;
+}
+
+void markChanged(Node& node) { node.stamp = countChange(node); }
+
 Affine placement(const Node& node) {
   return Affine::scaling(node.xScale, node.yScale)
       .then(Affine::rotation(node.rotation))

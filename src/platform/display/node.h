@@ -4,6 +4,7 @@
 // DisplayObject handles; only platform traversals (drawing, hit-testing,
 // tweens) read nodes directly.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@ struct Colour {
   double green = 1;
   double blue = 1;
   double alpha = 1;
+  bool operator==(const Colour&) const = default;
 };
 
 struct Node {
@@ -42,6 +44,15 @@ struct Node {
   double alpha = 1;
   bool visible = true;
   bool removed = false;
+
+  // Change tracking for drawing. `id` names the node for its whole life;
+  // `stamp` is the stage's change count at the node's last change of how it
+  // draws (placement, size, look, parent). On the root, `changeCount` is the
+  // last count handed out; it also grows when children are added, removed
+  // or restacked anywhere.
+  std::uint64_t id = 0;
+  std::uint64_t stamp = 0;
+  std::uint64_t changeCount = 0;
 
   Node* parent = nullptr;  // the parent owns this node
   std::vector<std::shared_ptr<Node>> children;
@@ -69,6 +80,12 @@ struct Node {
   };
   std::optional<Source> source() const;
 };
+
+// Counts a change on the node's stage (a node outside any stage counts on
+// its own) and returns the new count.
+std::uint64_t countChange(Node& node);
+// Counts a change of how the node itself draws: its stamp becomes the count.
+void markChanged(Node& node);
 
 // Transform from the node's own coordinates to the stage's. For a non-group
 // node, its box runs from (0, 0) to (width, height) in its own coordinates.

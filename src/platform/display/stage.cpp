@@ -15,6 +15,8 @@ DisplayObject Stage::adopt(DisplayObject parent, std::shared_ptr<Node> node) {
   }
   node->parent = group.get();
   group->children.push_back(node);
+  node->id = countChange(*node);
+  node->stamp = node->id;
   return DisplayObject(node);
 }
 
@@ -74,6 +76,8 @@ DisplayObject Stage::newSprite(DisplayObject parent, std::shared_ptr<const Image
   node->sequences = std::move(sequences);
   return adopt(std::move(parent), std::move(node));
 }
+
+std::uint64_t Stage::changeCount() const { return root_->changeCount; }
 
 int Stage::numLayers() const { return static_cast<int>(root_->children.size()); }
 

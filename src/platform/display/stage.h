@@ -7,6 +7,7 @@
 // above every layer that exists at that moment. A dead parent gives a dead
 // handle and creates nothing.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,10 @@ class Stage {
   // The top-level layers, bottom first.
   int numLayers() const;
   DisplayObject layer(int index) const;
+
+  // Grows with every change that can alter the picture; equal counts mean
+  // an unchanged picture.
+  std::uint64_t changeCount() const;
 
   // For traversals (drawing, hit-testing): the root group node.
   const Node& root() const { return *root_; }

@@ -1,5 +1,7 @@
 #include "platform/render/draw_list.h"
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -7,6 +9,7 @@ struct Context {
   Affine world;
   double alpha = 1;
   std::optional<Rect> clip;
+  std::uint64_t stamp = 0;  // the latest change of the node or an ancestor
 };
 
 std::array<Point, 4> corners(const Affine& m, const Rect& r) {
@@ -33,6 +36,7 @@ std::optional<DrawCommand> commandFor(const Node& node, const Context& context) 
   command.alpha = context.alpha;
   command.clip = context.clip;
   command.name = &node.name;
+  command.key = {node.id, context.stamp};
   if (node.kind == NodeKind::Rect) {
     command.colour = node.fill;
     command.alpha *= node.fill.alpha;
@@ -53,14 +57,28 @@ std::optional<DrawCommand> commandFor(const Node& node, const Context& context) 
   return command;
 }
 
+// A command wholly outside its clip paints nothing and is left out (the
+// carousel's cards beyond the screen). The margin, in design units, keeps
+// every command whose filtered, rounded edge may reach a pixel of the clip
+// at any window of at least half the design size.
+constexpr double kClipMargin = 4;
+
+bool outsideClip(const std::array<Point, 4>& quad, const Rect& clip) {
+  const Rect box = boundsOf(quad);
+  return box.right() < clip.x - kClipMargin || box.x > clip.right() + kClipMargin ||
+         box.bottom() < clip.y - kClipMargin || box.y > clip.bottom() + kClipMargin;
+}
+
 void visit(const Node& node, const Context& outer, std::vector<DrawCommand>& out) {
   if (!node.visible || node.alpha <= 0) {
     return;
   }
-  Context context{placement(node).then(outer.world), outer.alpha * node.alpha, outer.clip};
+  Context context{placement(node).then(outer.world), outer.alpha * node.alpha, outer.clip,
+                  std::max(outer.stamp, node.stamp)};
   if (node.kind != NodeKind::Group) {
-    if (auto command = commandFor(node, context); command && command->alpha > 0) {
-      out.push_back(*command);
+    auto command = commandFor(node, context);
+    if (command && command->alpha > 0 && !(command->clip && outsideClip(command->quad, *command->clip))) {
+      out.push_back(std::move(*command));
     }
     return;
   }
@@ -80,8 +98,18 @@ void visit(const Node& node, const Context& outer, std::vector<DrawCommand>& out
 
 std::vector<DrawCommand> buildDrawList(const Stage& stage) {
   std::vector<DrawCommand> commands;
+  commands.reserve(256);
   visit(stage.root(), Context{}, commands);
   return commands;
+}
+
+std::vector<DrawKey> drawKeys(const std::vector<DrawCommand>& commands) {
+  std::vector<DrawKey> keys;
+  keys.reserve(commands.size());
+  for (const DrawCommand& command : commands) {
+    keys.push_back(command.key);
+  }
+  return keys;
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 // drawable frame produce nothing.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,15 @@
 #include "platform/display/stage.h"
 
 namespace platform {
+
+// What a command draws, for telling frames apart: the node it comes from
+// and the latest change of that node or any of its ancestors. Two frames
+// whose commands have equal keys in the same order draw the same pixels.
+struct DrawKey {
+  std::uint64_t node = 0;
+  std::uint64_t stamp = 0;
+  bool operator==(const DrawKey&) const = default;
+};
 
 struct DrawCommand {
   // Null for a solid rectangle. Valid until the display list changes.
@@ -33,9 +43,11 @@ struct DrawCommand {
   std::optional<Rect> clip;
   // The object's debugging name.
   const std::string* name = nullptr;
+  DrawKey key;
 };
 
 std::vector<DrawCommand> buildDrawList(const Stage& stage);
+std::vector<DrawKey> drawKeys(const std::vector<DrawCommand>& commands);
 
 // Backends draw a frame from the stage (a null renderer draws nothing).
 class Renderer {

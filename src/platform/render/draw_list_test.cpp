@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "platform/touch/touch_event.h"
+
 namespace platform {
 namespace {
 
@@ -97,7 +101,7 @@ TEST_F(DrawListTest, MasksClipInStageCoordinatesAndNest) {
   outer.setClip({0, 0, 50, 50});
   DisplayObject inner = stage_.newGroup(outer);
   inner.setClip({25, 25, 100, 100});
-  stage_.newRect(inner, 10, 10, 4, 4);
+  stage_.newRect(inner, 30, 30, 4, 4);
   stage_.newRect({}, 0, 0, 4, 4);
   const auto commands = buildDrawList(stage_);
   ASSERT_EQ(commands.size(), 2u);
@@ -105,6 +109,17 @@ TEST_F(DrawListTest, MasksClipInStageCoordinatesAndNest) {
   EXPECT_DOUBLE_EQ(commands[0].clip->x, 125);
   EXPECT_DOUBLE_EQ(commands[0].clip->width, 25);
   EXPECT_FALSE(commands[1].clip.has_value());
+}
+
+TEST_F(DrawListTest, LeavesOutWhatLiesWhollyOutsideItsClip) {
+  DisplayObject strip = stage_.newGroup();
+  strip.setClip({0, 0, 100, 50});
+  stage_.newRect(strip, 50, 25, 10, 10).setName("inside");
+  stage_.newRect(strip, 103, 25, 4, 4).setName("just outside, within the margin");
+  stage_.newRect(strip, 300, 25, 10, 10).setName("far outside");
+  const auto commands = buildDrawList(stage_);
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(*commands[1].name, "just outside, within the margin");
 }
 
 TEST_F(DrawListTest, PaintsInStackingOrder) {
@@ -116,6 +131,62 @@ TEST_F(DrawListTest, PaintsInStackingOrder) {
   ASSERT_EQ(commands.size(), 2u);
   EXPECT_EQ(*commands[0].name, "low");
   EXPECT_EQ(*commands[1].name, "high");
+}
+
+// A layer with a card, a second layer with a button; each case changes one
+// thing and says whether the frame's picture may differ.
+struct ChangeCase {
+  const char* what;
+  std::function<void(DisplayObject& layer, DisplayObject& card, DisplayObject& button)> change;
+  bool changes;
+};
+
+TEST_F(DrawListTest, KeysDifferExactlyWhenThePictureMayDiffer) {
+  const ChangeCase cases[] = {
+      {"nothing", [](auto&, auto&, auto&) {}, false},
+      {"the same x again", [](auto&, auto& card, auto&) { card.setX(100); }, false},
+      {"a name", [](auto&, auto& card, auto&) { card.setName("renamed"); }, false},
+      {"a tap listener", [](auto&, auto& card, auto&) { card.setTapListener([](const TapEvent&) { return true; }); },
+       false},
+      {"the card's x", [](auto&, auto& card, auto&) { card.setX(101); }, true},
+      {"the card's colour", [](auto&, auto& card, auto&) { card.setFillColor(1, 0, 0); }, true},
+      {"the layer's alpha", [](auto& layer, auto&, auto&) { layer.setAlpha(0.5); }, true},
+      {"the layer's clip", [](auto& layer, auto&, auto&) { layer.setClip({0, 0, 10, 10}); }, true},
+      {"the card hidden", [](auto&, auto& card, auto&) { card.setVisible(false); }, true},
+      {"the button moved into the card's layer", [](auto& layer, auto&, auto& button) { layer.insert(button); }, true},
+      {"the only child to the back", [](auto&, auto&, auto& button) { button.toBack(); }, false},
+      {"the button removed", [](auto&, auto&, auto& button) { button.removeSelf(); }, true},
+  };
+  for (const ChangeCase& c : cases) {
+    Stage stage;
+    DisplayObject layer = stage.newGroup();
+    DisplayObject card = stage.newRect(layer, 100, 50, 40, 60);
+    DisplayObject other = stage.newGroup();
+    DisplayObject button = stage.newRect(other, 10, 10, 5, 5);
+    const auto before = drawKeys(buildDrawList(stage));
+    const auto countBefore = stage.changeCount();
+    c.change(layer, card, button);
+    const auto after = drawKeys(buildDrawList(stage));
+    EXPECT_EQ(before != after, c.changes) << c.what;
+    if (c.changes) {
+      EXPECT_GT(stage.changeCount(), countBefore) << c.what;
+    }
+  }
+}
+
+TEST_F(DrawListTest, AChangeOfAnAncestorChangesEveryKeyBelowIt) {
+  DisplayObject table = stage_.newGroup();
+  DisplayObject hud = stage_.newGroup();
+  stage_.newRect(table, 0, 0, 1, 1);
+  stage_.newRect(table, 5, 5, 1, 1);
+  stage_.newRect(hud, 9, 9, 1, 1);
+  const auto before = drawKeys(buildDrawList(stage_));
+  table.setY(3);
+  const auto after = drawKeys(buildDrawList(stage_));
+  ASSERT_EQ(after.size(), 3u);
+  EXPECT_NE(before[0], after[0]);
+  EXPECT_NE(before[1], after[1]);
+  EXPECT_EQ(before[2], after[2]);
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ struct Viewport {
   // A given content area (design units) scaled into the window.
   static Viewport fitArea(int windowWidth, int windowHeight, double areaWidth, double areaHeight);
 
+  bool operator==(const Viewport&) const = default;
   // Both lay out the same content area (scale and bars may differ).
   bool sameArea(const Viewport& other) const;
   // "@2x" at a content scale of 2 or more, else "".

@@ -58,13 +58,15 @@ void fillQuad(SDL_Renderer* renderer, const Quad& q, const SDL_Color& colour) {
   SDL_RenderGeometry(renderer, nullptr, vertices.data(), 4, kTwoTriangles.data(), 6);
 }
 
-SDL_Rect sourcePixels(const DrawCommand& command, const SdlTexture& texture) {
+// Nothing for the whole texture (a stand-in, or a picture whose size the
+// display list does not know).
+std::optional<SDL_Rect> sourcePixels(const DrawCommand& command, const SdlTexture& texture) {
   const Rect& s = command.source;
   if (texture.standIn() || s.empty()) {
-    return {0, 0, texture.width(), texture.height()};
+    return std::nullopt;
   }
-  return {static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y)),
-          static_cast<int>(std::lround(s.width)), static_cast<int>(std::lround(s.height))};
+  return SDL_Rect{static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y)),
+                  static_cast<int>(std::lround(s.width)), static_cast<int>(std::lround(s.height))};
 }
 
 float length(SDL_FPoint v) { return std::hypot(v.x, v.y); }
@@ -72,7 +74,7 @@ float length(SDL_FPoint v) { return std::hypot(v.x, v.y); }
 // The quad as a rotated (and possibly mirrored) rectangle. A mirrored quad
 // is drawn flipped horizontally and turned by the direction of its top edge
 // read backwards, which covers mirroring on either axis.
-void copyQuad(SDL_Renderer* renderer, const Quad& q, const SdlTexture& texture, const SDL_Rect& source) {
+void copyQuad(SDL_Renderer* renderer, const Quad& q, const SdlTexture& texture, const std::optional<SDL_Rect>& source) {
   const SDL_FPoint across{q[1].x - q[0].x, q[1].y - q[0].y};
   const SDL_FPoint down{q[3].x - q[0].x, q[3].y - q[0].y};
   const bool mirrored = across.x * down.y - across.y * down.x < 0;
@@ -85,7 +87,7 @@ void copyQuad(SDL_Renderer* renderer, const Quad& q, const SdlTexture& texture, 
   const float height = length(down);
   const SDL_FPoint centre{(q[0].x + q[2].x) / 2, (q[0].y + q[2].y) / 2};
   const SDL_FRect destination{centre.x - width / 2, centre.y - height / 2, width, height};
-  SDL_RenderCopyExF(renderer, texture.handle(), &source, &destination, angle, nullptr,
+  SDL_RenderCopyExF(renderer, texture.handle(), source ? &*source : nullptr, &destination, angle, nullptr,
                     mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
@@ -101,11 +103,16 @@ void drawTextured(SDL_Renderer* renderer, const DrawCommand& command, const Quad
 }
 
 // Every command is clipped to the content area, so nothing is drawn on the
-// letterbox bars; a command's own clip narrows that further.
+// letterbox bars, and to `within` when a part of the output is repainted; a
+// command's own clip narrows that further.
 class ClipState {
  public:
-  ClipState(SDL_Renderer* renderer, const Viewport& viewport)
-      : renderer_(renderer), area_(areaPixels(viewport)), current_(area_) {
+  ClipState(SDL_Renderer* renderer, const Viewport& viewport, const std::optional<SDL_Rect>& within)
+      : renderer_(renderer), outer_(areaPixels(viewport)) {
+    if (within && SDL_IntersectRect(&outer_, &*within, &outer_) == SDL_FALSE) {
+      outer_ = {0, 0, 0, 0};
+    }
+    current_ = outer_;
     SDL_RenderSetClipRect(renderer_, &current_);
   }
   ~ClipState() { SDL_RenderSetClipRect(renderer_, nullptr); }
@@ -114,14 +121,17 @@ class ClipState {
 
   // False when the command is clipped away entirely.
   bool apply(const std::optional<Rect>& clip, const Viewport& viewport) {
-    SDL_Rect wanted = area_;
+    if (SDL_RectEmpty(&outer_) == SDL_TRUE) {
+      return false;
+    }
+    SDL_Rect wanted = outer_;
     if (clip) {
       const std::optional<SDL_Rect> own = clipPixels(*clip, viewport);
-      if (!own || SDL_IntersectRect(&area_, &*own, &wanted) == SDL_FALSE) {
+      if (!own || SDL_IntersectRect(&outer_, &*own, &wanted) == SDL_FALSE) {
         return false;
       }
     }
-    if (!SDL_RectEquals(&current_, &wanted)) {
+    if (SDL_RectEquals(&current_, &wanted) == SDL_FALSE) {
       current_ = wanted;
       SDL_RenderSetClipRect(renderer_, &current_);
     }
@@ -138,19 +148,42 @@ class ClipState {
   }
 
   SDL_Renderer* renderer_;
-  SDL_Rect area_;
-  SDL_Rect current_;
+  SDL_Rect outer_;
+  SDL_Rect current_{};
 };
 
 }  // namespace
 
-void drawFrame(SDL_Renderer* renderer, const std::vector<DrawCommand>& commands, const Viewport& viewport,
-               TextureResolver& textures) {
+std::optional<SDL_Rect> paintedPixels(const DrawCommand& command, const Viewport& viewport) {
+  // Filtering, rotation and rounding may reach a pixel past the corners.
+  constexpr double kReach = 2;
+  const Rect stage = boundsOf(command.quad);
+  const Point a = viewport.stageToWindow({stage.x, stage.y});
+  const Point b = viewport.stageToWindow({stage.right(), stage.bottom()});
+  const int x0 = static_cast<int>(std::floor(a.x - kReach));
+  const int y0 = static_cast<int>(std::floor(a.y - kReach));
+  SDL_Rect box{x0, y0, static_cast<int>(std::ceil(b.x + kReach)) - x0, static_cast<int>(std::ceil(b.y + kReach)) - y0};
+  if (command.clip) {
+    const std::optional<SDL_Rect> clip = clipPixels(*command.clip, viewport);
+    SDL_Rect inside{};
+    if (!clip || SDL_IntersectRect(&box, &*clip, &inside) == SDL_FALSE) {
+      return std::nullopt;
+    }
+    box = inside;
+  }
+  return box;
+}
+
+void clearFrame(SDL_Renderer* renderer) {
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
-  ClipState clip(renderer, viewport);
+}
+
+void drawCommands(SDL_Renderer* renderer, std::span<const DrawCommand> commands, const Viewport& viewport,
+                  TextureResolver& textures, const std::optional<SDL_Rect>& within) {
+  ClipState clip(renderer, viewport, within);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   for (const DrawCommand& command : commands) {
     if (!clip.apply(command.clip, viewport)) {
@@ -165,6 +198,12 @@ void drawFrame(SDL_Renderer* renderer, const std::vector<DrawCommand>& commands,
                 channelByte(command.alpha)});
     }
   }
+}
+
+void drawFrame(SDL_Renderer* renderer, const std::vector<DrawCommand>& commands, const Viewport& viewport,
+               TextureResolver& textures) {
+  clearFrame(renderer);
+  drawCommands(renderer, commands, viewport, textures);
 }
 
 }  // namespace platform::sdl

@@ -6,14 +6,28 @@
 // viewport. The area outside the viewport's content area (the letterbox
 // bars) is cleared to black and never drawn on.
 
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/render/draw_list.h"
 #include "platform/render/viewport.h"
 #include "platform/sdl/sdl_texture.h"
 
+#include <SDL.h>
+
 namespace platform::sdl {
 
+// The output pixels a command may paint (a little more, never less);
+// nothing when its clip leaves none.
+std::optional<SDL_Rect> paintedPixels(const DrawCommand& command, const Viewport& viewport);
+// Black over the whole output, the bars included.
+void clearFrame(SDL_Renderer* renderer);
+// The commands painted over what the output holds, in order; only within
+// `within` when given.
+void drawCommands(SDL_Renderer* renderer, std::span<const DrawCommand> commands, const Viewport& viewport,
+                  TextureResolver& textures, const std::optional<SDL_Rect>& within = std::nullopt);
+// A whole frame: cleared, then every command.
 void drawFrame(SDL_Renderer* renderer, const std::vector<DrawCommand>& commands, const Viewport& viewport,
                TextureResolver& textures);
 

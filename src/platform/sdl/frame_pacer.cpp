@@ -31,4 +31,8 @@ std::int64_t FramePacer::microsecondsUntilNextFrame(std::int64_t nowMicroseconds
   return std::max<std::int64_t>(0, dueAt - nowMicroseconds);
 }
 
+std::int64_t FramePacer::millisecondsToSleep(std::int64_t nowMicroseconds) const {
+  return (microsecondsUntilNextFrame(nowMicroseconds) + 999) / 1000;
+}
+
 }  // namespace platform::sdl

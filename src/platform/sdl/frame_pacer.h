@@ -21,6 +21,9 @@ class FramePacer {
   int takeDueFrames(std::int64_t nowMicroseconds);
   // Microseconds until the next frame is due (0 when one is due already).
   std::int64_t microsecondsUntilNextFrame(std::int64_t nowMicroseconds) const;
+  // Whole milliseconds to sleep for it, rounded up: a wait cut down to 0 ms
+  // would spin until the frame is due.
+  std::int64_t millisecondsToSleep(std::int64_t nowMicroseconds) const;
 
  private:
   std::int64_t framesDueBy(std::int64_t nowMicroseconds) const;

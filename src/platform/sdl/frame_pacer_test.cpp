@@ -29,6 +29,13 @@ TEST(FramePacer, RunsWholeFramesAndDropsALongBacklog) {
   }
 }
 
+TEST(FramePacer, SleepsUntilTheNextFrameRoundedUp) {
+  FramePacer pacer(0);
+  EXPECT_EQ(pacer.millisecondsToSleep(0), 34);        // 33.334 ms
+  EXPECT_EQ(pacer.millisecondsToSleep(33'000), 1);    // 334 us: not 0, which would spin
+  EXPECT_EQ(pacer.millisecondsToSleep(33'334), 0);    // due now
+}
+
 TEST(FramePacer, ATimeBeforeTheStartRunsNothing) {
   FramePacer pacer(1'000'000);
   EXPECT_EQ(pacer.takeDueFrames(0), 0);

@@ -27,10 +27,14 @@ RenderContextPtr makeSoftwareContext(int width, int height) {
 
 }  // namespace
 
-Offscreen::Offscreen(int pixelWidth, int pixelHeight)
-    : width_(pixelWidth), height_(pixelHeight), context_(makeSoftwareContext(pixelWidth, pixelHeight)) {
+Offscreen::Offscreen(int pixelWidth, int pixelHeight, FrameCache::Repaint repaint)
+    : width_(pixelWidth),
+      height_(pixelHeight),
+      context_(makeSoftwareContext(pixelWidth, pixelHeight)),
+      floorTexture_(nullptr, SDL_DestroyTexture) {
   if (context_) {
     textures_ = std::make_unique<TextureResolver>(context_);
+    cache_ = std::make_unique<FrameCache>(context_, repaint);
   }
 }
 
@@ -46,6 +50,30 @@ void Offscreen::draw(const Stage& stage) {
   SDL_RenderFlush(context_->renderer());
 }
 
+void Offscreen::drawCached(const Stage& stage) {
+  if (!context_) {
+    return;
+  }
+  cache_->draw(buildDrawList(stage), Viewport::fit(width_, height_), *textures_);
+  SDL_RenderFlush(context_->renderer());
+}
+
+std::size_t Offscreen::cachedCommands() const { return cache_ ? cache_->cachedCommands() : 0; }
+
+void Offscreen::copyBufferSizedTexture() {
+  if (!context_) {
+    return;
+  }
+  SDL_Renderer* renderer = context_->renderer();
+  if (!floorTexture_) {
+    floorTexture_.reset(SDL_CreateTexture(renderer, context_->surface()->format->format, SDL_TEXTUREACCESS_TARGET,
+                                          width_, height_));
+    SDL_SetTextureBlendMode(floorTexture_.get(), SDL_BLENDMODE_NONE);
+  }
+  SDL_RenderCopy(renderer, floorTexture_.get(), nullptr, nullptr);
+  SDL_RenderFlush(renderer);
+}
+
 Rgba Offscreen::pixel(int x, int y) const {
   if (!context_ || x < 0 || y < 0 || x >= width_ || y >= height_) {
     return {};
@@ -57,6 +85,27 @@ Rgba Offscreen::pixel(int x, int y) const {
   Rgba colour;
   SDL_GetRGBA(value, surface->format, &colour.red, &colour.green, &colour.blue, &colour.alpha);
   return colour;
+}
+
+long Offscreen::differingPixels(const Offscreen& other) const {
+  const long all = static_cast<long>(width_) * height_;
+  if (!context_ || !other.context_ || width_ != other.width_ || height_ != other.height_) {
+    return all;
+  }
+  const SDL_Surface* mine = context_->surface();
+  const SDL_Surface* theirs = other.context_->surface();
+  if (mine->format->format != theirs->format->format) {
+    return all;
+  }
+  long differing = 0;
+  for (int y = 0; y < height_; ++y) {
+    const auto* a = static_cast<const Uint32*>(mine->pixels) + static_cast<std::ptrdiff_t>(y) * (mine->pitch / 4);
+    const auto* b = static_cast<const Uint32*>(theirs->pixels) + static_cast<std::ptrdiff_t>(y) * (theirs->pitch / 4);
+    for (int x = 0; x < width_; ++x) {
+      differing += a[x] != b[x] ? 1 : 0;
+    }
+  }
+  return differing;
 }
 
 bool Offscreen::writePng(const std::filesystem::path& path) const {

@@ -4,6 +4,7 @@
 // the same draw commands as the window, for screenshots of headless runs
 // and visual review. Works with SDL's dummy video driver or none at all.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "platform/display/stage.h"
 #include "platform/display/texture.h"
 #include "platform/runtime/platform.h"
+#include "platform/sdl/frame_cache.h"
 #include "platform/sdl/sdl_texture.h"
 
 namespace platform::sdl {
@@ -25,7 +27,7 @@ struct Rgba {
 
 class Offscreen {
  public:
-  Offscreen(int pixelWidth, int pixelHeight);
+  Offscreen(int pixelWidth, int pixelHeight, FrameCache::Repaint repaint = FrameCache::Repaint::Automatic);
 
   // False (with a message on stderr) when the buffer could not be made.
   bool valid() const { return context_ != nullptr; }
@@ -38,7 +40,16 @@ class Offscreen {
 
   // The stage as a window of this pixel size shows it.
   void draw(const Stage& stage);
+  // The same picture drawn as the window draws it, through a frame cache
+  // kept from one call to the next (FrameCache).
+  void drawCached(const Stage& stage);
+  std::size_t cachedCommands() const;
+  // Copies one texture of the buffer's size onto it: the least a drawn
+  // frame costs, the floor that benchmarks measure frames against.
+  void copyBufferSizedTexture();
   Rgba pixel(int x, int y) const;
+  // Pixels that differ from another buffer's (all of them when the sizes do).
+  long differingPixels(const Offscreen& other) const;
   bool writePng(const std::filesystem::path& path) const;
 
  private:
@@ -46,6 +57,8 @@ class Offscreen {
   int height_;
   RenderContextPtr context_;
   std::unique_ptr<TextureResolver> textures_;
+  std::unique_ptr<FrameCache> cache_;
+  std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> floorTexture_;
 };
 
 // Draws the stage into a fresh buffer of this size and writes it as a PNG.

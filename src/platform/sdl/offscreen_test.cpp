@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/headless/headless.h"
 
 namespace platform::sdl {
@@ -93,6 +95,39 @@ TEST_F(OffscreenTest, AMissingImageShowsAMagentaStandIn) {
   stage.newImage({}, sheet, 1).setPosition(100, 100);
   offscreen.draw(stage);
   EXPECT_EQ(at(100, 100), kMagenta) << "drawn whole wherever the missing frame was";
+  EXPECT_EQ(at(120, 100), kWhite);
+}
+
+TEST_F(OffscreenTest, APictureIsDecodedOnlyWhenFirstDrawn) {
+  const TexturePtr texture = offscreen.textureLoader()->load(writeTwoColourPng(folder.path()).string());
+  const auto* picture = dynamic_cast<const SdlTexture*>(texture.get());
+  ASSERT_NE(picture, nullptr);
+  EXPECT_FALSE(picture->decoded());
+  EXPECT_EQ(texture->width(), 20) << "the size comes from the file's header";
+  EXPECT_EQ(texture->height(), 10);
+
+  whiteBackground();
+  offscreen.draw(stage);
+  EXPECT_FALSE(picture->decoded()) << "not on the stage, not decoded";
+  stage.newImage({}, texture, 40, 20).setPosition(240, 160);
+  offscreen.draw(stage);
+  EXPECT_TRUE(picture->decoded());
+  EXPECT_EQ(at(230, 160), kGreen);
+  EXPECT_EQ(at(250, 160), kBlue);
+}
+
+TEST_F(OffscreenTest, AFileThatCannotBeDecodedShowsTheStandInWhenDrawn) {
+  const auto broken = folder.path() / "broken.png";
+  std::ofstream(broken) << "not a picture";
+  const TexturePtr texture = offscreen.textureLoader()->load(broken.string());
+  ASSERT_NE(texture, nullptr);
+  whiteBackground();
+  stage.newImage({}, texture, 30, 30).setPosition(100, 100);
+  testing::internal::CaptureStderr();
+  offscreen.draw(stage);
+  const std::string message = testing::internal::GetCapturedStderr();
+  EXPECT_NE(message.find("broken.png"), std::string::npos);
+  EXPECT_EQ(at(100, 100), kMagenta);
   EXPECT_EQ(at(120, 100), kWhite);
 }
 

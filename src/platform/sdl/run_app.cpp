@@ -110,8 +110,7 @@ class MainLoop {
       if (quitAfterFrames > 0 && framesRun >= quitAfterFrames) {
         return;
       }
-      const std::int64_t wait = pacer.microsecondsUntilNextFrame(nowMicroseconds());
-      SDL_Delay(static_cast<Uint32>(wait / 1000));
+      SDL_Delay(static_cast<Uint32>(pacer.millisecondsToSleep(nowMicroseconds())));
     }
   }
 
@@ -127,6 +126,10 @@ class MainLoop {
         onWindowEvent(event.window.event);
         continue;
       }
+      if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+        renderer_.targetsLost();
+        continue;
+      }
       // The app may have changed its content area since the last event.
       input_.setViewport(platform_.viewport());
       queue(input_.map(event));
@@ -139,11 +142,11 @@ class MainLoop {
       const WindowGeometry geometry = geometryOf(context_);
       input_.setGeometry(geometry);
       platform_.resizeWindow(geometry.pixelWidth, geometry.pixelHeight);
-      renderer_.render(platform_.stage());
+      renderer_.repaint();
     } else if (what == SDL_WINDOWEVENT_FOCUS_LOST) {
       queue(input_.cancelAll());
     } else if (what == SDL_WINDOWEVENT_EXPOSED) {
-      renderer_.render(platform_.stage());
+      renderer_.repaint();
     }
   }
 

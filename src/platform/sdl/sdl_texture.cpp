@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <fstream>
 #include <iostream>
+
+#include "platform/sdl/png_bands.h"
 
 namespace platform::sdl {
 namespace {
@@ -27,11 +30,48 @@ std::shared_ptr<SdlTexture> makeStandIn(const RenderContextPtr& context, const s
   return std::make_shared<SdlTexture>(path, context, handle, kStandInSize, kStandInSize, true);
 }
 
+// Any format SDL_image reads, decoded whole first.
+SDL_Texture* decodeWholeFile(SDL_Renderer* renderer, const std::string& path) {
+  SDL_Surface* surface = IMG_Load(path.c_str());
+  if (surface == nullptr) {
+    std::cerr << "image not loaded, drawing a stand-in: " << path << " (" << IMG_GetError() << ")\n";
+    return nullptr;
+  }
+  SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer, surface);
+  SDL_FreeSurface(surface);
+  if (handle == nullptr) {
+    std::cerr << "image too big or renderer failed, drawing a stand-in: " << path << " (" << SDL_GetError()
+              << ")\n";
+  }
+  return handle;
+}
+
+// The decoded picture goes as soon as the texture holds it (a PNG never
+// sits in memory whole); null when it could not be read or made.
+SDL_Texture* decodeFile(SDL_Renderer* renderer, const std::string& path) {
+  SDL_Texture* handle = loadPngInBands(renderer, path);
+  if (handle == nullptr) {
+    handle = decodeWholeFile(renderer, path);
+  }
+  if (handle != nullptr) {
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+  }
+  return handle;
+}
+
 }  // namespace
+
+SdlTexture::SdlTexture(std::string path, RenderContextPtr context, int width, int height)
+    : Texture(std::move(path), width, height), context_(std::move(context)) {}
 
 SdlTexture::SdlTexture(std::string path, RenderContextPtr context, SDL_Texture* handle, int width, int height,
                        bool standIn)
-    : Texture(std::move(path), width, height), context_(std::move(context)), handle_(handle), standIn_(standIn) {}
+    : Texture(std::move(path), width, height),
+      context_(std::move(context)),
+      handle_(handle),
+      standIn_(standIn),
+      decoded_(true) {}
 
 SdlTexture::~SdlTexture() {
   if (handle_ != nullptr) {
@@ -39,24 +79,37 @@ SdlTexture::~SdlTexture() {
   }
 }
 
+void SdlTexture::decode() const {
+  if (decoded_) {
+    return;
+  }
+  decoded_ = true;
+  handle_ = decodeFile(context_->renderer(), path());
+  if (handle_ == nullptr) {
+    handle_ = standInHandle(context_->renderer());
+    standIn_ = true;
+  }
+}
+
+SDL_Texture* SdlTexture::handle() const {
+  decode();
+  return handle_;
+}
+
+bool SdlTexture::standIn() const {
+  decode();
+  return standIn_;
+}
+
 std::shared_ptr<SdlTexture> loadSdlTexture(const RenderContextPtr& context, const std::string& path) {
-  SDL_Surface* surface = IMG_Load(path.c_str());
-  if (surface == nullptr) {
-    std::cerr << "image not loaded, drawing a stand-in: " << path << " (" << IMG_GetError() << ")\n";
+  if (!std::ifstream(path, std::ios::binary)) {
+    std::cerr << "image not found, drawing a stand-in: " << path << "\n";
     return makeStandIn(context, path);
   }
-  SDL_Texture* handle = SDL_CreateTextureFromSurface(context->renderer(), surface);
-  const int width = surface->w;
-  const int height = surface->h;
-  SDL_FreeSurface(surface);
-  if (handle == nullptr) {
-    std::cerr << "image too big or renderer failed, drawing a stand-in: " << path << " (" << SDL_GetError()
-              << ")\n";
-    return makeStandIn(context, path);
-  }
-  SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-  return std::make_shared<SdlTexture>(path, context, handle, width, height, false);
+  // The size from the file's header; a JPEG's stays 0 x 0 and is drawn
+  // whole into whatever box it is given.
+  const TexturePtr header = HeaderTextureLoader().load(path);
+  return std::make_shared<SdlTexture>(path, context, header ? header->width() : 0, header ? header->height() : 0);
 }
 
 const SdlTexture& TextureResolver::resolve(const Texture& texture) {

@@ -1,8 +1,11 @@
 #pragma once
 
-// Textures of an SDL renderer, loaded with SDL_image (PNG, JPEG). A file
-// that cannot be read gives a message on stderr and a magenta stand-in, so
-// a missing picture shows up on screen instead of ending the run.
+// Textures of an SDL renderer, loaded with SDL_image (PNG, JPEG). A picture
+// is decoded when it is first drawn, so that one nothing shows (the card
+// sheet of the other card size) costs no memory, and the decoded pixels are
+// let go as soon as the texture holds them. A file that cannot be read
+// gives a message on stderr and a magenta stand-in, so a missing picture
+// shows up on screen instead of ending the run.
 
 #include <map>
 #include <memory>
@@ -17,26 +20,37 @@ namespace platform::sdl {
 
 class SdlTexture final : public Texture {
  public:
+  // A picture of this size, decoded from its file when first drawn.
+  SdlTexture(std::string path, RenderContextPtr context, int width, int height);
+  // A texture made already.
   SdlTexture(std::string path, RenderContextPtr context, SDL_Texture* handle, int width, int height,
              bool standIn);
   ~SdlTexture() override;
+  SdlTexture(const SdlTexture&) = delete;
+  SdlTexture& operator=(const SdlTexture&) = delete;
 
-  SDL_Texture* handle() const { return handle_; }
-  const RenderContext* context() const { return context_.get(); }
+  // Both decode the picture when it has not been yet.
+  SDL_Texture* handle() const;
   // True for the stand-in of a file that could not be loaded; it is drawn
   // whole whatever part of the missing picture was asked for.
-  bool standIn() const { return standIn_; }
+  bool standIn() const;
+  bool decoded() const { return decoded_; }
+  const RenderContext* context() const { return context_.get(); }
 
  private:
+  void decode() const;
+
   RenderContextPtr context_;
-  SDL_Texture* handle_;
-  bool standIn_;
+  mutable SDL_Texture* handle_ = nullptr;
+  mutable bool standIn_ = false;
+  mutable bool decoded_ = false;
 };
 
 // Side of the square stand-in, in pixels.
 constexpr int kStandInSize = 8;
 
-// Never returns null: unreadable files give the stand-in.
+// Never returns null: missing files give the stand-in at once, others are
+// decoded when first drawn.
 std::shared_ptr<SdlTexture> loadSdlTexture(const RenderContextPtr& context, const std::string& path);
 
 class SdlTextureLoader final : public TextureLoader {

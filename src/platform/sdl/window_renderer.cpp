@@ -2,14 +2,24 @@
 
 #include <SDL.h>
 
-#include "platform/sdl/draw_executor.h"
-
 namespace platform::sdl {
 
-void WindowRenderer::present(const Stage& stage, const Viewport& viewport) {
-  drawFrame(context_->renderer(), buildDrawList(stage), viewport, textures_);
-  SDL_RenderPresent(context_->renderer());
+bool WindowRenderer::present(const Stage& stage, const Viewport& viewport) {
   outOfDate_ = false;
+  // No change counted since the last frame shown: not even a traversal.
+  const bool stageUnchanged = shownChangeCount_ == stage.changeCount();
+  shownChangeCount_ = stage.changeCount();
+  if (!mustShow_ && stageUnchanged && cache_.drewAt(viewport)) {
+    return false;
+  }
+  const std::vector<DrawCommand> commands = buildDrawList(stage);
+  if (!mustShow_ && cache_.unchanged(commands, viewport)) {
+    return false;
+  }
+  cache_.draw(commands, viewport, textures_);
+  SDL_RenderPresent(context_->renderer());
+  mustShow_ = false;
+  return true;
 }
 
 }  // namespace platform::sdl
