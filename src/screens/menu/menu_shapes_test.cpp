@@ -1,0 +1,94 @@
+// The menu at every window shape it is laid out for, and beyond them: the
+// cards keep clear of the top bar and everything stays on screen.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "screens/menu/main_menu.h"
+#include "screens/menu/menu_test_support.h"
+
+namespace sol {
+namespace {
+
+struct Shape {
+  const char* name;
+  int windowWidth;
+  int windowHeight;
+};
+
+constexpr Shape kShapes[] = {
+    {"4:3", 640, 480},     {"10:7", 800, 560},     {"3:2", 960, 640},
+    {"16:9", 1136, 640},   {"19.5:9", 1386, 640},  {"wider than 19.5:9, with bars", 1600, 600},
+};
+
+// What the top bar shows: its four buttons, the experience bar and its marker.
+std::vector<platform::Rect> topBarBoxes(const testing::MenuTestApp& t) {
+  std::vector<platform::Rect> boxes{t.app->expBarFrame.contentBounds(), t.menu.levelCountBk.contentBounds()};
+  const platform::DisplayObject group = t.app->mainGameGroup;
+  for (int i = 0; i < group.numChildren(); ++i) {
+    const platform::DisplayObject object = group.child(i);
+    for (const char* funct : {"settings", "stats", "achievements", "rate"}) {
+      if (object.name() == funct) boxes.push_back(object.contentBounds());
+    }
+  }
+  return boxes;
+}
+
+// The visible screen, in design units.
+platform::Rect screenBox(const platform::Viewport& v) {
+  return {v.screenOriginX, v.screenOriginY, v.actualContentWidth, v.actualContentHeight};
+}
+
+bool inside(const platform::Rect& box, const platform::Rect& frame) {
+  return box.x >= frame.x && box.y >= frame.y && box.right() <= frame.right() && box.bottom() <= frame.bottom();
+}
+
+TEST(MenuShapes, TheCardsKeepClearOfTheTopBarAndOnScreen) {
+  for (const Shape& shape : kShapes) {
+    SCOPED_TRACE(shape.name);
+    testing::MenuTestApp t(shape.windowWidth, shape.windowHeight);
+    showOptions(t.menu);
+    const platform::Rect screen = screenBox(t.platform().viewport());
+    const std::vector<platform::Rect> bar = topBarBoxes(t);
+    ASSERT_EQ(bar.size(), 6u);
+    double barBottom = screen.y;
+    for (const platform::Rect& box : bar) {
+      EXPECT_TRUE(inside(box, screen)) << "a top-bar piece leaves the screen";
+      barBottom = std::max(barBottom, box.bottom());
+    }
+    const platform::DisplayObject carousel = t.app->menuScrollView->group();
+    const double carouselBottom = carousel.y() + 0.8 * screen.height;
+    for (const MenuCard& card : t.menu.optionButton) {
+      const platform::Rect box = card.picture.contentBounds();
+      EXPECT_GT(box.y, barBottom) << card.funct << " reaches up into the top bar";
+      EXPECT_GE(box.y, carousel.y()) << card.funct << " is cut by the carousel's top";
+      EXPECT_LE(box.bottom(), std::min(carouselBottom, screen.bottom())) << card.funct << " is cut at the bottom";
+      for (const platform::DisplayObject& star : card.stars) {
+        if (!star.isNull()) {
+          EXPECT_GT(star.contentBounds().y, barBottom) << card.funct << "'s stars";
+        }
+      }
+    }
+  }
+}
+
+// The 3:2 layout is the one every other shape adapts: there, the rows stand
+// where they stand on a 480 x 320 screen, and they stay at that height on
+// the taller and the wider screens.
+TEST(MenuShapes, TheRowsStandAtTheHeightTheyHaveAtThreeToTwo) {
+  testing::MenuTestApp reference;
+  showOptions(reference.menu);
+  const double top = reference.menu.optionButton[0].picture.contentBounds().y;
+  const double bottom = reference.menu.optionButton[1].picture.contentBounds().y;
+  for (const Shape& shape : kShapes) {
+    SCOPED_TRACE(shape.name);
+    testing::MenuTestApp t(shape.windowWidth, shape.windowHeight);
+    showOptions(t.menu);
+    EXPECT_NEAR(t.menu.optionButton[0].picture.contentBounds().y, top, 1e-9);
+    EXPECT_NEAR(t.menu.optionButton[1].picture.contentBounds().y, bottom, 1e-9);
+  }
+}
+
+}  // namespace
+}  // namespace sol
