@@ -5,22 +5,17 @@
 
 #include <vector>
 
+#include "app/display/screen_shapes_test_support.h"
 #include "screens/menu/main_menu.h"
 #include "screens/menu/menu_test_support.h"
 
 namespace sol {
 namespace {
 
-struct Shape {
-  const char* name;
-  int windowWidth;
-  int windowHeight;
-};
-
-constexpr Shape kShapes[] = {
-    {"4:3", 640, 480},     {"10:7", 800, 560},     {"3:2", 960, 640},
-    {"16:9", 1136, 640},   {"19.5:9", 1386, 640},  {"wider than 19.5:9, with bars", 1600, 600},
-};
+using testing::inside;
+using testing::kWindowShapes;
+using testing::screenBox;
+using testing::WindowShape;
 
 // What the top bar shows: its four buttons, the experience bar and its marker.
 std::vector<platform::Rect> topBarBoxes(const testing::MenuTestApp& t) {
@@ -35,17 +30,8 @@ std::vector<platform::Rect> topBarBoxes(const testing::MenuTestApp& t) {
   return boxes;
 }
 
-// The visible screen, in design units.
-platform::Rect screenBox(const platform::Viewport& v) {
-  return {v.screenOriginX, v.screenOriginY, v.actualContentWidth, v.actualContentHeight};
-}
-
-bool inside(const platform::Rect& box, const platform::Rect& frame) {
-  return box.x >= frame.x && box.y >= frame.y && box.right() <= frame.right() && box.bottom() <= frame.bottom();
-}
-
 TEST(MenuShapes, TheCardsKeepClearOfTheTopBarAndOnScreen) {
-  for (const Shape& shape : kShapes) {
+  for (const WindowShape& shape : kWindowShapes) {
     SCOPED_TRACE(shape.name);
     testing::MenuTestApp t(shape.windowWidth, shape.windowHeight);
     showOptions(t.menu);
@@ -81,7 +67,7 @@ TEST(MenuShapes, TheRowsStandAtTheHeightTheyHaveAtThreeToTwo) {
   showOptions(reference.menu);
   const double top = reference.menu.optionButton[0].picture.contentBounds().y;
   const double bottom = reference.menu.optionButton[1].picture.contentBounds().y;
-  for (const Shape& shape : kShapes) {
+  for (const WindowShape& shape : kWindowShapes) {
     SCOPED_TRACE(shape.name);
     testing::MenuTestApp t(shape.windowWidth, shape.windowHeight);
     showOptions(t.menu);
