@@ -33,6 +33,15 @@ inline platform::Rect screenBox(const platform::Viewport& v) {
   return {v.screenOriginX, v.screenOriginY, v.actualContentWidth, v.actualContentHeight};
 }
 
+// An object's whole box on the stage, as laid out: unlike contentBounds, not
+// narrowed by the clips of the groups it lies in. Objects are centred on
+// their position and unturned.
+inline platform::Rect laidOutBox(const platform::DisplayObject& object) {
+  const platform::Point centre = object.localToContent({0, 0});
+  const double w = object.contentWidth(), h = object.contentHeight();
+  return {centre.x - w / 2, centre.y - h / 2, w, h};
+}
+
 // Within a hair, for edges that meet exactly.
 inline bool inside(const platform::Rect& box, const platform::Rect& frame) {
   constexpr double kHair = 1e-9;

@@ -47,11 +47,12 @@ void createScrollView(MainMenu& menu) {
   options.height = 0.8 * screen.actualContentHeight;
   app.menuScrollView = std::make_unique<platform::ScrollView>(app.host->stage(), app.host->tweens(), options);
   // The mask's visible part: its picture (one unit per pixel, 480 wide)
-  // less its 4-unit side borders, stretched across by the screen's width;
-  // the full height, so that the top row's edge stays whole.
-  const double widthShare = options.width / app.cW;
-  const double maskScale = 0.5 * (std::sqrt(widthShare) + widthShare);
-  const double maskWidth = std::min(options.width, (kMaskWidth - 2 * kMaskBorder) * maskScale);
+  // less its 4-unit side borders, stretched across by the screen's width,
+  // so that its edges stay at the screen's on every shape (a narrower
+  // stretch would cut the cards in the open on wide screens); the full
+  // height, so that the top row's edge stays whole.
+  const double maskScale = options.width / kMaskWidth;
+  const double maskWidth = (kMaskWidth - 2 * kMaskBorder) * maskScale;
   app.menuScrollView->group().setClip({(options.width - maskWidth) / 2, 0, maskWidth, options.height});
   app.menuScrollView->group().setName("mainmenu_scrollView");
 }

@@ -46,16 +46,42 @@ TEST(MenuShapes, TheCardsKeepClearOfTheTopBarAndOnScreen) {
     const platform::DisplayObject carousel = t.app->menuScrollView->group();
     const double carouselBottom = carousel.y() + 0.8 * screen.height;
     for (const MenuCard& card : t.menu.optionButton) {
-      const platform::Rect box = card.picture.contentBounds();
+      const platform::Rect box = testing::laidOutBox(card.picture);
       EXPECT_GT(box.y, barBottom) << card.funct << " reaches up into the top bar";
       EXPECT_GE(box.y, carousel.y()) << card.funct << " is cut by the carousel's top";
       EXPECT_LE(box.bottom(), std::min(carouselBottom, screen.bottom())) << card.funct << " is cut at the bottom";
       for (const platform::DisplayObject& star : card.stars) {
         if (!star.isNull()) {
-          EXPECT_GT(star.contentBounds().y, barBottom) << card.funct << "'s stars";
+          EXPECT_GT(testing::laidOutBox(star).y, barBottom) << card.funct << "'s stars";
         }
       }
     }
+  }
+}
+
+// The carousel hides only what leaves the screen: a card that lies wholly
+// on screen takes a tap right inside either side edge.
+TEST(MenuShapes, ACardWhollyOnScreenTakesTapsAtBothEdges) {
+  for (const WindowShape& shape : kWindowShapes) {
+    SCOPED_TRACE(shape.name);
+    testing::MenuTestApp t(shape.windowWidth, shape.windowHeight);
+    showOptions(t.menu);
+    const platform::Rect screen = screenBox(t.platform().viewport());
+    int tapped = 0;
+    for (const MenuCard& card : t.menu.optionButton) {
+      const platform::Rect box = testing::laidOutBox(card.picture);
+      if (card.isUnlocked || !inside(box, screen)) continue;  // an open card would deal its game
+      for (const double x : {box.x + 2, box.right() - 2}) {
+        t.app->hookCalls.clear();
+        t.run.tap(x, box.y + box.height / 2);
+        EXPECT_EQ(t.app->hookCalls.size(), 1u) << card.funct << " at x " << x;
+        if (t.app->hookCalls.size() == 1) {
+          EXPECT_EQ(t.app->hookCalls[0].rfind("showLockedInfoScreen", 0), 0u);
+        }
+      }
+      ++tapped;
+    }
+    EXPECT_GE(tapped, 4);
   }
 }
 
@@ -65,14 +91,14 @@ TEST(MenuShapes, TheCardsKeepClearOfTheTopBarAndOnScreen) {
 TEST(MenuShapes, TheRowsStandAtTheHeightTheyHaveAtThreeToTwo) {
   testing::MenuTestApp reference;
   showOptions(reference.menu);
-  const double top = reference.menu.optionButton[0].picture.contentBounds().y;
-  const double bottom = reference.menu.optionButton[1].picture.contentBounds().y;
+  const double top = testing::laidOutBox(reference.menu.optionButton[0].picture).y;
+  const double bottom = testing::laidOutBox(reference.menu.optionButton[1].picture).y;
   for (const WindowShape& shape : kWindowShapes) {
     SCOPED_TRACE(shape.name);
     testing::MenuTestApp t(shape.windowWidth, shape.windowHeight);
     showOptions(t.menu);
-    EXPECT_NEAR(t.menu.optionButton[0].picture.contentBounds().y, top, 1e-9);
-    EXPECT_NEAR(t.menu.optionButton[1].picture.contentBounds().y, bottom, 1e-9);
+    EXPECT_NEAR(testing::laidOutBox(t.menu.optionButton[0].picture).y, top, 1e-9);
+    EXPECT_NEAR(testing::laidOutBox(t.menu.optionButton[1].picture).y, bottom, 1e-9);
   }
 }
 
