@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "app/display/screen_shapes_test_support.h"
@@ -30,12 +31,19 @@ std::vector<platform::Rect> topBarBoxes(const testing::MenuTestApp& t) {
   return boxes;
 }
 
-TEST(MenuShapes, TheCardsKeepClearOfTheTopBarAndOnScreen) {
+// Builds the menu afresh in every window shape and hands it over with the
+// visible screen's box.
+void onEveryShape(const std::function<void(testing::MenuTestApp&, const platform::Rect& screen)>& check) {
   for (const WindowShape& shape : kWindowShapes) {
     SCOPED_TRACE(shape.name);
     testing::MenuTestApp t(shape.windowWidth, shape.windowHeight);
     showOptions(t.menu);
-    const platform::Rect screen = screenBox(t.platform().viewport());
+    check(t, screenBox(t.platform().viewport()));
+  }
+}
+
+TEST(MenuShapes, TheCardsKeepClearOfTheTopBarAndOnScreen) {
+  onEveryShape([](testing::MenuTestApp& t, const platform::Rect& screen) {
     const std::vector<platform::Rect> bar = topBarBoxes(t);
     ASSERT_EQ(bar.size(), 6u);
     double barBottom = screen.y;
@@ -56,17 +64,13 @@ TEST(MenuShapes, TheCardsKeepClearOfTheTopBarAndOnScreen) {
         }
       }
     }
-  }
+  });
 }
 
 // The carousel hides only what leaves the screen: a card that lies wholly
 // on screen takes a tap right inside either side edge.
 TEST(MenuShapes, ACardWhollyOnScreenTakesTapsAtBothEdges) {
-  for (const WindowShape& shape : kWindowShapes) {
-    SCOPED_TRACE(shape.name);
-    testing::MenuTestApp t(shape.windowWidth, shape.windowHeight);
-    showOptions(t.menu);
-    const platform::Rect screen = screenBox(t.platform().viewport());
+  onEveryShape([](testing::MenuTestApp& t, const platform::Rect& screen) {
     int tapped = 0;
     for (const MenuCard& card : t.menu.optionButton) {
       const platform::Rect box = testing::laidOutBox(card.picture);
@@ -82,7 +86,7 @@ TEST(MenuShapes, ACardWhollyOnScreenTakesTapsAtBothEdges) {
       ++tapped;
     }
     EXPECT_GE(tapped, 4);
-  }
+  });
 }
 
 // The 3:2 layout is the one every other shape adapts: there, the rows stand
@@ -93,13 +97,10 @@ TEST(MenuShapes, TheRowsStandAtTheHeightTheyHaveAtThreeToTwo) {
   showOptions(reference.menu);
   const double top = testing::laidOutBox(reference.menu.optionButton[0].picture).y;
   const double bottom = testing::laidOutBox(reference.menu.optionButton[1].picture).y;
-  for (const WindowShape& shape : kWindowShapes) {
-    SCOPED_TRACE(shape.name);
-    testing::MenuTestApp t(shape.windowWidth, shape.windowHeight);
-    showOptions(t.menu);
+  onEveryShape([top, bottom](testing::MenuTestApp& t, const platform::Rect&) {
     EXPECT_NEAR(testing::laidOutBox(t.menu.optionButton[0].picture).y, top, 1e-9);
     EXPECT_NEAR(testing::laidOutBox(t.menu.optionButton[1].picture).y, bottom, 1e-9);
-  }
+  });
 }
 
 }  // namespace
