@@ -3,16 +3,19 @@
 // software renderer, for anyone to see what the game looks like. With no
 // options it makes the set kept in docs/screens: the loading screen, both
 // card sheets on each table background, and every screen and popup in
-// English (NAME.png) and Polish (NAME_pl.png) in a 960 by 640 window. The
+// English (NAME.png) and Polish (NAME_pl.png) in a 960 by 640 window, and
+// the screens that follow the window's shape in three other shapes. The
 // options take the screens in another window shape, one language or one
 // screen only, to check them.
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <vector>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "app/popup/popup.h"
 #include "app/state/app_art.h"
@@ -88,16 +91,45 @@ struct Request {
   bool wholeSet = true;
 };
 
+bool shootScreen(const shots::ScreenShot& shot, const shots::Shape& shape, const fs::path& path) {
+  shots::Scene scene(shape);
+  shot.open(scene);
+  scene.run.advanceMs(500);  // popups and scrolls come to rest
+  return shots::shoot(scene, path, shape);
+}
+
 bool shootScreens(const Request& request) {
   bool ok = true;
   for (const shots::Shape& shape : request.shapes) {
     for (const shots::ScreenShot& shot : shots::screenShots()) {
       if (!request.only.empty() && request.only != shot.name) continue;
-      shots::Scene scene(shape);
-      shot.open(scene);
-      scene.run.advanceMs(500);  // popups and scrolls come to rest
       const std::string suffix = shape.language == "en" ? "" : "_" + shape.language;
-      ok = shots::shoot(scene, request.out / (std::string(shot.name) + suffix + ".png"), shape) && ok;
+      ok = shootScreen(shot, shape, request.out / (std::string(shot.name) + suffix + ".png")) && ok;
+    }
+  }
+  return ok;
+}
+
+// The screens laid out by the window's shape, in English at the narrowest
+// and the widest shapes the layouts are made for and at 16:9 between them:
+// NAME_4x3.png, NAME_16x9.png and NAME_19.5x9.png. Popups are laid out in
+// the design space alone and look the same in every shape.
+bool shootOtherShapes(const fs::path& out) {
+  struct OtherShape {
+    const char* suffix;
+    int pixelWidth;
+    int pixelHeight;
+  };
+  constexpr OtherShape kShapes[] = {{"4x3", 640, 480}, {"16x9", 1136, 640}, {"19.5x9", 1386, 640}};
+  constexpr std::string_view kFollowTheShape[] = {"menu", "menu_end", "achievement_notice", "table"};
+  bool ok = true;
+  for (const OtherShape& other : kShapes) {
+    const shots::Shape shape{"en", other.pixelWidth, other.pixelHeight};
+    for (const shots::ScreenShot& shot : shots::screenShots()) {
+      if (std::find(std::begin(kFollowTheShape), std::end(kFollowTheShape), shot.name) == std::end(kFollowTheShape)) {
+        continue;
+      }
+      ok = shootScreen(shot, shape, out / (std::string(shot.name) + "_" + other.suffix + ".png")) && ok;
     }
   }
   return ok;
@@ -144,5 +176,6 @@ int main(int argc, char** argv) {
   bool ok = true;
   if (request->wholeSet) ok = shootLoadingScreen(request->out) && shootCardsOnBackgrounds(request->out);
   ok = shootScreens(*request) && ok;
+  if (request->wholeSet) ok = shootOtherShapes(request->out) && ok;
   return ok ? 0 : 1;
 }

@@ -125,6 +125,7 @@ const std::vector<ScreenShot>& screenShots() {
          s.closePopups();
          sol::showLevelUpPopup(s.game->awards->levelUp, 4);
        }},
+      {"table", [](Scene& s) { dealKlondike(s); }},
       {"how_to_play",
        [](Scene& s) {
          dealKlondike(s);

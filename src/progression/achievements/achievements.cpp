@@ -60,8 +60,10 @@ void buildNotice(Achievements& achievements, const std::string& nameId, const st
   notice.layer = app.host->stage().newGroup();
   const double width = 0.45 * app.cH;
   const double height = 0.125 * app.cH;
-  const double x = screen.actualContentWidth + 0.6 * width;
-  const double y = 0.2 * screen.actualContentHeight + 0.5 * height;
+  // Measured from the visible screen's right and top edges, which lie
+  // beyond the design space's on screens wider or taller than 3:2.
+  const double x = screen.screenOriginX + screen.actualContentWidth + 0.6 * width;
+  const double y = screen.screenOriginY + 0.2 * screen.actualContentHeight + 0.5 * height;
   notice.slider = newCommonImage(app, notice.layer, "hud_slider_long", width, height);
   notice.slider.setPosition(x, y);
   const double side = 0.7 * height;

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/boot/test_app_support.h"
+#include "app/display/screen_shapes_test_support.h"
 #include "app/persistence/save_and_load.h"
 #include "app/texts/localization_loader.h"
 #include "progression/achievements/achievement_progress.h"
@@ -98,6 +99,28 @@ TEST_F(AchievementsTest, ANoticeWhoseLayerWasTakenAwayStillEndsAndTheChecksGoOn)
   EXPECT_TRUE(app.achievData.at("achievement_1_1").shown);
   EXPECT_FALSE(achievements.noticeShowing);
   EXPECT_TRUE(std::filesystem::exists(savedFile()));
+}
+
+// Slid in, the notice stands at the visible screen's right edge as it does
+// on a 3:2 screen (its slider's right end hanging off it by a tenth of its
+// width), with its icon and title on screen, whatever the window's shape.
+TEST(AchievementNoticeShapes, SlidInTheNoticeStandsAtTheScreensRightEdge) {
+  for (const testing::WindowShape& shape : testing::kWindowShapes) {
+    SCOPED_TRACE(shape.name);
+    testing::ShellTestApp t;
+    t.platform().setViewport(shape.viewport());
+    t.app->locs = loadLocalization(SOLITAIRE_RESOURCE_DIR, Language::English);
+    Achievements achievements{*t.app};
+    t.app->gatheredData.games["yukon"].maxscore = 1e6;
+    ASSERT_TRUE(updateGCdata(achievements));
+    t.run.advanceMs(1300);
+    const platform::Rect screen = testing::screenBox(t.platform().viewport());
+    const platform::Rect slider = achievements.notice.slider.contentBounds();
+    EXPECT_NEAR(slider.right() - screen.right(), 0.1 * slider.width, 1e-6);
+    EXPECT_NEAR(slider.y - screen.y, 0.2 * screen.height, 1e-6);
+    EXPECT_TRUE(testing::inside(achievements.notice.sliderArt.contentBounds(), screen));
+    EXPECT_TRUE(testing::inside(achievements.notice.sliderText.raw().contentBounds(), screen));
+  }
 }
 
 TEST_F(AchievementsTest, RowsShowTheCurrentTierWithItsProgress) {

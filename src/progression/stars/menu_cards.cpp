@@ -13,7 +13,9 @@ void scrollCarouselToCard(App& app, platform::CallbackScope& owner, const platfo
                           std::function<void()> onComplete, std::function<void()> onCancel) {
   constexpr double kScrollMs = 500;
   platform::ScrollView& view = *app.menuScrollView;
-  view.scrollToPosition(-card.x() + 0.5 * app.cW, kScrollMs);
+  // The carousel's content starts at the screen's left edge, so the
+  // screen's middle (the design width's) lies half the screen's width in.
+  view.scrollToPosition(-card.x() + 0.5 * app.host->viewport().actualContentWidth, kScrollMs);
   // The view's own scroll reports no cancellation; a twin of the same length
   // on the content is cancelled with it and reports both outcomes.
   platform::TweenOptions options;

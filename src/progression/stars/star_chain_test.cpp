@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/boot/test_app_support.h"
+#include "app/display/screen_shapes_test_support.h"
 #include "app/persistence/save_and_load.h"
 
 namespace sol {
@@ -74,6 +75,33 @@ TEST_F(StarChainTest, AStarScrollsToItsCardThenFliesIntoItsPlace) {
   EXPECT_EQ(calls("playSound star_awarded"), 1) << "a start during a flight awards nothing twice";
   EXPECT_EQ(calls("animateExpBar"), 1) << "the chain ends after the last star";
   EXPECT_DOUBLE_EQ(app.menuScrollView->scrollWidth(), 1824) << "a flight leaves the menu's scroll width";
+}
+
+// The scroll brings the card to the middle of the screen, which is the
+// design width's middle, whatever the window's shape.
+TEST(StarChainShapes, TheScrollBringsTheCardToTheMiddleOfTheScreen) {
+  for (const testing::WindowShape& shape : testing::kWindowShapes) {
+    SCOPED_TRACE(shape.name);
+    testing::ShellTestApp t;
+    t.platform().setViewport(shape.viewport());
+    App& app = *t.app;
+    app.location = "main";
+    platform::ScrollViewOptions options;
+    options.width = t.platform().viewport().actualContentWidth;
+    options.scrollWidth = 1824;
+    app.menuScrollView = std::make_unique<platform::ScrollView>(t.stage(), t.platform().tweens(), options);
+    CarouselCard yukon;
+    yukon.funct = "yukon";
+    const platform::DisplayObject content = app.menuScrollView->content();
+    yukon.card = t.stage().newRect(content, 600, 120, 72, 100);
+    for (platform::DisplayObject& star : yukon.stars) star = t.stage().newRect(content, 600, 80, 11, 10);
+    StarChain chain{app};
+    chain.cards.list = [&yukon] { return std::vector<CarouselCard>{yukon}; };
+    app.gatheredData.games["yukon"].games_played = 1;
+    checkForUnlocks(chain);
+    t.run.advanceMs(520);
+    EXPECT_NEAR(yukon.card.localToContent({0, 0}).x, 0.5 * app.cW, 1e-9);
+  }
 }
 
 TEST_F(StarChainTest, LeavingTheMenuStopsTheChainAndTheNextBuildResumesIt) {

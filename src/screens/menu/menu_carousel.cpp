@@ -47,16 +47,23 @@ void createScrollView(MainMenu& menu) {
   options.height = 0.8 * screen.actualContentHeight;
   app.menuScrollView = std::make_unique<platform::ScrollView>(app.host->stage(), app.host->tweens(), options);
   // The mask's visible part: its picture (one unit per pixel, 480 wide)
-  // less its 4-unit side borders, stretched across by the screen's width;
-  // the full height, so that the top row's edge stays whole.
-  const double widthShare = options.width / app.cW;
-  const double maskScale = 0.5 * (std::sqrt(widthShare) + widthShare);
-  const double maskWidth = std::min(options.width, (kMaskWidth - 2 * kMaskBorder) * maskScale);
+  // less its 4-unit side borders, stretched across by the screen's width,
+  // so that its edges stay at the screen's on every shape (a narrower
+  // stretch would cut the cards in the open on wide screens); the full
+  // height, so that the top row's edge stays whole.
+  const double maskScale = options.width / kMaskWidth;
+  const double maskWidth = (kMaskWidth - 2 * kMaskBorder) * maskScale;
   app.menuScrollView->group().setClip({(options.width - maskWidth) / 2, 0, maskWidth, options.height});
   app.menuScrollView->group().setName("mainmenu_scrollView");
 }
 
 platform::DisplayObject content(MainMenu& menu) { return menu.app.menuScrollView->content(); }
+
+// The rows are laid out for a carousel whose top lies 0.15 cH below the
+// design space's top, as it does on a 3:2 screen. A taller screen makes the
+// carousel taller and its top higher; shifting the rows down by as much
+// keeps them where the design space puts them, clear of the top bar.
+double rowShift(const MainMenu& menu) { return 0.15 * menu.app.cH - menu.app.menuScrollView->group().y(); }
 
 platform::DisplayObject addImage(MainMenu& menu, std::string_view frame, double w, double h, double x, double y) {
   platform::DisplayObject image = newCommonImage(menu.app, content(menu), frame, w, h);
@@ -169,7 +176,7 @@ void addCard(MainMenu& menu, std::size_t index, bool open, const std::string& fa
   const double column = std::ceil(static_cast<double>(index + 1) / 2) - 1;
   const bool topRow = index % 2 == 0;
   p.x = menu.marginSpaceWidth + p.cw / 2 + column * (app.oneSpaceWidth + p.cw);
-  p.y = 0.5 * app.cH + (topRow ? -0.6 : 0.6) * p.ch - 0.125 * app.cH;
+  p.y = 0.5 * app.cH + (topRow ? -0.6 : 0.6) * p.ch - 0.125 * app.cH + rowShift(menu);
   card.picture.setPosition(p.x, p.y);
   shadow.setSize(p.cw, p.ch);
   shadow.setPosition(p.x + kShadowOffset, p.y + kShadowOffset);

@@ -12,16 +12,17 @@
 
 namespace sol::testing {
 
-// The shell's test app on a window of any width (480 x 320 by default).
-inline platform::headless::HeadlessOptions windowOptions(int windowWidth) {
+// The shell's test app on a window of any size (480 x 320 by default).
+inline platform::headless::HeadlessOptions windowOptions(int windowWidth, int windowHeight) {
   platform::headless::HeadlessOptions options = headlessOptions();
   options.windowWidth = windowWidth;
+  options.windowHeight = windowHeight;
   return options;
 }
 
 struct MenuTestApp {
-  explicit MenuTestApp(int windowWidth = 480)
-      : run(windowOptions(windowWidth)), app(std::make_unique<App>(run.platform())), menu(*app) {
+  explicit MenuTestApp(int windowWidth = 480, int windowHeight = 320)
+      : run(windowOptions(windowWidth, windowHeight)), app(std::make_unique<App>(run.platform())), menu(*app) {
     platform::Platform& p = run.platform();
     setStartUpValues(*app);
     loadImageSheets(*app);

@@ -55,9 +55,13 @@ platform::DisplayObject addBarPiece(MainMenu& menu, std::string_view frame, doub
   return piece;
 }
 
+// The bar's row hangs from the visible screen's top edge, which a screen
+// taller than 3:2 puts above the design space's.
+double barRowY(const App& app, double bh) { return app.host->viewport().screenOriginY + 0.75 * bh; }
+
 void buildExpBar(MainMenu& menu, double bh) {
   App& app = menu.app;
-  const double y = 0.75 * bh;
+  const double y = barRowY(app, bh);
   const double barW = 3 * bh, barH = 0.7 * bh;
   app.expBarBack = addBarPiece(menu, "hud_expbar", barW, barH, 0.5 * app.cW, y);
   const double left = 0.5 * app.cW - barW / 2;
@@ -101,8 +105,8 @@ void buildTopBar(MainMenu& menu) {
   App& app = menu.app;
   const double right = (app.host->viewport().actualContentWidth + app.cW) / 2;
   platform::DisplayObject shadows = app.host->stage().newGroup(app.mainGameGroup);
-  const auto fromRight = [right](double buttons) {
-    return [right, buttons](double bw, double bh) { return std::pair{right - buttons * bw, 0.75 * bh}; };
+  const auto fromRight = [&app, right](double buttons) {
+    return [&app, right, buttons](double bw, double bh) { return std::pair{right - buttons * bw, barRowY(app, bh)}; };
   };
   const platform::DisplayObject settings = addButton(menu, kSettings, fromRight(1.25));
   const platform::DisplayObject stats = addButton(menu, kStats, fromRight(3.25));
@@ -111,7 +115,7 @@ void buildTopBar(MainMenu& menu) {
   buildExpBar(menu, bh);
   // Measured from the design space's left edge, not the screen's.
   const platform::DisplayObject rate =
-      addButton(menu, kRate, [](double bw, double h) { return std::pair{0.75 * bw, 0.75 * h}; });
+      addButton(menu, kRate, [&app](double bw, double h) { return std::pair{0.75 * bw, barRowY(app, h)}; });
 
   // The shadows' group lies under everything of the bar.
   for (const platform::DisplayObject& button : {settings, stats, achievements, rate}) {
