@@ -1,8 +1,12 @@
 #include "app/catalogue/games_catalogue.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace sol {
+
+static_assert(std::equal(gameKeys.begin(), gameKeys.end(), gamesOrder.begin()),
+              "the menu starts with the 32 games in their own order");
 
 const GameInfo* findGameByKey(std::string_view key) {
   for (const auto& game : gameCatalogue) {
