@@ -30,6 +30,8 @@ inline constexpr std::array<std::string_view, 37> gamesOrder{
 // except that congress ("QTYPE") follows spider_4suit ("TTYPE").
 extern const std::array<GameInfo, gameCount> gameCatalogue;
 
+// The catalogue row of a game.
+const GameInfo& gameInfo(GameId game);
 // The catalogue row of a game key or a type code; nullptr for anything else.
 const GameInfo* findGameByKey(std::string_view key);
 const GameInfo* findGameByType(std::string_view typeCode);
