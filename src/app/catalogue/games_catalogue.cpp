@@ -1,14 +1,10 @@
 #include "app/catalogue/games_catalogue.h"
 
-#include <algorithm>
 #include <cctype>
 
 #include "table/games/games.h"
 
 namespace sol {
-
-static_assert(std::equal(gameKeys.begin(), gameKeys.end(), gamesOrder.begin()),
-              "the menu starts with the 32 games in their own order");
 
 const GameInfo& gameInfo(GameId game) { return gameDefinition(game).info; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -16,15 +17,11 @@ inline constexpr std::string_view kComingSoonCode = "CSOON";   // a coming-soon 
 inline constexpr std::string_view kComingSoonKey = "coming_soon";
 
 // The menu order: the 32 games, then five coming-soon places.
-inline constexpr std::array<std::string_view, 37> gamesOrder{
-    "klondike_medium", "spider_1suit", "freecell_2suits", "klondike_hard", "alaska",
-    "acme",            "spider_2suit", "yukon",           "allinrow",      "acme_2",
-    "blackhole",       "stonewall",    "flowergarden",    "tournament",    "fourteenout",
-    "ants",            "spiderette",   "fourtyandeight",  "spider_4suit",  "congress",
-    "aceofhearts",     "canister",     "penguin",         "unlimited",     "checker",
-    "greatpyramid",    "bigforty",     "blockade",        "captivequeens", "carpet",
-    "road",            "montana",      kComingSoonKey,    kComingSoonKey,  kComingSoonKey,
-    kComingSoonKey,    kComingSoonKey};
+inline constexpr std::array<std::string_view, 37> gamesOrder = [] {
+  std::array<std::string_view, 37> order{};
+  std::fill(std::copy(gameKeys.begin(), gameKeys.end(), order.begin()), order.end(), kComingSoonKey);
+  return order;
+}();
 
 // The 32 games' catalogue rows in type order: the type codes alphabetically,
 // except that congress ("QTYPE") follows spider_4suit ("TTYPE").

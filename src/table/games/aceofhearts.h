@@ -13,9 +13,8 @@ using namespace points;
 
 // Column c gets c cards, all face up.
 inline void layOutCards(Dealer& dealer, TableConfiguration& deal) {
-  dealer.passes(deal.columns, 7, [](int pass, int column, std::size_t) {
-    return column < pass ? kSkip : kUp;
-  });
+  dealer.passes(deal.columns, 7,
+                [](int pass, int column, std::size_t) { return column < pass ? kSkip : kUp; });
 }
 
 inline layout::GameLayout table() {
@@ -27,8 +26,17 @@ inline layout::GameLayout table() {
 
 inline constexpr GameDefinition definition{
     .game = GameId::aceOfHearts,
-    .info = {"UTYPE", "aceofhearts", 21, 7, 1, 0, 0, 0, true, 5720, "hud_game_icons_big_aceofhearts", DeckKind::single},
-    .rules = {.key = "aceofhearts", .onCard = fromAnotherColumn<oneLowerSameSuit>, .baseStart = aceOfHeartsStart, .baseOnto = oneHigherWrapping, .run = runOneLowerAnySuit, .pickUp = anyFaceUp, .columnTap = {SecondTapRule::aceOfHeartsRule, SecondTapWhen::isLead}, .stockDeal = StockDeal::toEveryColumn, .win = WinTest::foundationOneFull},
+    .info = {"UTYPE", "aceofhearts", 21, 7, 1, 0, 0, 0, true, 5720,
+             "hud_game_icons_big_aceofhearts", DeckKind::single},
+    .rules = {.key = "aceofhearts",
+              .onCard = fromAnotherColumn<oneLowerSameSuit>,
+              .baseStart = aceOfHeartsStart,
+              .baseOnto = oneHigherWrapping,
+              .run = runOneLowerAnySuit,
+              .pickUp = anyFaceUp,
+              .columnTap = {SecondTapRule::aceOfHeartsRule, SecondTapWhen::isLead},
+              .stockDeal = StockDeal::toEveryColumn,
+              .win = WinTest::foundationOneFull},
     .deal = layOutCards,
     .layout = table,
     .points = {{no, of(10, 2), no, no, no}},

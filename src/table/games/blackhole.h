@@ -12,7 +12,8 @@ using enum ColumnCardTouch;
 using namespace points;
 
 inline void layOutCards(Dealer& dealer, TableConfiguration& deal) {
-  const auto spadeAce = dealer.findFromStart([](const std::string& name) { return name == "cA_S"; });
+  const auto spadeAce =
+      dealer.findFromStart([](const std::string& name) { return name == "cA_S"; });
   deal.base[0].push_back(dealer.takeAt(found(spadeAce), true));
   dealer.passes(deal.columns, 3, alwaysUp);
 }
@@ -28,8 +29,17 @@ inline layout::GameLayout table() {
 
 inline constexpr GameDefinition definition{
     .game = GameId::blackHole,
-    .info = {"JTYPE", "blackhole", 11, 17, 1, 0, 0, 0, true, 5610, "hud_game_icons_big_blackhole", DeckKind::single},
-    .rules = {.key = "blackhole", .onCard = never, .onEmptyColumn = nothing, .baseStart = anyStart, .baseOnto = oneAwayWrapping, .pickUp = topOnly, .columnCardTouch = secondTapOnly, .columnTap = kFoundationOne, .win = WinTest::foundationOneFull},
+    .info = {"JTYPE", "blackhole", 11, 17, 1, 0, 0, 0, true, 5610, "hud_game_icons_big_blackhole",
+             DeckKind::single},
+    .rules = {.key = "blackhole",
+              .onCard = never,
+              .onEmptyColumn = nothing,
+              .baseStart = anyStart,
+              .baseOnto = oneAwayWrapping,
+              .pickUp = topOnly,
+              .columnCardTouch = secondTapOnly,
+              .columnTap = kFoundationOne,
+              .win = WinTest::foundationOneFull},
     .deal = layOutCards,
     .layout = table,
     .points = {{no, of(10, 2), no, no, of(10, 2)}},

@@ -18,8 +18,16 @@ inline layout::GameLayout table() {
 
 inline constexpr GameDefinition definition{
     .game = GameId::blockade,
-    .info = {"ACTYPE", "blockade", 28, 10, 8, 0, 0, 0, false, 11440, "hud_game_icons_big_blockade", DeckKind::doubled},
-    .rules = {.key = "blockade", .onCard = fromAnotherColumn<oneLowerSameSuit>, .onEmptyColumn = onceStockEmpty<anyCard>, .run = runOneLowerSameSuit, .columnTap = kSameSuit, .stockDeal = StockDeal::toEveryColumn, .followUp = FollowUp::refillFromStock, .win = WinTest::cleanColumnsEmptyStock},
+    .info = {"ACTYPE", "blockade", 28, 10, 8, 0, 0, 0, false, 11440, "hud_game_icons_big_blockade",
+             DeckKind::doubled},
+    .rules = {.key = "blockade",
+              .onCard = fromAnotherColumn<oneLowerSameSuit>,
+              .onEmptyColumn = onceStockEmpty<anyCard>,
+              .run = runOneLowerSameSuit,
+              .columnTap = kSameSuit,
+              .stockDeal = StockDeal::toEveryColumn,
+              .followUp = FollowUp::refillFromStock,
+              .win = WinTest::cleanColumnsEmptyStock},
     .deal = deal::allUpPasses<1>,
     .layout = table,
     .points = {{no, of(10, 2), no, no, no}},

@@ -25,8 +25,15 @@ inline layout::GameLayout table() {
 
 inline constexpr GameDefinition definition{
     .game = GameId::canister,
-    .info = {"VTYPE", "canister", 22, 8, 4, 0, 0, 0, false, 5720, "hud_game_icons_big_canister", DeckKind::single},
-    .rules = {.key = "canister", .onCard = oneLowerAnySuit, .onEmptyColumn = anyCard, .run = runOneLowerAnySuit, .scoresEmptyColumnMoves = true, .columnTap = kSameSuit, .win = WinTest::cleanColumns},
+    .info = {"VTYPE", "canister", 22, 8, 4, 0, 0, 0, false, 5720, "hud_game_icons_big_canister",
+             DeckKind::single},
+    .rules = {.key = "canister",
+              .onCard = oneLowerAnySuit,
+              .onEmptyColumn = anyCard,
+              .run = runOneLowerAnySuit,
+              .scoresEmptyColumnMoves = true,
+              .columnTap = kSameSuit,
+              .win = WinTest::cleanColumns},
     .deal = layOutCards,
     .layout = table,
     .points = {{no, of(10, 2), no, no, no}},

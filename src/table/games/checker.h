@@ -26,8 +26,16 @@ inline layout::GameLayout table() {
 
 inline constexpr GameDefinition definition{
     .game = GameId::checker,
-    .info = {"YTYPE", "checker", 25, 8, 1, 0, 4, 0, false, 23400, "hud_game_icons_big_checker", DeckKind::doubled},
-    .rules = {.key = "checker", .onCard = oneLowerAnySuit, .baseStart = noStart, .baseOnto = noBuild, .run = runOneLowerSameSuit, .stockDeal = StockDeal::toEveryColumn, .followUp = FollowUp::removeFinishedRuns, .win = WinTest::cleanColumnsEmptyStock},
+    .info = {"YTYPE", "checker", 25, 8, 1, 0, 4, 0, false, 23400, "hud_game_icons_big_checker",
+             DeckKind::doubled},
+    .rules = {.key = "checker",
+              .onCard = oneLowerAnySuit,
+              .baseStart = noStart,
+              .baseOnto = noBuild,
+              .run = runOneLowerSameSuit,
+              .stockDeal = StockDeal::toEveryColumn,
+              .followUp = FollowUp::removeFinishedRuns,
+              .win = WinTest::cleanColumnsEmptyStock},
     .deal = layOutCards,
     .layout = table,
     .points = {{of(5, 1), no, of(780, 8), no, of(10, 0)}},

@@ -19,8 +19,16 @@ inline void layOutCards(Dealer& dealer, TableConfiguration& deal) {
 
 inline constexpr GameDefinition definition{
     .game = GameId::flowerGarden,
-    .info = {"MTYPE", "flowergarden", 13, 6, 4, 0, 0, 0, false, 5720, "hud_game_icons_big_flowergarden", DeckKind::single},
-    .rules = {.key = "flowergarden", .onCard = oneLowerAnySuit, .onEmptyColumn = anyCard, .run = runOneLowerAnySuit, .pickUp = topOnly, .scoresEmptyColumnMoves = true, .columnTap = kSameSuit, .win = WinTest::cleanColumnsEmptyStockAndReserve},
+    .info = {"MTYPE", "flowergarden", 13, 6, 4, 0, 0, 0, false, 5720,
+             "hud_game_icons_big_flowergarden", DeckKind::single},
+    .rules = {.key = "flowergarden",
+              .onCard = oneLowerAnySuit,
+              .onEmptyColumn = anyCard,
+              .run = runOneLowerAnySuit,
+              .pickUp = topOnly,
+              .scoresEmptyColumnMoves = true,
+              .columnTap = kSameSuit,
+              .win = WinTest::cleanColumnsEmptyStockAndReserve},
     .deal = layOutCards,
     .layout = layout::blocks::stonewallTable,
     .points = {{of(5, 1), of(10, 2), no, no, of(10, 2)}},

@@ -20,8 +20,16 @@ inline layout::GameLayout table() {
 
 inline constexpr GameDefinition definition{
     .game = GameId::fourteenOut,
-    .info = {"OTYPE", "fourteenout", 15, 12, 1, 0, 0, 0, true, 5720, "hud_game_icons_big_fourteenout", DeckKind::single},
-    .rules = {.key = "fourteenout", .onCard = pairTo14, .onEmptyColumn = nothing, .baseStart = noStart, .baseOnto = noBuild, .pickUp = topOnly, .columnCardTouch = pairToFoundation, .win = WinTest::foundationOneFull},
+    .info = {"OTYPE", "fourteenout", 15, 12, 1, 0, 0, 0, true, 5720,
+             "hud_game_icons_big_fourteenout", DeckKind::single},
+    .rules = {.key = "fourteenout",
+              .onCard = pairTo14,
+              .onEmptyColumn = nothing,
+              .baseStart = noStart,
+              .baseOnto = noBuild,
+              .pickUp = topOnly,
+              .columnCardTouch = pairToFoundation,
+              .win = WinTest::foundationOneFull},
     .deal = deal::allUpPasses<5>,
     .layout = table,
     .points = {{no, of(20, 4), no, no, no}},

@@ -18,8 +18,15 @@ inline layout::GameLayout table() {
 
 inline constexpr GameDefinition definition{
     .game = GameId::freecell2Suits,
-    .info = {"BTYPE", "freecell_2suits", 3, 8, 4, 0, 4, 0, false, 5720, "hud_game_icons_big_redcell", DeckKind::single},
-    .rules = {.key = "freecell_2suits", .onEmptyColumn = anyCard, .pickUp = topOnly, .scoresEmptyColumnMoves = true, .columnTap = kSameSuit, .cellTap = kLastSameSuit, .win = WinTest::cleanColumns},
+    .info = {"BTYPE", "freecell_2suits", 3, 8, 4, 0, 4, 0, false, 5720,
+             "hud_game_icons_big_redcell", DeckKind::single},
+    .rules = {.key = "freecell_2suits",
+              .onEmptyColumn = anyCard,
+              .pickUp = topOnly,
+              .scoresEmptyColumnMoves = true,
+              .columnTap = kSameSuit,
+              .cellTap = kLastSameSuit,
+              .win = WinTest::cleanColumns},
     .deal = deal::allUpPasses<7>,
     .layout = table,
     .points = {{no, of(10, 2), no, of(-1, 0), of(10, 2)}},

@@ -11,8 +11,14 @@ using namespace points;
 
 inline constexpr GameDefinition definition{
     .game = GameId::klondikeHard,
-    .info = {"ATYPE", "klondike_hard", 4, 7, 4, 1, 0, 0, false, 8195, "hud_game_icons_big_klondike2", DeckKind::single},
-    .rules = {.key = "klondike_hard", .columnTap = kSameSuit, .wasteTap = kSameSuit, .stockDeal = StockDeal::toWaste, .redeal = Redeal::recycleWastes, .win = WinTest::cleanColumnsEmptyStockAndWastes},
+    .info = {"ATYPE", "klondike_hard", 4, 7, 4, 1, 0, 0, false, 8195,
+             "hud_game_icons_big_klondike2", DeckKind::single},
+    .rules = {.key = "klondike_hard",
+              .columnTap = kSameSuit,
+              .wasteTap = kSameSuit,
+              .stockDeal = StockDeal::toWaste,
+              .redeal = Redeal::recycleWastes,
+              .win = WinTest::cleanColumnsEmptyStockAndWastes},
     .deal = deal::stairDeal,
     .layout = layout::blocks::klondikeTable,
     .points = {{of(5, 1), of(10, 2), no, no, of(10, 2)}},

@@ -11,8 +11,14 @@ using namespace points;
 
 inline constexpr GameDefinition definition{
     .game = GameId::klondikeMedium,
-    .info = {"DTYPE", "klondike_medium", 1, 7, 4, 1, 0, 3, false, 8195, "hud_game_icons_big_klondike", DeckKind::single},
-    .rules = {.key = "klondike_medium", .columnTap = kSameSuit, .wasteTap = kSameSuit, .stockDeal = StockDeal::toWaste, .redeal = Redeal::recycleWastes, .win = WinTest::cleanColumnsEmptyStockAndWastes},
+    .info = {"DTYPE", "klondike_medium", 1, 7, 4, 1, 0, 3, false, 8195,
+             "hud_game_icons_big_klondike", DeckKind::single},
+    .rules = {.key = "klondike_medium",
+              .columnTap = kSameSuit,
+              .wasteTap = kSameSuit,
+              .stockDeal = StockDeal::toWaste,
+              .redeal = Redeal::recycleWastes,
+              .win = WinTest::cleanColumnsEmptyStockAndWastes},
     .deal = deal::stairDeal,
     .layout = layout::blocks::klondikeTable,
     .points = {{of(5, 1), of(10, 2), no, no, of(10, 2)}},

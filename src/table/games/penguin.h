@@ -31,8 +31,16 @@ inline layout::GameLayout table() {
 
 inline constexpr GameDefinition definition{
     .game = GameId::penguin,
-    .info = {"WTYPE", "penguin", 23, 7, 4, 0, 7, 0, false, 5390, "hud_game_icons_big_penguin", DeckKind::single},
-    .rules = {.key = "penguin", .onCard = fromAnotherColumn<oneLowerSameSuit>, .onEmptyColumn = anyCard, .run = runOneLowerSameSuit, .scoresEmptyColumnMoves = true, .columnTap = kSameSuit, .cellTap = kLastSameSuit, .win = WinTest::cleanColumns},
+    .info = {"WTYPE", "penguin", 23, 7, 4, 0, 7, 0, false, 5390, "hud_game_icons_big_penguin",
+             DeckKind::single},
+    .rules = {.key = "penguin",
+              .onCard = fromAnotherColumn<oneLowerSameSuit>,
+              .onEmptyColumn = anyCard,
+              .run = runOneLowerSameSuit,
+              .scoresEmptyColumnMoves = true,
+              .columnTap = kSameSuit,
+              .cellTap = kLastSameSuit,
+              .win = WinTest::cleanColumns},
     .deal = layOutCards,
     .layout = table,
     .points = {{no, of(10, 2), no, no, no}},

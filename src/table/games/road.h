@@ -19,8 +19,15 @@ inline layout::GameLayout table() {
 
 inline constexpr GameDefinition definition{
     .game = GameId::road,
-    .info = {"AFTYPE", "road", 31, 8, 4, 0, 0, 0, false, 8195, "hud_game_icons_big_road", DeckKind::single},
-    .rules = {.key = "road", .onCard = oneLowerAnySuit, .onEmptyColumn = anyCard, .run = runOneLowerAnySuit, .pickUp = topOnly, .columnTap = kSameSuit, .win = WinTest::cleanColumns},
+    .info = {"AFTYPE", "road", 31, 8, 4, 0, 0, 0, false, 8195, "hud_game_icons_big_road",
+             DeckKind::single},
+    .rules = {.key = "road",
+              .onCard = oneLowerAnySuit,
+              .onEmptyColumn = anyCard,
+              .run = runOneLowerAnySuit,
+              .pickUp = topOnly,
+              .columnTap = kSameSuit,
+              .win = WinTest::cleanColumns},
     .deal = deal::allUpPasses<7>,
     .layout = table,
     .points = {{no, of(10, 2), no, no, no}},

@@ -19,8 +19,16 @@ inline layout::GameLayout table() {
 
 inline constexpr GameDefinition definition{
     .game = GameId::spiderette,
-    .info = {"RTYPE", "spiderette", 17, 7, 1, 0, 0, 0, false, 17840, "hud_game_icons_big_spider_spiderette", DeckKind::single},
-    .rules = {.key = "spiderette", .onCard = fromAnotherColumn<oneLowerAnySuit>, .onEmptyColumn = anyCard, .run = runOneLowerSameSuit, .scoresEmptyColumnMoves = true, .stockDeal = StockDeal::toEveryColumnWhenNoneEmpty, .followUp = FollowUp::removeFinishedRuns, .win = WinTest::cleanColumnsEmptyStock},
+    .info = {"RTYPE", "spiderette", 17, 7, 1, 0, 0, 0, false, 17840,
+             "hud_game_icons_big_spider_spiderette", DeckKind::single},
+    .rules = {.key = "spiderette",
+              .onCard = fromAnotherColumn<oneLowerAnySuit>,
+              .onEmptyColumn = anyCard,
+              .run = runOneLowerSameSuit,
+              .scoresEmptyColumnMoves = true,
+              .stockDeal = StockDeal::toEveryColumnWhenNoneEmpty,
+              .followUp = FollowUp::removeFinishedRuns,
+              .win = WinTest::cleanColumnsEmptyStock},
     .deal = deal::stairDeal,
     .layout = table,
     .points = {{no, no, of(520, 5), no, no}},

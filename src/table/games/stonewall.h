@@ -19,8 +19,13 @@ inline void layOutCards(Dealer& dealer, TableConfiguration& deal) {
 
 inline constexpr GameDefinition definition{
     .game = GameId::stonewall,
-    .info = {"LTYPE", "stonewall", 12, 6, 4, 0, 0, 0, false, 6710, "hud_game_icons_big_stonewall", DeckKind::single},
-    .rules = {.key = "stonewall", .onEmptyColumn = anyCard, .scoresEmptyColumnMoves = true, .columnTap = kSameSuit, .win = WinTest::cleanColumnsEmptyStockAndReserve},
+    .info = {"LTYPE", "stonewall", 12, 6, 4, 0, 0, 0, false, 6710, "hud_game_icons_big_stonewall",
+             DeckKind::single},
+    .rules = {.key = "stonewall",
+              .onEmptyColumn = anyCard,
+              .scoresEmptyColumnMoves = true,
+              .columnTap = kSameSuit,
+              .win = WinTest::cleanColumnsEmptyStockAndReserve},
     .deal = layOutCards,
     .layout = layout::blocks::stonewallTable,
     .points = {{of(5, 1), of(10, 2), no, no, of(10, 2)}},
