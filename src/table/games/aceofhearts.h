@@ -4,12 +4,7 @@
 
 namespace sol::games::aceofhearts {
 
-using namespace layout::blocks;
-using namespace deal;
-using namespace vocab;
-using enum PickUp;
-using enum ColumnCardTouch;
-using namespace points;
+using namespace vocabulary;
 
 // Column c gets c cards, all face up.
 inline void layOutCards(Dealer& dealer, TableConfiguration& deal) {

@@ -4,11 +4,7 @@
 
 namespace sol::games::bigforty {
 
-using namespace layout::blocks;
-using namespace vocab;
-using enum PickUp;
-using enum ColumnCardTouch;
-using namespace points;
+using namespace vocabulary;
 
 inline layout::GameLayout table() {
   return {.columns = {rightward(1, 10, P(1), top + 1.1 * 1.066 * h)},

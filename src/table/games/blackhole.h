@@ -4,12 +4,7 @@
 
 namespace sol::games::blackhole {
 
-using namespace layout::blocks;
-using namespace deal;
-using namespace vocab;
-using enum PickUp;
-using enum ColumnCardTouch;
-using namespace points;
+using namespace vocabulary;
 
 inline void layOutCards(Dealer& dealer, TableConfiguration& deal) {
   const auto spadeAce =

@@ -4,12 +4,7 @@
 
 namespace sol::games::canister {
 
-using namespace layout::blocks;
-using namespace deal;
-using namespace vocab;
-using enum PickUp;
-using enum ColumnCardTouch;
-using namespace points;
+using namespace vocabulary;
 
 // Columns 1-4 get a card in every pass, columns 5-8 from pass 2 on.
 inline void layOutCards(Dealer& dealer, TableConfiguration& deal) {

@@ -4,11 +4,7 @@
 
 namespace sol::games::captivequeens {
 
-using namespace layout::blocks;
-using namespace vocab;
-using enum PickUp;
-using enum ColumnCardTouch;
-using namespace points;
+using namespace vocabulary;
 
 inline void layOutCards(Dealer& dealer, TableConfiguration& deal) {
   deal.pileshow[0].push_back(dealer.take(true));

@@ -4,11 +4,7 @@
 
 namespace sol::games::fourteenout {
 
-using namespace layout::blocks;
-using namespace vocab;
-using enum PickUp;
-using enum ColumnCardTouch;
-using namespace points;
+using namespace vocabulary;
 
 inline layout::GameLayout table() {
   return {.width = {9, 9, 6, 7},

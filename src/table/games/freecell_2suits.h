@@ -4,11 +4,7 @@
 
 namespace sol::games::freecell_2suits {
 
-using namespace layout::blocks;
-using namespace vocab;
-using enum PickUp;
-using enum ColumnCardTouch;
-using namespace points;
+using namespace vocabulary;
 
 inline layout::GameLayout table() {
   return {.columns = {rightward(1, 8, P(1), top + 1.066 * h)},

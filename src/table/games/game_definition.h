@@ -3,6 +3,8 @@
 // What a game is: one record per game, written in the shared vocabularies of
 // the rules, the deal, the table layout, the points and the bonus.
 
+#include <string_view>
+
 #include "progression/bonus/bonus_row.h"
 #include "progression/points/points_row.h"
 #include "table/deal/deal_blocks.h"
@@ -33,5 +35,22 @@ struct GameDefinition {
   BonusRow bonus;
   GameFlags flags{};
 };
+
+// Another game's rules under this game's key, for a game that differs from
+// its family only in its catalogue row.
+constexpr GameRules renamed(GameRules rules, std::string_view key) {
+  rules.key = key;
+  return rules;
+}
+
+// Everything a game's file is written with, brought in by one line.
+namespace games::vocabulary {
+using namespace sol::vocab;
+using namespace sol::deal;
+using namespace sol::layout::blocks;
+using namespace sol::points;
+using enum PickUp;
+using enum ColumnCardTouch;
+}  // namespace games::vocabulary
 
 }  // namespace sol

@@ -4,11 +4,7 @@
 
 namespace sol::games::greatpyramid {
 
-using namespace layout::blocks;
-using namespace vocab;
-using enum PickUp;
-using enum ColumnCardTouch;
-using namespace points;
+using namespace vocabulary;
 
 // Row q (from 1) of greatpyramid's five-row pyramid of places.
 inline layout::PlaceGroup pyramidRow(int q) {

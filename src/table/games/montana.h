@@ -7,11 +7,7 @@
 
 namespace sol::games::montana {
 
-using namespace layout::blocks;
-using namespace vocab;
-using enum PickUp;
-using enum ColumnCardTouch;
-using namespace points;
+using namespace vocabulary;
 
 // Four gaps drawn from 1 to 52, so draws above 44 or repeated ones leave the
 // last slots empty instead.

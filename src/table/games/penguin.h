@@ -4,12 +4,7 @@
 
 namespace sol::games::penguin {
 
-using namespace layout::blocks;
-using namespace deal;
-using namespace vocab;
-using enum PickUp;
-using enum ColumnCardTouch;
-using namespace points;
+using namespace vocabulary;
 
 // Three Aces onto foundations 1-3, the fourth under column 1, then every
 // column up to seven cards.

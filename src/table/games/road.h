@@ -4,11 +4,7 @@
 
 namespace sol::games::road {
 
-using namespace layout::blocks;
-using namespace vocab;
-using enum PickUp;
-using enum ColumnCardTouch;
-using namespace points;
+using namespace vocabulary;
 
 inline layout::GameLayout table() {
   return {.columns = {downward(1, 4, 0.15 * cW, 0.125 * cH, 1.25 * h),

@@ -4,10 +4,7 @@
 
 namespace sol::games::spider_2suit {
 
-using namespace vocab;
-using enum PickUp;
-using enum ColumnCardTouch;
-using namespace points;
+using namespace vocabulary;
 
 inline constexpr GameDefinition definition{
     .game = GameId::spider2Suit,

@@ -4,11 +4,7 @@
 
 namespace sol::games::spiderette {
 
-using namespace layout::blocks;
-using namespace vocab;
-using enum PickUp;
-using enum ColumnCardTouch;
-using namespace points;
+using namespace vocabulary;
 
 inline layout::GameLayout table() {
   return {.width = {7, 8, 7, 6},

@@ -6,12 +6,7 @@
 
 namespace sol::games::tournament {
 
-using namespace layout::blocks;
-using namespace deal;
-using namespace vocab;
-using enum PickUp;
-using enum ColumnCardTouch;
-using namespace points;
+using namespace vocabulary;
 
 // At least one cell must start with an Ace or a King: when none of the eight
 // cards bound for the cells is one, the first from the end goes to cell 2.

@@ -4,12 +4,7 @@
 
 namespace sol::games::unlimited {
 
-using namespace layout::blocks;
-using namespace deal;
-using namespace vocab;
-using enum PickUp;
-using enum ColumnCardTouch;
-using namespace points;
+using namespace vocabulary;
 
 inline void layOutCards(Dealer& dealer, TableConfiguration& deal) {
   dealer.passes(deal.columns, 7, [](int pass, int, std::size_t) { return Face(pass % 2 == 1); });
