@@ -1,7 +1,6 @@
 #include "progression/bonus/calculate_score.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "table/games/games.h"

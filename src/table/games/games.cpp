@@ -1,6 +1,5 @@
 #include "table/games/games.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -42,7 +41,7 @@
 namespace sol {
 namespace {
 
-// Every game's definition, indexed by Game.
+// Every game's definition, indexed by GameId.
 constexpr auto kDefinitions = std::to_array<const GameDefinition*>({
     &games::klondike_medium::definition,
     &games::spider_1suit::definition,
@@ -97,12 +96,22 @@ static_assert(definitionsMatchTheGameList());
 using enum GameId;
 // The order the catalogue lists the games in.
 constexpr std::array<GameId, gameCount> kTypeOrder{
-    klondikeHard, freecell2Suits, spider1Suit,   klondikeMedium, spider2Suit, alaska,
-    yukon,        acme,           allInRow,      blackHole,      acme2,       stonewall,
-    flowerGarden, tournament,     fourteenOut,   ants,           spiderette,  fortyAndEight,
-    spider4Suit,  congress,       aceOfHearts,   canister,       penguin,     unlimited,
-    checker,      greatPyramid,   bigForty,      blockade,       captiveQueens, carpet,
+    klondikeHard, freecell2Suits, spider1Suit,  klondikeMedium, spider2Suit,   alaska,
+    yukon,        acme,           allInRow,     blackHole,      acme2,         stonewall,
+    flowerGarden, tournament,     fourteenOut,  ants,           spiderette,    fortyAndEight,
+    spider4Suit,  congress,       aceOfHearts,  canister,       penguin,       unlimited,
+    checker,      greatPyramid,   bigForty,     blockade,       captiveQueens, carpet,
     road,         montana};
+
+constexpr bool typeOrderHoldsEveryGameOnce() {
+  std::array<bool, gameCount> seen{};
+  for (const GameId game : kTypeOrder) {
+    if (seen[gameIndex(game)]) return false;
+    seen[gameIndex(game)] = true;
+  }
+  return true;
+}
+static_assert(typeOrderHoldsEveryGameOnce());
 
 constexpr std::array<GameInfo, gameCount> catalogueInTypeOrder() {
   std::array<GameInfo, gameCount> rows{};
@@ -114,6 +123,8 @@ constexpr std::array<GameInfo, gameCount> catalogueInTypeOrder() {
 
 }  // namespace
 
+// Made here, where every definition is known while compiling, so that it is
+// complete before any start-up code reads it.
 constinit const std::array<GameInfo, gameCount> gameCatalogue = catalogueInTypeOrder();
 
 const GameDefinition& gameDefinition(GameId game) { return *kDefinitions[gameIndex(game)]; }
@@ -122,10 +133,6 @@ const GameDefinition* findGameDefinition(std::string_view key) {
   const auto game = gameFromKey(key);
   return game ? &gameDefinition(*game) : nullptr;
 }
-
-}  // namespace sol
-
-namespace sol {
 
 GameId gameOf(const GameInfo& info) {
   const auto game = gameFromKey(info.key);
