@@ -102,12 +102,12 @@ void TablePlay::boot(const PlayOptions& options) {
 }
 
 void TablePlay::startDeal(const PlayOptions& options) {
-  const auto typeCode = returnGameType(options.gameKey);
-  if (!typeCode) {
+  const auto game = gameFromKey(options.gameKey);
+  if (!game) {
     problem_ = "unknown game key \"" + options.gameKey + "\"";
     return;
   }
-  std::optional<TableConfiguration> deal = dealToPlay(options, *typeCode);
+  std::optional<TableConfiguration> deal = dealToPlay(options, gameInfo(*game).typeCode);
   if (!deal) return;
   // Drawn as a continued deal: the same way into the table for all.
   app().currentTableConfiguration = std::move(*deal);

@@ -41,11 +41,11 @@ int dealCommand(Arguments arguments, std::ostream& out, std::ostream& err) {
     err << "usage: solitaire-tool deal GAME_KEY [--seed N]\n";
     return 2;
   }
-  const auto typeCode = returnGameType(arguments[0]);
-  if (!typeCode) {
+  const auto game = gameFromKey(arguments[0]);
+  if (!game) {
     err << "solitaire-tool: unknown game key \"" << arguments[0] << "\"; the keys are:";
-    for (const auto& game : gameCatalogue) {
-      err << " " << game.key;
+    for (const auto& row : gameCatalogue) {
+      err << " " << row.key;
     }
     err << "\n";
     return 1;
@@ -55,7 +55,7 @@ int dealCommand(Arguments arguments, std::ostream& out, std::ostream& err) {
     err << "solitaire-tool: the seed must be a whole number from 0, not \"" << arguments[2] << "\"\n";
     return 2;
   }
-  out << nlohmann::json(freshDeal(*typeCode, *seed)).dump(2) << "\n";
+  out << nlohmann::json(freshDeal(gameInfo(*game).typeCode, *seed)).dump(2) << "\n";
   return 0;
 }
 

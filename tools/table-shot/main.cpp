@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     std::cerr << "usage: table-shot GAME_KEY OUT.png [SEED] [WIDTH HEIGHT]\n";
     return 2;
   }
-  const sol::GameInfo* game = sol::findGameByKey(argv[1]);
+  const auto id = sol::gameFromKey(argv[1]);
+  const sol::GameInfo* game = id ? &sol::gameInfo(*id) : nullptr;
   if (game == nullptr) {
     std::cerr << "table-shot: no game \"" << argv[1] << "\"\n";
     return 2;

@@ -2,7 +2,11 @@
 
 #include <cctype>
 
+#include "table/games/games.h"
+
 namespace sol {
+
+const GameInfo& gameInfo(GameId game) { return gameDefinition(game).info; }
 
 const GameInfo* findGameByKey(std::string_view key) {
   for (const auto& game : gameCatalogue) {

@@ -84,7 +84,8 @@ std::optional<TableConfiguration> restoreSavedDeal(const nlohmann::json& saved, 
   if (name == saved.end()) {
     return TableConfiguration{};
   }
-  const GameInfo* game = name->is_string() ? findGameByKey(name->get_ref<const std::string&>()) : nullptr;
+  const auto id = name->is_string() ? gameFromKey(name->get_ref<const std::string&>()) : std::nullopt;
+  const GameInfo* game = id ? &gameInfo(*id) : nullptr;
   if (game == nullptr) {
     return dropped(problems, "gameName " + jsonExcerpt(*name) + " is not a game");
   }

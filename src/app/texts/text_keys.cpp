@@ -66,8 +66,8 @@ const std::vector<std::string>& textGameKeys() {
   // The game keys of the menu order in upper case, as the text keys spell them.
   static const std::vector<std::string> keys = [] {
     std::vector<std::string> upper;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(gameCount); ++i) {
-      upper.push_back(upperKey(gamesOrder[i]));
+    for (const std::string_view key : gameKeys) {
+      upper.push_back(upperKey(key));
     }
     return upper;
   }();

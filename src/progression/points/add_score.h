@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/state/app_state.h"
+#include "progression/points/points_row.h"
 
 namespace sol {
 
@@ -16,12 +17,6 @@ inline constexpr std::array<int, 30> expLevels{
 
 // The highest experience play can reach: the sum of expLevels less one.
 int experienceCeiling();
-
-struct ScoreEntry {
-  int points = 0;
-  int experience = 0;
-  bool operator==(const ScoreEntry&) const = default;
-};
 
 // What one play event is worth in one game; nothing where it changes nothing.
 std::optional<ScoreEntry> scoreFor(std::string_view game, std::string_view event);

@@ -4,6 +4,7 @@
 
 #include "progression/points/add_score.h"
 #include "screens/winning/winning_screen.h"
+#include "table/games/games.h"
 #include "table/animation/card_pictures.h"
 #include "table/view/hints.h"
 
@@ -165,7 +166,8 @@ int cardsInColumns(const TableConfiguration& deal) {
 void addScoreForCardsLeft(App& app) {
   const std::string& game = app.currentTableConfiguration.gameName;
   const int cards = cardsInColumns(app.currentTableConfiguration);
-  const bool byRuns = game == "spider_1suit" || game == "spider_2suit";
+  const GameDefinition* definition = findGameDefinition(game);
+  const bool byRuns = definition != nullptr && definition->flags.cardsLeftScoreByRuns;
   const int events = byRuns ? (cards + kScatterGroup - 1) / kScatterGroup : cards;
   for (int i = 0; i < events; ++i) addScore(app, byRuns ? "adding_stack_foundation" : "adding_card_foundation");
 }
@@ -201,7 +203,9 @@ void showWinningAnimation(WinSequence& sequence, std::string_view) {
 
 std::string_view chooseWinAnimation(platform::RandomSource& random, std::string_view game) {
   // Montana's 40 cards make no whole groups of 13; it keeps the first two.
-  const int choices = game == "montana" ? 2 : static_cast<int>(kWinAnimations.size());
+  const GameDefinition* definition = findGameDefinition(game);
+  const bool firstTwo = definition != nullptr && definition->flags.firstTwoWinAnimations;
+  const int choices = firstTwo ? 2 : static_cast<int>(kWinAnimations.size());
   return kWinAnimations[static_cast<std::size_t>(random.between(0, choices - 1))];
 }
 

@@ -78,7 +78,18 @@ enum class WinTest {
   montanaRowsInSuit,
 };
 
-// One game's rules, all in one row.
+namespace vocab {
+// The second touches most games share.
+inline constexpr SecondTap kSameSuit{SecondTapRule::firstAcceptingSameSuit, SecondTapWhen::oneCardIsLead};
+inline constexpr SecondTap kLastSameSuit{SecondTapRule::lastSameSuit, SecondTapWhen::oneCardIsLead};
+inline constexpr SecondTap kTournament{SecondTapRule::tournamentRule, SecondTapWhen::oneCardIsLead};
+inline constexpr SecondTap kFoundationOne{SecondTapRule::foundationOne, SecondTapWhen::oneCardIsLead};
+}  // namespace vocab
+
+// One game's rules, all in one row. A field left out keeps the default:
+// onto a card one lower of the other colour, Kings on empty columns,
+// foundations from the Ace up by suit, runs down in alternating colours face
+// up, pick-up of the top card or a run.
 struct GameRules {
   std::string_view key;
   CardOnCardTest onCard = vocab::oneLowerOtherColour;

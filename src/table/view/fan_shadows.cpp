@@ -1,6 +1,7 @@
 #include "table/view/fan_shadows.h"
 
 #include "records/card_position.h"
+#include "table/games/games.h"
 #include "table/view/table_pictures.h"
 
 namespace sol {
@@ -55,7 +56,8 @@ SlotImage* reserveToShade(TableEngine& engine) {
 }
 
 bool reserveFansSideways(const TableConfiguration& deal) {
-  return deal.gameName == "stonewall" || deal.gameName == "flowergarden";
+  const GameDefinition* game = findGameDefinition(deal.gameName);
+  return game != nullptr && game->flags.reserveShadowFansSideways;
 }
 
 // The sideways reserve's shadow under its cards from `first` (1-based) on.
@@ -81,7 +83,8 @@ void hideShadowsOfPlacesLeft(TableEngine& engine, const CardList& cards) {
 
 void updateColumnsShadows(TableEngine& engine) {
   const TableConfiguration& deal = dealOf(engine);
-  if (deal.gameName == "montana") {
+  const GameDefinition* game = findGameDefinition(deal.gameName);
+  if (game != nullptr && game->flags.singleCardPlaceShadows) {
     hideMontanaShadows(engine);
     return;
   }

@@ -2,6 +2,7 @@
 
 #include "app/state/app_art.h"
 #include "table/layout/table_layout.h"
+#include "table/rules/game_rules.h"
 #include "table/view/table_pictures.h"
 
 namespace sol {
@@ -106,7 +107,7 @@ void showHints(TableEngine& engine) {
       if (deal.emptyCell[i].empty()) markSlot(engine, pictures.emptyCellPosition, i);
     }
   }
-  if (deal.gameName == "greatpyramid") {
+  if (rulesFor(deal.gameName).wasteTopsAreTargets) {
     for (const CardList& waste : deal.pileshow) {
       if (!waste.empty() && engine.canBePlacedOnCard(waste.back().name, waste.back().number)) {
         markCard(engine, waste.back());

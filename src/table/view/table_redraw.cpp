@@ -9,6 +9,7 @@
 #include "table/hud/game_hud.h"
 #include "table/view/hints.h"
 #include "table/view/table_pictures.h"
+#include "table/win/win_check.h"
 
 namespace sol {
 namespace {
@@ -58,11 +59,15 @@ void reportProblems(const TableLayout& layout) {
 }
 
 void runWinTest(TableEngine& engine, const TableConfiguration& deal) {
-  if (!engine.checkIfGameWon()) return;
-  if (!deal.askedToComplete && deal.gameName != "fourteenout") {
-    engine.askToCompleteDeal();
-  } else if (engine.areAllBasesFilled()) {
-    engine.showWinningAnimation("pointsScatter");
+  switch (winReaction(deal, engine.checkIfGameWon(), engine.areAllBasesFilled)) {
+    case WinReaction::askToCompleteDeal:
+      engine.askToCompleteDeal();
+      break;
+    case WinReaction::showWinningAnimation:
+      engine.showWinningAnimation("pointsScatter");
+      break;
+    case WinReaction::none:
+      break;
   }
 }
 

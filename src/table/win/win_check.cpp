@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "table/games/games.h"
 #include "table/rules/game_rules.h"
 #include "table/rules/montana_rows.h"
 #include "table/rules/placement.h"
@@ -74,14 +75,21 @@ bool areAllBasesFilled(const TableConfiguration& deal) {
   return !deal.base.empty() && cardsOnFoundations(deal) == cardsOnTable(deal);
 }
 
-WinReaction winReaction(const TableConfiguration& deal) {
-  if (!checkIfGameWon(deal)) {
+WinReaction winReaction(const TableConfiguration& deal, bool won,
+                        const std::function<bool()>& allBasesFilled) {
+  if (!won) {
     return WinReaction::none;
   }
-  if (!deal.askedToComplete) {
-    return deal.gameName == "fourteenout" ? WinReaction::none : WinReaction::askToCompleteDeal;
+  const GameDefinition* game = findGameDefinition(deal.gameName);
+  const bool offers = game == nullptr || !game->flags.neverOffersCompletion;
+  if (!deal.askedToComplete && offers) {
+    return WinReaction::askToCompleteDeal;
   }
-  return areAllBasesFilled(deal) ? WinReaction::showWinningAnimation : WinReaction::none;
+  return allBasesFilled() ? WinReaction::showWinningAnimation : WinReaction::none;
+}
+
+WinReaction winReaction(const TableConfiguration& deal) {
+  return winReaction(deal, checkIfGameWon(deal), [&deal] { return areAllBasesFilled(deal); });
 }
 
 }  // namespace sol

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "records/table_configuration.h"
 
 namespace sol {
@@ -17,6 +19,10 @@ enum class WinReaction { none, askToCompleteDeal, showWinningAnimation };
 
 // What the redraw and the touch handler do about a won deal: offer the
 // finish, or, once the offer is settled and every card is home, end it.
+// `allBasesFilled` is asked only once the offer is out of the way.
+WinReaction winReaction(const TableConfiguration& deal, bool won,
+                        const std::function<bool()>& allBasesFilled);
+// The same, with both tests worked out on the deal itself.
 WinReaction winReaction(const TableConfiguration& deal);
 
 }  // namespace sol

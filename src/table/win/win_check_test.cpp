@@ -89,5 +89,21 @@ TEST(WinCheck, ReactionOffersThenEndsOnceEveryCardIsHome) {
   EXPECT_EQ(winReaction(deal), WinReaction::none);
 }
 
+// The redraw and the touch handler share this one reaction; fourteenout
+// never offers the finish, even when a hand-edited save asks for it.
+TEST(WinCheck, FourteenoutEndsWithoutAnOfferWhateverTheDealSays) {
+  TableConfiguration deal = build({"fourteenout", empties(12), {fullDeck()}, {}, {}, {}, {}});
+  deal.askedToComplete = false;
+  EXPECT_EQ(winReaction(deal), WinReaction::showWinningAnimation);
+  bool askedForBases = false;
+  const auto notHome = [&askedForBases] {
+    askedForBases = true;
+    return false;
+  };
+  EXPECT_EQ(winReaction(deal, true, notHome), WinReaction::none);
+  EXPECT_TRUE(askedForBases);
+  EXPECT_EQ(winReaction(deal, false, notHome), WinReaction::none);
+}
+
 }  // namespace
 }  // namespace sol

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "table/games/game_definition.h"
+
+namespace sol::games::acme {
+
+using namespace vocabulary;
+
+inline constexpr GameDefinition definition{
+    .game = GameId::acme,
+    .info = {"HTYPE", "acme", 6, 4, 4, 1, 0, 1, false, 7645, "hud_game_icons_big_acme_1",
+             DeckKind::single},
+    .rules = {.key = "acme",
+              .onCard = fromAnotherColumn<oneLowerSameSuit>,
+              .onEmptyColumn = onceReserveEmpty<anyCard>,
+              .pickUp = topOnly,
+              .columnTap = kSameSuit,
+              .wasteTap = kSameSuit,
+              .stockDeal = StockDeal::toWaste,
+              .redeal = Redeal::recycleWastes,
+              .followUp = FollowUp::refillFromReserve,
+              .win = WinTest::cleanColumnsEmptyStockAndReserve},
+    .deal = deal::acmeDeal,
+    .layout = layout::blocks::acmeTable,
+    .points = {{of(5, 1), of(10, 2), no, no, of(10, 2)}},
+    .bonus = {BonusFamily::pointsLessTime, 10, 625},
+};
+
+}  // namespace sol::games::acme

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "table/games/game_definition.h"
+
+namespace sol::games::klondike_medium {
+
+using namespace vocabulary;
+
+inline constexpr GameDefinition definition{
+    .game = GameId::klondikeMedium,
+    .info = {"DTYPE", "klondike_medium", 1, 7, 4, 1, 0, 3, false, 8195,
+             "hud_game_icons_big_klondike", DeckKind::single},
+    .rules = {.key = "klondike_medium",
+              .columnTap = kSameSuit,
+              .wasteTap = kSameSuit,
+              .stockDeal = StockDeal::toWaste,
+              .redeal = Redeal::recycleWastes,
+              .win = WinTest::cleanColumnsEmptyStockAndWastes},
+    .deal = deal::stairDeal,
+    .layout = layout::blocks::klondikeTable,
+    .points = {{of(5, 1), of(10, 2), no, no, of(10, 2)}},
+    .bonus = {BonusFamily::pointsLessTime, 10, 670},
+};
+
+}  // namespace sol::games::klondike_medium
