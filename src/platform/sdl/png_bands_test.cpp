@@ -49,7 +49,10 @@ TEST(PngBands, ReadTheSamePixelsAsTheWholeFileLoader) {
   EXPECT_EQ(width, 70);
   EXPECT_EQ(height, 150);
   copyWhole(banded, renderer);
-  SDL_Surface* whole = SDL_ConvertSurfaceFormat(IMG_Load(path.c_str()), SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  ASSERT_NE(loaded, nullptr);
+  SDL_Surface* whole = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
   ASSERT_NE(whole, nullptr);
   int differing = 0;
   for (int y = 0; y < 150; ++y) {
