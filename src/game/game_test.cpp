@@ -100,6 +100,38 @@ TEST(Game, ATapOnTheStockDrawsACard) {
   EXPECT_EQ(deal.pileshow.front().size(), 1u);
 }
 
+// The in-game undo takes a move back at its experience cost, but not once
+// the win sequence runs: the cards left have been scored by then.
+TEST(Game, UndoTakesAMoveBackButNotDuringTheWinSequence) {
+  platform::headless::Headless run(options("en"));
+  auto game = startGame(run.platform());
+  run.advanceMs(1500);
+  skipTableTips(*game->app);
+  ASSERT_TRUE(startFreshGame(*game->app, "DTYPE"));
+  run.advanceFrames(1);
+  App& app = *game->app;
+  const TableConfiguration& deal = app.currentTableConfiguration;
+  const std::size_t stock = deal.pile.size();
+  const auto drawOne = [&] {
+    const CardImage* stockCard = topStockCard(*game);
+    ASSERT_NE(stockCard, nullptr);
+    run.tap(stockCard->picture.x(), stockCard->picture.y());
+    run.advanceMs(1000);
+  };
+  drawOne();
+  ASSERT_EQ(deal.pile.size(), stock - 1);
+  app.gatheredData.expPoints = 100;
+  app.shownExpPoints = 0;
+  game->table->loadPreviousState();
+  EXPECT_EQ(deal.pile.size(), stock);
+  EXPECT_EQ(app.gatheredData.expPoints, 90);
+  drawOne();
+  app.location = "endanim";
+  game->table->loadPreviousState();
+  EXPECT_EQ(deal.pile.size(), stock - 1);
+  EXPECT_EQ(app.gatheredData.expPoints, 90);
+}
+
 // The last card sent home ends the deal: the win animation runs and the
 // winning screen books the win.
 TEST(Game, TheLastCardHomeOpensTheWinningScreen) {

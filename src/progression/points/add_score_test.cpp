@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace sol {
 namespace {
 
@@ -83,6 +86,26 @@ TEST_F(AddScore, ExperienceStopsAtTheCeiling) {
   book("adding_card_foundation");
   EXPECT_EQ(experience, 52000);
   EXPECT_EQ(table.currentScore, 10);
+}
+
+// A sink that notes what it is handed, in order.
+struct RecordingSink final : ScoreSink {
+  std::vector<std::pair<char, int>> calls;  // 'p' points, 'e' experience, 'u' undo cost
+  void addDealPoints(int points) override { calls.emplace_back('p', points); }
+  void addExperience(int amount) override { calls.emplace_back('e', amount); }
+  void takeUndoExperience(int cost) override { calls.emplace_back('u', cost); }
+};
+
+TEST(AddScoreSink, HandsOnlyTheEventsWorthToTheSink) {
+  TableConfiguration deal;
+  deal.gameName = "klondike_medium";
+  RecordingSink sink;
+  addScore(deal, sink, "added_to_tableau");
+  addScore(deal, sink, "no_such_event");
+  addScore(TableConfiguration{}, sink, "added_to_tableau");
+  const std::vector<std::pair<char, int>> expected{{'p', 10}, {'e', 2}};
+  EXPECT_EQ(sink.calls, expected);
+  EXPECT_EQ(deal.currentScore, 0);
 }
 
 }  // namespace
