@@ -14,6 +14,7 @@
 #include "game/wire_screens.h"
 #include "game/wire_winning.h"
 #include "game/window_shape.h"
+#include "table/change/app_table.h"
 #include "table/input/table_input.h"
 #include "table/rules/placement.h"
 #include "table/undo/undo_chain.h"
@@ -60,7 +61,8 @@ void wireTableRules(TableEngine& table) {
   table.canBePlacedOnBase = [deal](int base) { return canBePlacedOnBase(deal(), base); };
   table.canBePlacedOnColumn = [deal](int column) { return canBePlacedOnColumn(deal(), column); };
   table.loadPreviousState = [&app, deal] {
-    if (loadPreviousState(app)) {
+    AppTable current(app);
+    if (loadPreviousState(deal(), current.sink, app.location == "endanim")) {
       app.updateTableViewFrame(deal(), "");
     }
   };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,26 @@ platform::headless::HeadlessOptions options(const std::string& language) {
   result.language = language;
   result.resources = SOLITAIRE_RESOURCE_DIR;
   return result;
+}
+
+// The running game with a klondike deal on its table and no tip over it;
+// nothing when the deal cannot start.
+std::unique_ptr<Game> klondikeOnTheTable(platform::headless::Headless& run) {
+  auto game = startGame(run.platform());
+  run.advanceMs(1500);
+  skipTableTips(*game->app);
+  if (!startFreshGame(*game->app, "DTYPE")) return nullptr;
+  run.advanceFrames(1);
+  return game;
+}
+
+// Taps the stock's top card and lets the draw land; false when none shows.
+bool tapTheStock(platform::headless::Headless& run, const Game& game) {
+  const CardImage* stockCard = topStockCard(game);
+  if (stockCard == nullptr) return false;
+  run.tap(stockCard->picture.x(), stockCard->picture.y());
+  run.advanceMs(1000);
+  return true;
 }
 
 // From launch into the main scene with every real module wired: texts in the
@@ -85,19 +106,36 @@ TEST(Game, ADealIsDrawnAndSaved) {
 // Touches on the table reach the rules: a tap on the stock draws a card.
 TEST(Game, ATapOnTheStockDrawsACard) {
   platform::headless::Headless run(options("en"));
-  auto game = startGame(run.platform());
-  run.advanceMs(1500);
-  skipTableTips(*game->app);
-  ASSERT_TRUE(startFreshGame(*game->app, "DTYPE"));
-  run.advanceFrames(1);
+  auto game = klondikeOnTheTable(run);
+  ASSERT_NE(game, nullptr);
   const TableConfiguration& deal = game->app->currentTableConfiguration;
   const std::size_t stock = deal.pile.size();
-  const CardImage* stockCard = topStockCard(*game);
-  ASSERT_NE(stockCard, nullptr);
-  run.tap(stockCard->picture.x(), stockCard->picture.y());
-  run.advanceMs(1000);
+  ASSERT_TRUE(tapTheStock(run, *game));
   EXPECT_EQ(deal.pile.size(), stock - 1);
   EXPECT_EQ(deal.pileshow.front().size(), 1u);
+}
+
+// The in-game undo takes a move back at its experience cost, but not once
+// the win sequence runs: the cards left have been scored by then.
+TEST(Game, UndoTakesAMoveBackButNotDuringTheWinSequence) {
+  platform::headless::Headless run(options("en"));
+  auto game = klondikeOnTheTable(run);
+  ASSERT_NE(game, nullptr);
+  App& app = *game->app;
+  const TableConfiguration& deal = app.currentTableConfiguration;
+  const std::size_t stock = deal.pile.size();
+  ASSERT_TRUE(tapTheStock(run, *game));
+  ASSERT_EQ(deal.pile.size(), stock - 1);
+  app.gatheredData.expPoints = 100;
+  app.shownExpPoints = 0;
+  game->table->loadPreviousState();
+  EXPECT_EQ(deal.pile.size(), stock);
+  EXPECT_EQ(app.gatheredData.expPoints, 90);
+  ASSERT_TRUE(tapTheStock(run, *game));
+  app.location = "endanim";
+  game->table->loadPreviousState();
+  EXPECT_EQ(deal.pile.size(), stock - 1);
+  EXPECT_EQ(app.gatheredData.expPoints, 90);
 }
 
 // The last card sent home ends the deal: the win animation runs and the

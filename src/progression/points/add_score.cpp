@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "records/value_ranges.h"
 #include "table/games/games.h"
 
 namespace sol {
@@ -20,17 +19,7 @@ std::optional<ScoreEntry> scoreFor(std::string_view game, std::string_view event
   return cell.scores ? std::optional<ScoreEntry>(cell.entry) : std::nullopt;
 }
 
-void addExperiencePoints(App& app, int amount) {
-  const int ceiling = experienceCeiling();
-  int& total = app.gatheredData.expPoints;
-  if (total >= ceiling) {
-    return;
-  }
-  total = std::min(addSaturating(total, std::max(amount, 0), kMostExperience), ceiling);
-}
-
-void addScore(App& app, std::string_view event) {
-  TableConfiguration& deal = app.currentTableConfiguration;
+void addScore(const TableConfiguration& deal, ScoreSink& sink, std::string_view event) {
   if (deal.isEmpty()) {
     return;
   }
@@ -38,8 +27,8 @@ void addScore(App& app, std::string_view event) {
   if (!entry) {
     return;
   }
-  deal.currentScore += entry->points;
-  addExperiencePoints(app, entry->experience);
+  sink.addDealPoints(entry->points);
+  sink.addExperience(entry->experience);
 }
 
 }  // namespace sol

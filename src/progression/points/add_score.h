@@ -4,8 +4,9 @@
 #include <optional>
 #include <string_view>
 
-#include "app/state/app_state.h"
 #include "progression/points/points_row.h"
+#include "progression/points/score_sink.h"
+#include "records/table_configuration.h"
 
 namespace sol {
 
@@ -21,11 +22,8 @@ int experienceCeiling();
 // What one play event is worth in one game; nothing where it changes nothing.
 std::optional<ScoreEntry> scoreFor(std::string_view game, std::string_view event);
 
-// Adds experience under the ceiling; a total already at or above it stays.
-void addExperiencePoints(App& app, int amount);
-
-// Books one play event of the deal in play: its points into currentScore,
-// its experience into the statistics. Neither saves nor redraws.
-void addScore(App& app, std::string_view event);
+// Books one play event of the deal in play: its points and its experience
+// into the sink. Neither saves nor redraws.
+void addScore(const TableConfiguration& deal, ScoreSink& sink, std::string_view event);
 
 }  // namespace sol

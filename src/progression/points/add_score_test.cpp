@@ -2,18 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace sol {
 namespace {
 
 struct Fixture : ::testing::Test {
-  platform::SeededRandom random{1};
-  App app{random};
+  TableConfiguration table;
+  int experience = 100;
+  int shownExperience = 0;
+  RecordScoreSink sink{table, experience, shownExperience};
 
-  void deal(const char* game, int experience = 100) {
-    app.currentTableConfiguration = {};
-    app.currentTableConfiguration.gameName = game;
-    app.gatheredData.expPoints = experience;
+  void deal(const char* game, int startExperience = 100) {
+    table = {};
+    table.gameName = game;
+    experience = startExperience;
   }
+  void book(std::string_view event) { addScore(table, sink, event); }
 };
 
 using AddScore = Fixture;
@@ -49,37 +55,57 @@ TEST_F(AddScore, BooksPointsAndExperiencePerGameAndEvent) {
   };
   for (const auto& c : cases) {
     deal(c.game);
-    addScore(app, c.event);
-    EXPECT_EQ(app.currentTableConfiguration.currentScore, c.points) << c.game << " " << c.event;
-    EXPECT_EQ(app.gatheredData.expPoints, 100 + c.experience) << c.game << " " << c.event;
+    book(c.event);
+    EXPECT_EQ(table.currentScore, c.points) << c.game << " " << c.event;
+    EXPECT_EQ(experience, 100 + c.experience) << c.game << " " << c.event;
   }
 }
 
 TEST_F(AddScore, ScoreMayFallBelowZero) {
   deal("freecell_2suits");
-  addScore(app, "card_moved");
-  addScore(app, "card_moved");
-  EXPECT_EQ(app.currentTableConfiguration.currentScore, -2);
+  book("card_moved");
+  book("card_moved");
+  EXPECT_EQ(table.currentScore, -2);
 }
 
 TEST_F(AddScore, NoDealScoresNothing) {
-  app.gatheredData.expPoints = 5;
-  addScore(app, "adding_card_foundation");
-  EXPECT_EQ(app.gatheredData.expPoints, 5);
-  EXPECT_TRUE(app.currentTableConfiguration.isEmpty());
+  experience = 5;
+  book("adding_card_foundation");
+  EXPECT_EQ(experience, 5);
+  EXPECT_TRUE(table.isEmpty());
 }
 
 TEST_F(AddScore, ExperienceStopsAtTheCeiling) {
   EXPECT_EQ(experienceCeiling(), 51749);
   deal("spider_2suit", 51745);
-  addScore(app, "adding_stack_foundation");
-  EXPECT_EQ(app.gatheredData.expPoints, 51749);
-  addScore(app, "adding_stack_foundation");
-  EXPECT_EQ(app.gatheredData.expPoints, 51749);
+  book("adding_stack_foundation");
+  EXPECT_EQ(experience, 51749);
+  book("adding_stack_foundation");
+  EXPECT_EQ(experience, 51749);
   deal("klondike_medium", 52000);
-  addScore(app, "adding_card_foundation");
-  EXPECT_EQ(app.gatheredData.expPoints, 52000);
-  EXPECT_EQ(app.currentTableConfiguration.currentScore, 10);
+  book("adding_card_foundation");
+  EXPECT_EQ(experience, 52000);
+  EXPECT_EQ(table.currentScore, 10);
+}
+
+// A sink that notes what it is handed, in order.
+struct RecordingSink final : ScoreSink {
+  std::vector<std::pair<char, int>> calls;  // 'p' points, 'e' experience, 'u' undo cost
+  void addDealPoints(int points) override { calls.emplace_back('p', points); }
+  void addExperience(int amount) override { calls.emplace_back('e', amount); }
+  void takeUndoExperience(int cost) override { calls.emplace_back('u', cost); }
+};
+
+TEST(AddScoreSink, HandsOnlyTheEventsWorthToTheSink) {
+  TableConfiguration deal;
+  deal.gameName = "klondike_medium";
+  RecordingSink sink;
+  addScore(deal, sink, "added_to_tableau");
+  addScore(deal, sink, "no_such_event");
+  addScore(TableConfiguration{}, sink, "added_to_tableau");
+  const std::vector<std::pair<char, int>> expected{{'p', 10}, {'e', 2}};
+  EXPECT_EQ(sink.calls, expected);
+  EXPECT_EQ(deal.currentScore, 0);
 }
 
 }  // namespace

@@ -11,17 +11,18 @@ namespace {
 constexpr int kStartExperience = 100;
 
 struct PointsPerGame : ::testing::Test {
-  platform::SeededRandom random{1};
-  App app{random};
+  TableConfiguration deal;
+  int experience = kStartExperience;
+  int shownExperience = 0;
+  RecordScoreSink sink{deal, experience, shownExperience};
 
   // Books one event in a fresh deal of the game; returns what it changed.
   testing::Worth book(std::string_view game, std::string_view event) {
-    app.currentTableConfiguration = {};
-    app.currentTableConfiguration.gameName = std::string(game);
-    app.gatheredData.expPoints = kStartExperience;
-    addScore(app, event);
-    return {static_cast<int>(app.currentTableConfiguration.currentScore),
-            app.gatheredData.expPoints - kStartExperience};
+    deal = {};
+    deal.gameName = std::string(game);
+    experience = kStartExperience;
+    addScore(deal, sink, event);
+    return {static_cast<int>(deal.currentScore), experience - kStartExperience};
   }
 };
 

@@ -4,6 +4,7 @@
 
 #include "progression/points/add_score.h"
 #include "screens/winning/winning_screen.h"
+#include "table/change/app_table.h"
 #include "table/games/games.h"
 #include "table/animation/card_pictures.h"
 #include "table/view/hints.h"

@@ -3,6 +3,7 @@
 #include "records/card_position.h"
 #include "table/animation/card_pictures.h"
 #include "table/animation/stack_transition.h"
+#include "table/change/app_table.h"
 #include "table/followup/follow_up.h"
 #include "table/view/fan_shadows.h"
 
@@ -63,7 +64,8 @@ void cancelAnimation(const RunHandle& run) {
   // The cut-short cards never land, so their follow-ups would not start:
   // make them now, so that no finished run or refill is skipped.
   run->settled = true;
-  settleFollowUps(app);
+  AppTable table(app);
+  settleFollowUps(table.play.deal, table.sink);
 }
 
 void snapCard(const RunHandle& run, const std::string& name, int number, std::optional<platform::Point> target) {

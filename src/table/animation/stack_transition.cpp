@@ -5,6 +5,7 @@
 
 #include "table/animation/animation_run.h"
 #include "table/animation/card_pictures.h"
+#include "table/change/app_table.h"
 #include "table/followup/follow_up.h"
 #include "table/view/fan_shadows.h"
 #include "table/view/hints.h"
@@ -274,12 +275,13 @@ bool animateTransitions(TableEngine& engine, const std::vector<Transition>& tran
 
 void runFollowUpActions(TableEngine& engine) {
   App& app = engine.app;
+  AppTable table(app);
   if (!app.settings.movementanimations) {
-    settleFollowUps(app);
+    settleFollowUps(table.play.deal, table.sink);
     app.updateTableViewFrame(app.currentTableConfiguration, "");
     return;
   }
-  const FollowUpStep step = checkForFollowUpActions(app, true);
+  const FollowUpStep step = checkForFollowUpActions(table.play.deal, table.sink, true, app.transiting);
   animateTransitions(engine, step.change.transitions);
   if (step.redraw) app.updateTableViewFrame(app.currentTableConfiguration, "");
 }

@@ -4,8 +4,9 @@
 
 namespace sol {
 
-void score(App& app, TableChange& change, std::string_view event) {
-  addScore(app, event);
+void score(const TableConfiguration& deal, ScoreSink& sink, TableChange& change,
+           std::string_view event) {
+  addScore(deal, sink, event);
   change.scoreEvents.emplace_back(event);
 }
 

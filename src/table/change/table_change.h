@@ -7,8 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/state/app_state.h"
+#include "platform/device/random_source.h"
+#include "progression/points/score_sink.h"
 #include "records/card_position.h"
+#include "records/table_configuration.h"
 
 namespace sol {
 
@@ -53,8 +55,17 @@ struct TableChange {
   CardList shaken;                       // the refused selection, for the shake
 };
 
+// What the table's actions work on: the deal record, the sink its play
+// events are booked into, and the source every shuffle draws from.
+struct DealInPlay {
+  TableConfiguration& deal;
+  ScoreSink& sink;
+  platform::RandomSource& random;
+};
+
 // Books one play event (addScore) and notes it in the change.
-void score(App& app, TableChange& change, std::string_view event);
+void score(const TableConfiguration& deal, ScoreSink& sink, TableChange& change,
+           std::string_view event);
 
 // A destination naming one zone by its index.
 Destination toColumn(int index);

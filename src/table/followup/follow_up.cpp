@@ -53,13 +53,13 @@ void refillFromStock(TableConfiguration& deal, TableChange& change) {
   }
 }
 
-TableChange runFollowUp(App& app, FollowUp followUp) {
+TableChange runFollowUp(TableConfiguration& deal, ScoreSink& sink, FollowUp followUp) {
   switch (followUp) {
     case FollowUp::removeFinishedRuns:
-      return removeFullColumns(app);
+      return removeFullColumns(deal, sink);
     case FollowUp::refillFromReserve:
     case FollowUp::refillFromStock:
-      return checkForReserveUpdate(app);
+      return checkForReserveUpdate(deal);
     case FollowUp::none:
       break;
   }
@@ -75,8 +75,7 @@ void append(TableChange& into, TableChange&& from) {
 
 }  // namespace
 
-TableChange removeFullColumns(App& app) {
-  TableConfiguration& deal = app.currentTableConfiguration;
+TableChange removeFullColumns(TableConfiguration& deal, ScoreSink& sink) {
   TableChange change;
   if (deal.base.empty()) {
     return change;
@@ -92,13 +91,12 @@ TableChange removeFullColumns(App& app) {
     deal.base.back().insert(deal.base.back().end(), run.begin(), run.end());
     change.kind = Kind::followedUp;
     change.transitions.push_back({std::move(run), destination});
-    score(app, change, "adding_stack_foundation");
+    score(deal, sink, change, "adding_stack_foundation");
   }
   return change;
 }
 
-TableChange checkForReserveUpdate(App& app) {
-  TableConfiguration& deal = app.currentTableConfiguration;
+TableChange checkForReserveUpdate(TableConfiguration& deal) {
   TableChange change;
   const FollowUp followUp = rulesFor(deal.gameName).followUp;
   if (followUp == FollowUp::refillFromReserve) {
@@ -112,24 +110,25 @@ TableChange checkForReserveUpdate(App& app) {
   return change;
 }
 
-FollowUpStep checkForFollowUpActions(App& app, bool animationsOn) {
-  const FollowUp followUp = rulesFor(app.currentTableConfiguration.gameName).followUp;
+FollowUpStep checkForFollowUpActions(TableConfiguration& deal, ScoreSink& sink, bool animationsOn,
+                                     bool animationRunning) {
+  const FollowUp followUp = rulesFor(deal.gameName).followUp;
   if (followUp == FollowUp::none) {
     return {{}, true};
   }
-  if (!animationsOn || app.transiting) {
+  if (!animationsOn || animationRunning) {
     return {};
   }
-  FollowUpStep step{runFollowUp(app, followUp), false};
+  FollowUpStep step{runFollowUp(deal, sink, followUp), false};
   step.redraw = step.change.transitions.empty();
   return step;
 }
 
-TableChange settleFollowUps(App& app) {
-  const FollowUp followUp = rulesFor(app.currentTableConfiguration.gameName).followUp;
+TableChange settleFollowUps(TableConfiguration& deal, ScoreSink& sink) {
+  const FollowUp followUp = rulesFor(deal.gameName).followUp;
   TableChange settled;
   for (;;) {
-    TableChange round = runFollowUp(app, followUp);
+    TableChange round = runFollowUp(deal, sink, followUp);
     if (round.transitions.empty()) {
       return settled;
     }

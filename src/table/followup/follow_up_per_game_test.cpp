@@ -69,8 +69,7 @@ TEST_F(FollowUpPerGame, EachGameDoesItsOwnFollowUp) {
       case After::nothing:
         break;
     }
-    app.transiting = false;
-    checkForFollowUpActions(app, true);
+    checkForFollowUpActions(deal, sink, true, false);
     // Where the cards lie; what a run is worth is the scoring tables' concern.
     EXPECT_EQ(deal.columns, expected.columns);
     EXPECT_EQ(deal.base, expected.base);

@@ -46,7 +46,7 @@ TEST_F(FollowUps, FinishedRunsLeaveForTheFoundation) {
   };
   for (const auto& c : cases) {
     deal = build(c.layout);
-    const TableChange change = removeFullColumns(app);
+    const TableChange change = removeFullColumns(deal, sink);
     std::vector<std::size_t> heights;
     for (const auto& column : deal.columns) {
       heights.push_back(column.size());
@@ -62,7 +62,7 @@ TEST_F(FollowUps, FinishedRunsLeaveForTheFoundation) {
 
 TEST_F(FollowUps, RunDestinationIsTheFoundationTop) {
   deal = build({"spider_1suit", {kingToAce("S"), kingToAce("S")}, {{}}, {}, {}, {}, {}});
-  const TableChange change = removeFullColumns(app);
+  const TableChange change = removeFullColumns(deal, sink);
   ASSERT_EQ(change.transitions.size(), 2U);
   EXPECT_EQ(change.transitions[0].destination, toFoundation(1));
   EXPECT_EQ(change.transitions[1].destination.position.base, 1);
@@ -88,7 +88,7 @@ TEST_F(FollowUps, EmptyColumnsRefill) {
   };
   for (const auto& c : cases) {
     deal = build(c.layout);
-    const TableChange change = checkForReserveUpdate(app);
+    const TableChange change = checkForReserveUpdate(deal);
     std::vector<std::string> tops;
     for (const auto& column : deal.columns) {
       tops.push_back(column.empty() ? "" : (column.back().revealed ? "" : "-") + column.back().name);
@@ -100,30 +100,28 @@ TEST_F(FollowUps, EmptyColumnsRefill) {
 
 TEST_F(FollowUps, DispatcherWaitsForRunningAnimations) {
   deal = build({"acme", {{}}, empties(4), {}, {{}}, {}, {"c2_D"}});
-  app.transiting = true;
-  FollowUpStep step = checkForFollowUpActions(app, true);
+  FollowUpStep step = checkForFollowUpActions(deal, sink, true, true);
   EXPECT_FALSE(step.redraw);
   EXPECT_TRUE(deal.columns[0].empty());
-  step = checkForFollowUpActions(app, false);
+  step = checkForFollowUpActions(deal, sink, false, false);
   EXPECT_TRUE(deal.columns[0].empty());
-  app.transiting = false;
-  step = checkForFollowUpActions(app, true);
+  step = checkForFollowUpActions(deal, sink, true, false);
   EXPECT_FALSE(step.redraw);
   EXPECT_EQ(step.change.transitions.size(), 1U);
-  step = checkForFollowUpActions(app, true);
+  step = checkForFollowUpActions(deal, sink, true, false);
   EXPECT_TRUE(step.redraw);
   deal = build({"klondike_hard", {{}}, empties(4), {}, {{}}, {}, {}});
-  EXPECT_TRUE(checkForFollowUpActions(app, true).redraw);
+  EXPECT_TRUE(checkForFollowUpActions(deal, sink, true, false).redraw);
 }
 
 TEST_F(FollowUps, SettlingLeavesTheTableAsTheLandedAnimationsWould) {
   deal = build({"blockade", {{}, {"c5_S"}, {}}, empties(8), {"-c4_H", "-c7_H"}, {}, {}, {}});
-  const TableChange settled = settleFollowUps(app);
+  const TableChange settled = settleFollowUps(deal, sink);
   EXPECT_EQ(settled.transitions.size(), 2U);
   EXPECT_TRUE(deal.pile.empty());
   EXPECT_EQ(deal.columns[0].back().name, "c7_H");
   EXPECT_EQ(deal.columns[2].back().name, "c4_H");
-  EXPECT_TRUE(settleFollowUps(app).transitions.empty());
+  EXPECT_TRUE(settleFollowUps(deal, sink).transitions.empty());
 }
 
 }  // namespace

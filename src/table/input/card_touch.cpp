@@ -4,6 +4,7 @@
 
 #include "table/animation/card_pictures.h"
 #include "table/animation/stack_transition.h"
+#include "table/change/app_table.h"
 #include "table/input/drop_target.h"
 #include "table/input/shake.h"
 #include "table/moves/table_touch.h"
@@ -132,7 +133,8 @@ void showChange(TableEngine& engine, const TableChange& change, bool dragStart) 
 }
 
 void closeTheTap(TableEngine& engine) {
-  const TouchClosing closing = closeTouch(engine.app, animationsOn(engine));
+  AppTable table(engine.app);
+  const TouchClosing closing = closeTouch(table.play.deal, table.sink, animationsOn(engine));
   if (closing.redraw) {
     redraw(engine);
     return;
@@ -165,9 +167,10 @@ bool backOntoItsColumn(const TableConfiguration& deal, const TouchTarget& target
 void touchOn(TableEngine& engine, const platform::DisplayObject& picture, bool dragStart) {
   const std::optional<TouchTarget> target = touchTargetOf(engine.view.pictures, picture);
   if (!target) return;
-  App& app = engine.app;
+  AppTable table(engine.app);
+  TableConfiguration& deal = table.play.deal;
   const TableChange change =
-      backOntoItsColumn(app.currentTableConfiguration, *target) ? dropOnNothing(app) : onTableTouch(app, *target);
+      backOntoItsColumn(deal, *target) ? dropOnNothing(deal) : onTableTouch(table.play, *target);
   showChange(engine, change, dragStart);
 }
 
@@ -191,7 +194,7 @@ void onEnded(TableEngine& engine, const platform::TouchEvent& event) {
     app.dragging = false;
     const platform::DisplayObject below = returnDropTarget(engine.view.pictures, dealOf(engine).moveStack, event.x, event.y);
     if (below.isNull()) {
-      dropOnNothing(app);
+      dropOnNothing(app.currentTableConfiguration);
       redraw(engine);
       return;
     }

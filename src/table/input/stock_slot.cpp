@@ -1,5 +1,6 @@
 #include "table/input/table_input.h"
 
+#include "table/change/app_table.h"
 #include "table/offer/complete_offer.h"
 #include "table/rules/game_rules.h"
 #include "table/stock/stock_actions.h"
@@ -20,7 +21,8 @@ bool onEmptyPileTap(TableEngine& engine, const platform::TouchEvent& event) {
     }
     return true;
   }
-  const TableChange change = onEmptyPileTap(app);
+  AppTable table(app);
+  const TableChange change = onEmptyPileTap(table.play);
   if (change.kind != TableChange::Kind::nothing) {
     engine.cancelCardAnimations();
     app.updateTableViewFrame(deal, "");

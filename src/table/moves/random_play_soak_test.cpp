@@ -49,17 +49,17 @@ class RandomPlayer {
  public:
   int moves = 0;  // legal moves made
 
-  RandomPlayer(App& app, platform::RandomSource& choices, bool animationsOn)
-      : app_(app), choices_(choices), animationsOn_(animationsOn) {}
+  RandomPlayer(DealInPlay play, platform::RandomSource& choices, bool animationsOn)
+      : play_(play), choices_(choices), animationsOn_(animationsOn) {}
 
   void step() {
     const int roll = choices_.between(1, 100);
     if (roll <= 6) {
-      onEmptyPileTap(app_);
+      onEmptyPileTap(play_);
     } else if (roll <= 10) {
-      loadPreviousState(app_);
+      loadPreviousState(play_.deal, play_.sink, false);
     } else if (roll <= 13) {
-      dropOnNothing(app_);
+      dropOnNothing(play_.deal);
     } else if (deal().moveStack.empty()) {
       touchAndSettle(roll <= 50 ? randomTop() : roll <= 85 ? randomCard() : randomSlot());
     } else {
@@ -68,7 +68,7 @@ class RandomPlayer {
   }
 
  private:
-  TableConfiguration& deal() { return app_.currentTableConfiguration; }
+  TableConfiguration& deal() { return play_.deal; }
 
   TouchTarget randomCard() {
     const auto cards = cardsLyingOnTable(deal());
@@ -131,20 +131,20 @@ class RandomPlayer {
   }
 
   void touchAndSettle(const TouchTarget& target) {
-    if (onTableTouch(app_, target).kind == TableChange::Kind::moved) {
+    if (onTableTouch(play_, target).kind == TableChange::Kind::moved) {
       ++moves;
     }
     if (!animationsOn_) {
-      settleFollowUps(app_);
+      settleFollowUps(play_.deal, play_.sink);
       return;
     }
     // Every animation lands: the follow-up runs until it asks for a redraw.
-    for (int landed = 0; landed < 20 && !checkForFollowUpActions(app_, true).redraw; ++landed) {
+    for (int landed = 0; landed < 20 && !checkForFollowUpActions(play_.deal, play_.sink, true, false).redraw; ++landed) {
     }
     checkIfGameWon(deal());
   }
 
-  App& app_;
+  DealInPlay play_;
   platform::RandomSource& choices_;
   bool animationsOn_;
 };
@@ -157,14 +157,16 @@ TEST(RandomPlay, EveryGameKeepsItsTableSound) {
     for (int round = 0; round < kDealsPerGame; ++round) {
       const auto seed = static_cast<std::uint64_t>(1000 * game.menuPlace + round);
       platform::SeededRandom dealRandom{seed};
-      App app{dealRandom};
-      app.currentTableConfiguration = dealGame(game, buildShuffledDeck(game, dealRandom), dealRandom);
-      const auto expected = identities(app.currentTableConfiguration);
+      TableConfiguration dealt = dealGame(game, buildShuffledDeck(game, dealRandom), dealRandom);
+      int experience = 0;
+      const int shownExperience = 0;
+      RecordScoreSink sink{dealt, experience, shownExperience};
+      const auto expected = identities(dealt);
       platform::SeededRandom choices{seed + 7};
-      RandomPlayer player(app, choices, round % 2 == 0);
+      RandomPlayer player({dealt, sink, dealRandom}, choices, round % 2 == 0);
       for (int step = 0; step < kStepsPerDeal; ++step) {
         player.step();
-        const TableConfiguration& deal = app.currentTableConfiguration;
+        const TableConfiguration& deal = dealt;
         ASSERT_EQ(identities(deal), expected) << "step " << step;
         ASSERT_TRUE(selectionMatchesTable(deal)) << "step " << step;
         ASSERT_TRUE(sameShape(deal, blank)) << "step " << step;

@@ -231,18 +231,18 @@ const std::vector<Row> kRows = {
 constexpr int kStartExperience = 100;
 
 struct ScoringPerGame : testing::TableFixture {
-  TableChange play(const Move& move) {
+  TableChange make(const Move& move) {
     if (move.followUp) {
-      return removeFullColumns(app);
+      return removeFullColumns(deal, sink);
     }
     if (!move.selected.empty()) {
       testing::select(deal, move.selected);
     }
     if (move.touched != Slot::card) {
-      return onTableTouch(app, TouchTarget::slot(move.touched, move.index));
+      return onTableTouch(play, TouchTarget::slot(move.touched, move.index));
     }
     const CardRecord* card = testing::findByName(deal, move.card);
-    return onTableTouch(app, TouchTarget::card(move.card, card != nullptr ? card->number : 0));
+    return onTableTouch(play, TouchTarget::card(move.card, card != nullptr ? card->number : 0));
   }
 };
 
@@ -252,8 +252,8 @@ TEST_F(ScoringPerGame, EachMoveBooksItsEventsAtTheGamesWorth) {
     Layout layout = row.move.layout;
     layout.game = row.game;
     deal = build(layout);
-    app.gatheredData.expPoints = kStartExperience;
-    const TableChange change = play(row.move);
+    experience = kStartExperience;
+    const TableChange change = make(row.move);
     EXPECT_NE(change.kind, TableChange::Kind::illegal);
     EXPECT_EQ(change.scoreEvents, row.events);
     testing::Worth expected;
@@ -262,7 +262,7 @@ TEST_F(ScoringPerGame, EachMoveBooksItsEventsAtTheGamesWorth) {
       expected.experience += testing::worthOf(row.game, event).experience;
     }
     EXPECT_EQ(deal.currentScore, expected.points);
-    EXPECT_EQ(app.gatheredData.expPoints - kStartExperience, expected.experience);
+    EXPECT_EQ(experience - kStartExperience, expected.experience);
   }
 }
 

@@ -58,8 +58,8 @@ bool inSelection(const TableConfiguration& deal, const CardRecord& card) {
 
 // --- Nothing selected ---------------------------------------------------------
 
-TableChange reveal(App& app, const CardPosition& at) {
-  TableConfiguration& deal = app.currentTableConfiguration;
+TableChange reveal(DealInPlay play, const CardPosition& at) {
+  TableConfiguration& deal = play.deal;
   CardRecord& card = (*listAt(deal, at))[static_cast<std::size_t>(indexAt(at) - 1)];
   card.revealed = true;
   TableChange change;
@@ -67,7 +67,7 @@ TableChange reveal(App& app, const CardPosition& at) {
   const DestinationMode mode =
       at.reserve > 0 ? DestinationMode::revealInReserve : DestinationMode::revealInColumn;
   change.transitions.push_back({{card}, {at, mode}});
-  score(app, change, "table_card_revealed");
+  score(deal, play.sink, change, "table_card_revealed");
   return change;
 }
 
@@ -82,8 +82,8 @@ bool selectable(const TableConfiguration& deal, const LocatedCard& found) {
   return at.column > 0 && canBePickedUp(deal, found.card->name, found.card->number);
 }
 
-TableChange selectCardStack(App& app, const TouchTarget& target) {
-  TableConfiguration& deal = app.currentTableConfiguration;
+TableChange selectCardStack(DealInPlay play, const TouchTarget& target) {
+  TableConfiguration& deal = play.deal;
   if (target.kind != Target::card) {
     return {};
   }
@@ -93,9 +93,9 @@ TableChange selectCardStack(App& app, const TouchTarget& target) {
   }
   if (faceDown(found)) {
     if (found.at.pile > 0) {
-      return dealFromPile(app);
+      return dealFromPile(play);
     }
-    return canBeRevealed(deal, target.name, target.number) ? reveal(app, found.at) : TableChange{};
+    return canBeRevealed(deal, target.name, target.number) ? reveal(play, found.at) : TableChange{};
   }
   if (!selectable(deal, found)) {
     return {};
@@ -247,8 +247,8 @@ CardList& destinationList(TableConfiguration& deal, const Destination& destinati
   return *zoneList(deal.emptyCell, d.emptyCell);
 }
 
-TableChange executeMove(App& app, const PlannedMove& move) {
-  TableConfiguration& deal = app.currentTableConfiguration;
+TableChange executeMove(DealInPlay play, const PlannedMove& move) {
+  TableConfiguration& deal = play.deal;
   const CardRecord lead = deal.moveStack.front();
   const bool fromWaste = returnCardPosition(deal, lead.name, lead.number).shownPile > 0;
   TableChange change;
@@ -256,7 +256,7 @@ TableChange executeMove(App& app, const PlannedMove& move) {
   saveCurrentState(deal);
   change.snapshotTaken = true;
   if (!move.event.empty()) {
-    score(app, change, move.event);
+    score(deal, play.sink, change, move.event);
   }
   CardList moving = takeSelection(deal);
   if (move.partner) {
@@ -266,7 +266,7 @@ TableChange executeMove(App& app, const PlannedMove& move) {
   for (const CardRecord& card : moving) {
     into.push_back(card);
     if (move.ontoTableau && fromWaste) {
-      score(app, change, "added_to_tableau");
+      score(deal, play.sink, change, "added_to_tableau");
     }
   }
   deal.moveStack.clear();
@@ -291,14 +291,14 @@ TableChange deselect(TableConfiguration& deal) {
 
 }  // namespace
 
-TableChange onTableTouch(App& app, const TouchTarget& target) {
-  TableConfiguration& deal = app.currentTableConfiguration;
+TableChange onTableTouch(DealInPlay play, const TouchTarget& target) {
+  TableConfiguration& deal = play.deal;
   if (target.kind == Target::stockSlot &&
       rulesFor(deal.gameName).stockDeal == StockDeal::montanaReshuffle) {
-    return useMontanaReshuffle(app);
+    return useMontanaReshuffle(play);
   }
   if (deal.moveStack.empty()) {
-    return selectCardStack(app, target);
+    return selectCardStack(play, target);
   }
   if (!selectionMatchesTable(deal)) {
     // Never move cards that are not where the selection says.
@@ -307,7 +307,7 @@ TableChange onTableTouch(App& app, const TouchTarget& target) {
   const Attempt attempt = attemptMove(deal, target);
   switch (attempt.verdict) {
     case Verdict::legal:
-      return executeMove(app, attempt.move);
+      return executeMove(play, attempt.move);
     case Verdict::noMove:
       return deselect(deal);
     case Verdict::illegal:
@@ -316,6 +316,6 @@ TableChange onTableTouch(App& app, const TouchTarget& target) {
   return refuse(deal);
 }
 
-TableChange dropOnNothing(App& app) { return deselect(app.currentTableConfiguration); }
+TableChange dropOnNothing(TableConfiguration& deal) { return deselect(deal); }
 
 }  // namespace sol

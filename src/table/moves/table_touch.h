@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/state/app_state.h"
 #include "table/change/table_change.h"
 #include "table/moves/touch_target.h"
 
@@ -16,9 +15,9 @@ namespace sol {
 //
 // The stock slot here is a drop target (or montana's reshuffle); a tap on
 // the empty stock's own slot is onEmptyPileTap.
-TableChange onTableTouch(App& app, const TouchTarget& target);
+TableChange onTableTouch(DealInPlay play, const TouchTarget& target);
 
 // A drag released over nothing: the selection is emptied.
-TableChange dropOnNothing(App& app);
+TableChange dropOnNothing(TableConfiguration& deal);
 
 }  // namespace sol

@@ -123,7 +123,7 @@ TEST_F(TableTouch, MoveAttemptsPerGame) {
     TableConfiguration unchanged = deal;
     unchanged.moveStack.clear();
     const TouchTarget touched = target(c.touch);
-    const TableChange change = onTableTouch(app, touched);
+    const TableChange change = onTableTouch(play, touched);
     EXPECT_EQ(change.kind, c.kind);
     EXPECT_EQ(change.scoreEvents, c.events);
     EXPECT_TRUE(deal.moveStack.empty());
@@ -133,7 +133,7 @@ TEST_F(TableTouch, MoveAttemptsPerGame) {
       EXPECT_EQ(deal, unchanged);
     } else {
       EXPECT_EQ(where(deal, lead), c.leadEndsIn);
-      ASSERT_TRUE(loadPreviousState(app));
+      ASSERT_TRUE(undo());
       EXPECT_EQ(deal.moveStack.front(), lead);
       deal.moveStack.clear();
       EXPECT_EQ(deal, unchanged);
@@ -144,7 +144,7 @@ TEST_F(TableTouch, MoveAttemptsPerGame) {
 TEST_F(TableTouch, IllegalMovesShakeTheSelection) {
   deal = build(kKlondike);
   testing::select(deal, "c9_H");
-  const TableChange change = onTableTouch(app, target({Slot::card, "c10_D"}));
+  const TableChange change = onTableTouch(play, target({Slot::card, "c10_D"}));
   ASSERT_EQ(change.shaken.size(), 1U);
   EXPECT_EQ(change.shaken[0].name, "c9_H");
 }
@@ -172,7 +172,7 @@ TEST_F(TableTouch, WhatATouchDoesWithNothingSelected) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     deal = build(layout);
-    const TableChange change = onTableTouch(app, target({Slot::card, c.card}));
+    const TableChange change = onTableTouch(play, target({Slot::card, c.card}));
     EXPECT_EQ(change.kind, c.kind);
     EXPECT_EQ(deal.moveStack.size(), c.selectedCards);
     EXPECT_EQ(change.scoreEvents, c.events);
@@ -200,7 +200,7 @@ TEST_F(TableTouch, AStaleSelectionIsEmptiedWithoutAMove) {
     deal.moveStack = c.selection;
     TableConfiguration unchanged = deal;
     unchanged.moveStack.clear();
-    const TableChange change = onTableTouch(app, target({Slot::columnSlot, "", 4}));
+    const TableChange change = onTableTouch(play, target({Slot::columnSlot, "", 4}));
     EXPECT_EQ(change.kind, Kind::deselected);
     EXPECT_EQ(deal, unchanged);
   }
@@ -213,16 +213,16 @@ TEST_F(TableTouch, MontanaStockSlotReshufflesAndSpends) {
   deal = build({"montana", slots, {}, {}, {}, {}, {}});
   deal.pilecyclesleft = 1;
   testing::select(deal, "c2_D");
-  EXPECT_EQ(onTableTouch(app, TouchTarget::slot(Slot::stockSlot, 1)).kind, Kind::dealt);
+  EXPECT_EQ(onTableTouch(play, TouchTarget::slot(Slot::stockSlot, 1)).kind, Kind::dealt);
   EXPECT_TRUE(deal.moveStack.empty());
   EXPECT_EQ(deal.pilecyclesleft, 0);
-  EXPECT_EQ(onTableTouch(app, TouchTarget::slot(Slot::stockSlot, 1)).kind, Kind::nothing);
+  EXPECT_EQ(onTableTouch(play, TouchTarget::slot(Slot::stockSlot, 1)).kind, Kind::nothing);
 }
 
 TEST_F(TableTouch, DropOnNothingEmptiesTheSelection) {
   deal = build(kKlondike);
   testing::select(deal, "c9_H");
-  EXPECT_EQ(dropOnNothing(app).kind, Kind::deselected);
+  EXPECT_EQ(dropOnNothing(deal).kind, Kind::deselected);
   EXPECT_TRUE(deal.moveStack.empty());
   EXPECT_FALSE(canUndo(deal));
 }

@@ -4,13 +4,13 @@
 
 namespace sol {
 
-TouchClosing closeTouch(App& app, bool animationsOn) {
+TouchClosing closeTouch(TableConfiguration& deal, ScoreSink& sink, bool animationsOn) {
   TouchClosing closing;
   if (!animationsOn) {
-    closing.followUps = settleFollowUps(app);
+    closing.followUps = settleFollowUps(deal, sink);
     closing.redraw = true;
-  } else if (!app.currentTableConfiguration.moveStack.empty()) {
-    closing.reaction = winReaction(app.currentTableConfiguration);
+  } else if (!deal.moveStack.empty()) {
+    closing.reaction = winReaction(deal);
   }
   return closing;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/state/app_state.h"
+#include "progression/points/score_sink.h"
+#include "records/table_configuration.h"
 #include "table/change/table_change.h"
 #include "table/win/win_check.h"
 
@@ -16,6 +17,6 @@ struct TouchClosing {
 // With animations off the follow-ups are made at once and the table is
 // redrawn; with animations on and a selection held, the win reaction runs
 // here; otherwise the landing of the move's animation takes care of both.
-TouchClosing closeTouch(App& app, bool animationsOn);
+TouchClosing closeTouch(TableConfiguration& deal, ScoreSink& sink, bool animationsOn);
 
 }  // namespace sol

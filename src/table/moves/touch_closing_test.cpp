@@ -17,8 +17,8 @@ using TouchClosingSteps = testing::TableFixture;
 TEST_F(TouchClosingSteps, WithAnimationsOffARefillHappensBeforeTheRedraw) {
   deal = build({"blockade", {{"c6_S"}, {"c5_S"}}, empties(8), {"-c9_H"}, {}, {}, {}});
   testing::select(deal, "c5_S");
-  ASSERT_EQ(onTableTouch(app, TouchTarget::card("c6_S", 1)).kind, TableChange::Kind::moved);
-  const TouchClosing closing = closeTouch(app, false);
+  ASSERT_EQ(onTableTouch(play, TouchTarget::card("c6_S", 1)).kind, TableChange::Kind::moved);
+  const TouchClosing closing = closeTouch(deal, sink, false);
   EXPECT_TRUE(closing.redraw);
   EXPECT_EQ(closing.followUps.transitions.size(), 1U);
   EXPECT_EQ(deal.columns[1].back().name, "c9_H");
@@ -26,10 +26,10 @@ TEST_F(TouchClosingSteps, WithAnimationsOffARefillHappensBeforeTheRedraw) {
 
 TEST_F(TouchClosingSteps, WithAnimationsOnAHeldSelectionRunsTheWinReaction) {
   deal = build({"freecell_2suits", {{"c9_S", "c8_H"}}, empties(4), {}, {}, {{"c2_D"}}, {}});
-  TouchClosing closing = closeTouch(app, true);
+  TouchClosing closing = closeTouch(deal, sink, true);
   EXPECT_EQ(closing.reaction, WinReaction::none);
   testing::select(deal, "c8_H");
-  closing = closeTouch(app, true);
+  closing = closeTouch(deal, sink, true);
   EXPECT_FALSE(closing.redraw);
   EXPECT_EQ(closing.reaction, WinReaction::askToCompleteDeal);
 }

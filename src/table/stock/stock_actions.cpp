@@ -37,15 +37,15 @@ void oneToEachWaste(TableConfiguration& deal, TableChange& change) {
 }
 
 // Passes from the last column to the first, one stock card each, face up.
-void overTheColumns(App& app, int passes, DestinationMode mode, TableChange& change) {
-  TableConfiguration& deal = app.currentTableConfiguration;
+void overTheColumns(DealInPlay play, int passes, DestinationMode mode, TableChange& change) {
+  TableConfiguration& deal = play.deal;
   CardList dealt;
   for (int pass = 0; pass < passes; ++pass) {
     for (auto column = deal.columns.rbegin(); column != deal.columns.rend() && !deal.pile.empty();
          ++column) {
       column->push_back(drawFaceUp(deal));
       dealt.push_back(column->back());
-      score(app, change, "added_to_tableau");
+      score(deal, play.sink, change, "added_to_tableau");
     }
   }
   std::reverse(dealt.begin(), dealt.end());
@@ -92,11 +92,11 @@ void takeSnapshot(TableConfiguration& deal, TableChange& change) {
 
 }  // namespace
 
-TableChange dealFromPile(App& app) {
-  TableConfiguration& deal = app.currentTableConfiguration;
+TableChange dealFromPile(DealInPlay play) {
+  TableConfiguration& deal = play.deal;
   const StockDeal kind = rulesFor(deal.gameName).stockDeal;
   if (kind == StockDeal::montanaReshuffle) {
-    return useMontanaReshuffle(app);
+    return useMontanaReshuffle(play);
   }
   TableChange change;
   if (kind == StockDeal::none || deal.pile.empty()) {
@@ -112,14 +112,14 @@ TableChange dealFromPile(App& app) {
       break;
     case StockDeal::toEveryColumnWhenNoneEmpty:
       if (!anyColumnEmpty(deal)) {
-        overTheColumns(app, 1, DestinationMode::dealtOntoColumns, change);
+        overTheColumns(play, 1, DestinationMode::dealtOntoColumns, change);
       }
       break;
     case StockDeal::toEveryColumn:
-      overTheColumns(app, 1, DestinationMode::dealtOntoColumns, change);
+      overTheColumns(play, 1, DestinationMode::dealtOntoColumns, change);
       break;
     case StockDeal::fourPassesOverColumns:
-      overTheColumns(app, 4, DestinationMode::dealtFourPasses, change);
+      overTheColumns(play, 4, DestinationMode::dealtFourPasses, change);
       break;
     case StockDeal::none:
     case StockDeal::montanaReshuffle:
@@ -128,11 +128,11 @@ TableChange dealFromPile(App& app) {
   return change;
 }
 
-TableChange onEmptyPileTap(App& app) {
-  TableConfiguration& deal = app.currentTableConfiguration;
+TableChange onEmptyPileTap(DealInPlay play) {
+  TableConfiguration& deal = play.deal;
   const Redeal redeal = rulesFor(deal.gameName).redeal;
   if (redeal == Redeal::reshuffle) {
-    return useMontanaReshuffle(app);
+    return useMontanaReshuffle(play);
   }
   TableChange change = dropSelection(deal);
   if (redeal == Redeal::none || deal.pilecyclesleft <= 0) {
@@ -148,8 +148,8 @@ TableChange onEmptyPileTap(App& app) {
   return change;
 }
 
-TableChange useMontanaReshuffle(App& app) {
-  TableConfiguration& deal = app.currentTableConfiguration;
+TableChange useMontanaReshuffle(DealInPlay play) {
+  TableConfiguration& deal = play.deal;
   TableChange change = dropSelection(deal);
   if (deal.pilecyclesleft <= 0) {
     return change;
@@ -158,7 +158,7 @@ TableChange useMontanaReshuffle(App& app) {
   deal.pilecyclesleft -= 1;
   takeSnapshot(deal, change);
   change.transitions.push_back(
-      {reshuffleMontana(deal, app.random), byMode(DestinationMode::shuffleMontana)});
+      {reshuffleMontana(deal, play.random), byMode(DestinationMode::shuffleMontana)});
   return change;
 }
 

@@ -47,7 +47,7 @@ using StockActions = Fixture;
 
 TEST_F(StockActions, DrawsOneCardFaceUpToTheWaste) {
   lay({"klondike_medium", {{"c5_S"}}, empties(4), {"-c2_D", "-c3_D"}, {{}}, {}, {}});
-  const TableChange change = dealFromPile(app);
+  const TableChange change = dealFromPile(play);
   EXPECT_EQ(change.kind, TableChange::Kind::dealt);
   EXPECT_TRUE(change.snapshotTaken);
   EXPECT_EQ(names(deal.pile), (std::vector<std::string>{"c2_D"}));
@@ -80,7 +80,7 @@ TEST_F(StockActions, DealsOntoTheColumnsFromTheLast) {
       stock.push_back("-c" + std::string(i == 1 ? "A" : std::to_string(i)) + "_S");
     }
     lay({c.game, columns, {{}}, stock, {}, {}, {}});
-    const TableChange change = dealFromPile(app);
+    const TableChange change = dealFromPile(play);
     EXPECT_EQ(deal.pile.size(), c.stock - c.dealt);
     EXPECT_EQ(tops(deal.columns), c.expectedTops);
     EXPECT_EQ(change.scoreEvents, std::vector<std::string>(c.dealt, "added_to_tableau"));
@@ -97,16 +97,16 @@ TEST_F(StockActions, DealsOntoTheColumnsFromTheLast) {
 TEST_F(StockActions, SpiderWithAnEmptyColumnDealsNothingButIsUndoable) {
   lay({"spider_2suit", {{"c5_S"}, {}}, {{}}, {"-c2_H"}, {}, {}, {}});
   const TableConfiguration before = deal;
-  const TableChange change = dealFromPile(app);
+  const TableChange change = dealFromPile(play);
   EXPECT_TRUE(change.snapshotTaken);
   EXPECT_EQ(deal.pile.size(), 1U);
-  ASSERT_TRUE(loadPreviousState(app));
+  ASSERT_TRUE(undo());
   EXPECT_EQ(deal, before);
 }
 
 TEST_F(StockActions, PyramidDrawsOneCardPerWaste) {
   lay({"greatpyramid", empties(15), {{}}, {"-c2_H", "-c3_H"}, {{}, {}, {}}, {}, {}});
-  const TableChange change = dealFromPile(app);
+  const TableChange change = dealFromPile(play);
   EXPECT_EQ(tops(deal.pileshow), (std::vector<std::string>{"c3_H", "c2_H", ""}));
   EXPECT_EQ(change.transitions[0].destination.mode, DestinationMode::revealThreeWastes);
 }
@@ -130,12 +130,12 @@ TEST_F(StockActions, RecycleAndRegatherSpendARedealUndoably) {
     lay(c.layout, c.redeals);
     testing::select(deal, deal.emptyCell.empty() ? "c9_S" : "c8_H");
     const TableConfiguration before = deal;
-    const TableChange change = onEmptyPileTap(app);
+    const TableChange change = onEmptyPileTap(play);
     EXPECT_EQ(change.kind, TableChange::Kind::dealt);
     EXPECT_TRUE(deal.moveStack.empty());
     EXPECT_EQ(names(deal.pile), c.stock);
     EXPECT_EQ(deal.pilecyclesleft, c.redeals - 1);
-    ASSERT_TRUE(loadPreviousState(app));
+    ASSERT_TRUE(undo());
     EXPECT_EQ(deal.pilecyclesleft, c.redeals);
     EXPECT_EQ(deal.pile, before.pile);
     EXPECT_EQ(deal.pileshow, before.pileshow);
@@ -146,7 +146,7 @@ TEST_F(StockActions, RecycleAndRegatherSpendARedealUndoably) {
 TEST_F(StockActions, NoRedealLeftDoesNothing) {
   lay({"klondike_hard", {{"c9_S"}}, empties(4), {}, {{"cA_D"}}, {}, {}}, 0);
   const TableConfiguration before = deal;
-  EXPECT_EQ(onEmptyPileTap(app).kind, TableChange::Kind::nothing);
+  EXPECT_EQ(onEmptyPileTap(play).kind, TableChange::Kind::nothing);
   EXPECT_EQ(deal, before);
 }
 
@@ -177,7 +177,7 @@ TEST_F(Montana, ReshuffleKeepsLeadingRunsAndLeavesFreedRowStartsEmpty) {
     for (int row = 1; row <= kMontanaRows; ++row) {
       runs.push_back(montanaLeadingRun(deal, row));
     }
-    const TableChange change = useMontanaReshuffle(app);
+    const TableChange change = useMontanaReshuffle(play);
     EXPECT_EQ(sorted(deal.columns), sorted(before.columns));
     for (int row = 1; row <= kMontanaRows; ++row) {
       const auto first = static_cast<std::size_t>(kMontanaRowLength * (row - 1));
@@ -218,17 +218,17 @@ TEST_F(Montana, EveryReshuffleSpendsOneAndIsRefusedAtZero) {
   testing::select(deal, deal.columns[1].empty() ? deal.columns[2][0].name : deal.columns[1][0].name);
   ASSERT_FALSE(deal.moveStack.empty());
   const TableConfiguration before = deal;
-  EXPECT_EQ(onEmptyPileTap(app).kind, TableChange::Kind::dealt);
+  EXPECT_EQ(onEmptyPileTap(play).kind, TableChange::Kind::dealt);
   EXPECT_TRUE(deal.moveStack.empty());
   EXPECT_EQ(deal.pilecyclesleft, 1);
-  EXPECT_EQ(dealFromPile(app).kind, TableChange::Kind::dealt);
+  EXPECT_EQ(dealFromPile(play).kind, TableChange::Kind::dealt);
   EXPECT_EQ(deal.pilecyclesleft, 0);
   const TableConfiguration spent = deal;
-  EXPECT_EQ(useMontanaReshuffle(app).kind, TableChange::Kind::nothing);
+  EXPECT_EQ(useMontanaReshuffle(play).kind, TableChange::Kind::nothing);
   EXPECT_EQ(deal, spent);
   // Undo brings the layout back, not the reshuffles.
-  ASSERT_TRUE(loadPreviousState(app));
-  ASSERT_TRUE(loadPreviousState(app));
+  ASSERT_TRUE(undo());
+  ASSERT_TRUE(undo());
   EXPECT_EQ(deal.columns, before.columns);
   EXPECT_EQ(deal.pilecyclesleft, 1);
 }

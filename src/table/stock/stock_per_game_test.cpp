@@ -129,7 +129,7 @@ TEST_F(StockPerGame, ATouchOnTheStocksTopCard) {
       deal = build({row.game, columns, empties(4), fourteenDownCards(), empties(3), {}, {}});
       const TableConfiguration before = deal;
       const Added expected = expectedDraw(row.draw, aColumnIsEmpty);
-      dealFromPile(app);
+      dealFromPile(play);
       EXPECT_EQ(drawn(before), expected);
       const std::size_t total = expected.columns[0] + expected.columns[1] + expected.columns[2] +
                                 expected.wastes[0] + expected.wastes[1] + expected.wastes[2];
@@ -172,7 +172,7 @@ TEST_F(StockPerGame, ATouchOnTheEmptyStocksSlot) {
     deal = build(forGame);
     deal.pilecyclesleft = row.redeals;
     const TableConfiguration before = deal;
-    onEmptyPileTap(app);
+    onEmptyPileTap(play);
     switch (row.redeal) {
       case Redeal::recycleWastes:
         // Each waste from its top down, waste 1 first.
@@ -203,7 +203,7 @@ TEST_F(StockPerGame, MontanasSlotReshufflesTheMisplacedCards) {
   places[11] = {"c2_H"};  // in place
   deal = build({"montana", places, {}, {}, {}, {}, {}});
   deal.pilecyclesleft = tableTemplate(*findGameByKey("montana")).pilecyclesleft;
-  onEmptyPileTap(app);
+  onEmptyPileTap(play);
   EXPECT_EQ(deal.pilecyclesleft, 4);
   EXPECT_TRUE(deal.columns[0].empty());
   ASSERT_EQ(deal.columns[11].size(), 1U);

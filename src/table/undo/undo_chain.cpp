@@ -50,10 +50,9 @@ int undoDepth(const TableConfiguration& deal) {
 
 bool canUndo(const TableConfiguration& deal) { return isSnapshot(deal.previousStates); }
 
-bool loadPreviousState(App& app) {
-  TableConfiguration& deal = app.currentTableConfiguration;
+bool loadPreviousState(TableConfiguration& deal, ScoreSink& sink, bool winSequenceRunning) {
   // A deal whose win sequence has started is won; its top-up is not undone.
-  if (!canUndo(deal) || app.location == "endanim") {
+  if (!canUndo(deal) || winSequenceRunning) {
     return false;
   }
   TableConfiguration restored = *deal.previousStates;
@@ -61,9 +60,7 @@ bool loadPreviousState(App& app) {
   restored.currentTime = deal.currentTime;
   restored.bookedTime = deal.bookedTime;
   deal = std::move(restored);
-  int& experience = app.gatheredData.expPoints;
-  const int floor = std::min(app.shownExpPoints, experience);
-  experience = std::max(floor, experience - kUndoExperienceCost);
+  sink.takeUndoExperience(kUndoExperienceCost);
   return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/state/app_state.h"
+#include "progression/points/score_sink.h"
 #include "records/table_configuration.h"
 
 namespace sol {
@@ -19,10 +19,9 @@ int undoDepth(const TableConfiguration& deal);
 bool canUndo(const TableConfiguration& deal);
 
 // Replaces the deal in play by its newest snapshot, keeping the play time,
-// and takes the undo's experience (never below what the menu's bar has
-// shown, and never more than the player has). Returns false, changing
-// nothing, when there is nothing to undo or the deal's win animation runs.
+// and takes the undo's experience from the sink. Returns false, changing
+// nothing, when there is nothing to undo or the deal's win sequence runs.
 // The caller redraws.
-bool loadPreviousState(App& app);
+bool loadPreviousState(TableConfiguration& deal, ScoreSink& sink, bool winSequenceRunning);
 
 }  // namespace sol

@@ -6,9 +6,10 @@ namespace sol {
 namespace {
 
 struct Fixture : ::testing::Test {
-  platform::SeededRandom random{3};
-  App app{random};
-  TableConfiguration& deal = app.currentTableConfiguration;
+  TableConfiguration deal;
+  int experience = 0;
+  int shownExperience = 0;
+  RecordScoreSink sink{deal, experience, shownExperience};
 
   void SetUp() override {
     deal.gameName = "klondike_medium";
@@ -20,6 +21,7 @@ struct Fixture : ::testing::Test {
     deal.columns[0].push_back({"cA_S", true, step});
     deal.currentScore += 10;
   }
+  bool undoMove() { return loadPreviousState(deal, sink, false); }
 };
 
 using UndoChain = Fixture;
@@ -30,13 +32,13 @@ TEST_F(UndoChain, KeepsElevenSnapshotsAndUndoesThemInTurn) {
     EXPECT_EQ(undoDepth(deal), std::min(step, kUndoLimit));
   }
   for (int undo = 1; undo <= 11; ++undo) {
-    ASSERT_TRUE(loadPreviousState(app)) << undo;
+    ASSERT_TRUE(undoMove()) << undo;
     EXPECT_EQ(deal.columns[0].size(), static_cast<std::size_t>(12 - undo));
     EXPECT_EQ(deal.currentScore, 10 * (12 - undo));
   }
   EXPECT_FALSE(canUndo(deal));
   const TableConfiguration before = deal;
-  EXPECT_FALSE(loadPreviousState(app));
+  EXPECT_FALSE(undoMove());
   EXPECT_EQ(deal, before);
 }
 
@@ -45,7 +47,7 @@ TEST_F(UndoChain, KeepsThePlayClockAndTheSelection) {
   move(1);
   deal.moveStack.clear();
   deal.currentTime = 95;
-  ASSERT_TRUE(loadPreviousState(app));
+  ASSERT_TRUE(undoMove());
   EXPECT_EQ(deal.currentTime, 95);
   EXPECT_EQ(deal.moveStack.size(), 1U);
   EXPECT_TRUE(deal.columns[0].empty());
@@ -55,7 +57,7 @@ TEST_F(UndoChain, KeepsWhatOfThePlayClockIsBooked) {
   move(1);
   deal.currentTime = 101;
   deal.bookedTime = 101;
-  ASSERT_TRUE(loadPreviousState(app));
+  ASSERT_TRUE(undoMove());
   EXPECT_EQ(deal.bookedTime, 101);
 }
 
@@ -63,12 +65,11 @@ TEST_F(UndoChain, KeepsWhatOfThePlayClockIsBooked) {
 // would let them be scored again.
 TEST_F(UndoChain, NothingIsUndoneOnceTheWinSequenceHasStarted) {
   move(1);
-  app.gatheredData.expPoints = 100;
-  app.location = "endanim";
+  experience = 100;
   const TableConfiguration won = deal;
-  EXPECT_FALSE(loadPreviousState(app));
+  EXPECT_FALSE(loadPreviousState(deal, sink, true));
   EXPECT_EQ(deal, won);
-  EXPECT_EQ(app.gatheredData.expPoints, 100);
+  EXPECT_EQ(experience, 100);
 }
 
 TEST_F(UndoChain, CostsExperienceDownToWhatTheMenuShowed) {
@@ -79,10 +80,10 @@ TEST_F(UndoChain, CostsExperienceDownToWhatTheMenuShowed) {
   };
   for (const Case c : {Case{100, 0, 90}, Case{100, 95, 95}, Case{5, 0, 0}, Case{40, 70, 40}}) {
     move(1);
-    app.gatheredData.expPoints = c.experience;
-    app.shownExpPoints = c.shown;
-    ASSERT_TRUE(loadPreviousState(app));
-    EXPECT_EQ(app.gatheredData.expPoints, c.after) << c.experience << " " << c.shown;
+    experience = c.experience;
+    shownExperience = c.shown;
+    ASSERT_TRUE(undoMove());
+    EXPECT_EQ(experience, c.after) << c.experience << " " << c.shown;
   }
 }
 
@@ -91,8 +92,8 @@ TEST_F(UndoChain, SnapshotsAreNotChangedByLaterMoves) {
   const TableConfiguration afterFirst = deal;
   move(2);
   move(3);
-  ASSERT_TRUE(loadPreviousState(app));
-  ASSERT_TRUE(loadPreviousState(app));
+  ASSERT_TRUE(undoMove());
+  ASSERT_TRUE(undoMove());
   EXPECT_EQ(deal.columns, afterFirst.columns);
   EXPECT_EQ(deal.currentScore, afterFirst.currentScore);
 }

@@ -1,0 +1,16 @@
+#include "table/change/app_table.h"
+
+#include "progression/points/add_score.h"
+
+namespace sol {
+
+AppTable::AppTable(App& app)
+    : sink(app.currentTableConfiguration, app.gatheredData.expPoints, app.shownExpPoints),
+      play{app.currentTableConfiguration, sink, app.random} {}
+
+void addScore(App& app, std::string_view event) {
+  AppTable table(app);
+  addScore(table.play.deal, table.sink, event);
+}
+
+}  // namespace sol
