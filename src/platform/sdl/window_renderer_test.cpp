@@ -116,11 +116,11 @@ TEST_F(WindowRendererTest, ShowsOnlyChangedRegionsOfTheWindowSurfaceWithThePlain
   int height = 320;
   const ShownStep steps[] = {
       {"the first frame", [] {}},
-      {"the spark rises", [&] { spark.setY(sparkY -= 2); }, 3},
+      {"the spark leaps", [&] { spark.setY(sparkY -= 10); }, 3},
       {"the card under the turned one moved", [&] { card.setX(160); }},
       {"a long rest while the spark rises", [&] { spark.setY(sparkY -= 1); }, FrameCache::kBaseAge + 5},
-      {"the label changed", [&] { label.setFillColor(0, 0, 1); }},
-      {"the spark is gone", [&] { spark.removeSelf(); }},
+      {"the label changed", [&] { label.setFillColor(0, 0, 1); spark.setY(sparkY -= 1); }},
+      {"the spark is gone while it rises", [&] { spark.removeSelf(); }},
       {"the turned card is gone", [&] { turned.removeSelf(); }},
       {"the window was resized",
        [&] {
