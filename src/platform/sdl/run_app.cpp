@@ -2,14 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_opengl.h>
 
 #include <algorithm>
-#include <cstring>
 #include <iostream>
-#include <string>
 
 #include "platform/sdl/audio_output.h"
+#include "platform/sdl/drawing_choice.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/input_mapper.h"
 #include "platform/sdl/sdl_device.h"
@@ -46,78 +44,7 @@ class SdlSession {
   bool ok_ = false;
 };
 
-enum class Drawing { Automatic, Accelerated, Software };
-
-// SOLITAIRE_RENDERER=accelerated or =software forces a path (tests,
-// measuring); otherwise the GPU draws unless it is a CPU in disguise.
-Drawing drawingAsked() {
-  const char* asked = SDL_getenv("SOLITAIRE_RENDERER");
-  if (asked == nullptr || *asked == '\0') {
-    return Drawing::Automatic;
-  }
-  const std::string name = asked;
-  if (name == "accelerated") {
-    return Drawing::Accelerated;
-  }
-  if (name == "software") {
-    return Drawing::Software;
-  }
-  std::cerr << "SOLITAIRE_RENDERER=" << name << " is neither \"accelerated\" nor \"software\"; choosing by the GPU\n";
-  return Drawing::Automatic;
-}
-
-// Mesa's llvmpipe, softpipe and swrast rasterise OpenGL on the CPU, where
-// each full-window present costs more than drawing straight into the
-// window surface and showing only what changed.
-bool rasterisesOnCpu(SDL_Renderer* renderer) {
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer, &info) != 0) {
-    return false;
-  }
-  if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) {
-    return true;
-  }
-  if (std::strncmp(info.name, "opengl", 6) != 0) {
-    return false;
-  }
-  // SDL's OpenGL renderers leave their context current.
-  using GetString = const GLubyte*(APIENTRY*)(GLenum);
-  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  const GLubyte* name = getString != nullptr ? getString(GL_RENDERER) : nullptr;
-  if (name == nullptr) {
-    return false;
-  }
-  const std::string rasteriser = reinterpret_cast<const char*>(name);
-  for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
-    if (rasteriser.find(cpu) != std::string::npos) {
-      std::cerr << "OpenGL renders on the CPU (" << rasteriser << "); drawing in software onto the window\n";
-      return true;
-    }
-  }
-  return false;
-}
-
-SDL_Renderer* createRenderer(SDL_Window* window) {
-  // The window surface stays in memory: never a GPU texture behind it.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  const Drawing drawing = drawingAsked();
-  if (drawing != Drawing::Software) {
-    // Vsync off: the loop paces itself at 30 frames per second.
-    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) {
-      if (drawing == Drawing::Accelerated || !rasterisesOnCpu(renderer)) {
-        return renderer;
-      }
-      SDL_DestroyRenderer(renderer);
-    } else {
-      std::cerr << "no accelerated renderer (" << SDL_GetError() << "); drawing in software\n";
-    }
-  }
-  // Bound to the window, SDL's software renderer draws onto the window
-  // surface and fetches it anew after a resize; its textures live on.
-  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-}
-
-RenderContextPtr openWindow(const AppConfig& config) {
+SDL_Window* makeWindow(const AppConfig& config) {
   SDL_Window* window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         config.windowWidth, config.windowHeight,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -126,7 +53,31 @@ RenderContextPtr openWindow(const AppConfig& config) {
     return nullptr;
   }
   SDL_SetWindowMinimumSize(window, 240, 160);
-  SDL_Renderer* renderer = createRenderer(window);
+  return window;
+}
+
+SDL_Renderer* createAcceleratedRenderer(SDL_Window* window) {
+  // Vsync off: the loop paces itself at 30 frames per second.
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (renderer == nullptr) {
+    std::cerr << "no accelerated renderer (" << SDL_GetError() << "); drawing in software\n";
+  }
+  return renderer;
+}
+
+RenderContextPtr openWindow(const AppConfig& config, Drawing drawing) {
+  // The window surface stays in memory: never a GPU texture behind it.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Window* window = makeWindow(config);
+  if (window == nullptr) {
+    return nullptr;
+  }
+  SDL_Renderer* renderer = drawing == Drawing::Accelerated ? createAcceleratedRenderer(window) : nullptr;
+  if (renderer == nullptr) {
+    // Bound to the window, SDL's software renderer draws onto the window
+    // surface and fetches it anew after a resize; its textures live on.
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (renderer == nullptr) {
     std::cerr << "no renderer: " << SDL_GetError() << "\n";
     SDL_DestroyWindow(window);
@@ -240,11 +191,13 @@ PlatformConfig desktopConfig(const AppConfig& config, const RenderContextPtr& co
 }  // namespace
 
 int runOwnedApp(const AppConfig& config, const std::function<std::shared_ptr<void>(Platform&)>& start) {
+  // Before SDL starts: the choice may ask OpenGL in a child process.
+  const Drawing drawing = chooseDrawing();
   const SdlSession session;
   if (!session.ok()) {
     return 1;
   }
-  const RenderContextPtr context = openWindow(config);
+  const RenderContextPtr context = openWindow(config, drawing);
   if (!context) {
     return 1;
   }
