@@ -5,14 +5,13 @@
 #include <functional>
 
 #include "platform/display/stage.h"
+#include "platform/sdl/test_scene.h"
 #include "platform/sdl/offscreen.h"
 
 namespace platform::sdl {
 namespace {
 
-// A felt, two overlapping half-transparent cards (one turned) in a clipped
-// group, a small spark and a label on top, away from the cards; each step
-// changes the scene and draws it, `draws` times, and names how many
+// Each step changes the test scene and draws it, `draws` times, and names how many
 // commands the cache holds afterwards.
 struct Step {
   const char* what;
@@ -23,17 +22,8 @@ struct Step {
 
 TEST(FrameCache, PaintsThePlainPicturesWhileCachingWhatRests) {
   Stage stage;
-  DisplayObject felt = stage.newRect({}, 240, 160, 480, 320);
-  felt.setFillColor(0.1, 0.4, 0.2);
-  DisplayObject table = stage.newGroup();
-  table.setClip({20, 20, 400, 260});
-  DisplayObject card = stage.newRect(table, 150, 120, 60, 90);
-  card.setFillColor(0.9, 0.9, 0.8, 0.7);
-  DisplayObject turned = stage.newRect(table, 190, 140, 60, 90);
-  turned.setRotation(20);
-  turned.setAlpha(0.6);
-  DisplayObject spark = stage.newRect({}, 300, 200, 3, 3);
-  DisplayObject label = stage.newRect({}, 400, 60, 30, 10);
+  TestScene scene(stage);
+  auto& [felt, table, card, turned, spark, label] = scene;
   double sparkY = 200;
   const Step steps[] = {
       {"the first frame", [] {}, 0},

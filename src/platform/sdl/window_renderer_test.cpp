@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/display/stage.h"
+#include "platform/sdl/test_scene.h"
 #include "platform/sdl/offscreen.h"
 
 namespace platform::sdl {
@@ -91,8 +92,7 @@ class Screen {
   std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shown_{nullptr, SDL_FreeSurface};
 };
 
-// A felt, overlapping cards in a clipped group, a rising spark and a label;
-// each step changes the scene and shows it `frames` times.
+// Each step changes the test scene and shows it `frames` times.
 struct ShownStep {
   const char* what;
   std::function<void()> change;
@@ -100,17 +100,8 @@ struct ShownStep {
 };
 
 TEST_F(WindowRendererTest, ShowsOnlyChangedRegionsOfTheWindowSurfaceWithThePlainPictures) {
-  DisplayObject felt = stage_.newRect({}, 240, 160, 480, 320);
-  felt.setFillColor(0.1, 0.4, 0.2);
-  DisplayObject table = stage_.newGroup();
-  table.setClip({20, 20, 400, 260});
-  DisplayObject card = stage_.newRect(table, 150, 120, 60, 90);
-  card.setFillColor(0.9, 0.9, 0.8, 0.7);
-  DisplayObject turned = stage_.newRect(table, 190, 140, 60, 90);
-  turned.setRotation(20);
-  turned.setAlpha(0.6);
-  DisplayObject spark = stage_.newRect({}, 300, 200, 3, 3);
-  DisplayObject label = stage_.newRect({}, 400, 60, 30, 10);
+  TestScene scene(stage_);
+  auto& [felt, table, card, turned, spark, label] = scene;
   double sparkY = 200;
   int width = 480;
   int height = 320;
