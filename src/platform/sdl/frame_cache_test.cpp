@@ -23,7 +23,11 @@ struct Step {
 TEST(FrameCache, PaintsThePlainPicturesWhileCachingWhatRests) {
   Stage stage;
   TestScene scene(stage);
-  auto& [felt, table, card, turned, spark, label] = scene;
+  DisplayObject& felt = scene.felt;
+  DisplayObject& card = scene.card;
+  DisplayObject& turned = scene.turned;
+  DisplayObject& spark = scene.spark;
+  DisplayObject& label = scene.label;
   double sparkY = 200;
   const Step steps[] = {
       {"the first frame", [] {}, 0},

@@ -101,7 +101,11 @@ struct ShownStep {
 
 TEST_F(WindowRendererTest, ShowsOnlyChangedRegionsOfTheWindowSurfaceWithThePlainPictures) {
   TestScene scene(stage_);
-  auto& [felt, table, card, turned, spark, label] = scene;
+  DisplayObject& felt = scene.felt;
+  DisplayObject& card = scene.card;
+  DisplayObject& turned = scene.turned;
+  DisplayObject& spark = scene.spark;
+  DisplayObject& label = scene.label;
   double sparkY = 200;
   int width = 480;
   int height = 320;
