@@ -23,25 +23,20 @@ struct Step {
 TEST(FrameCache, PaintsThePlainPicturesWhileCachingWhatRests) {
   Stage stage;
   TestScene scene(stage);
-  DisplayObject& felt = scene.felt;
-  DisplayObject& card = scene.card;
-  DisplayObject& turned = scene.turned;
-  DisplayObject& spark = scene.spark;
-  DisplayObject& label = scene.label;
   double sparkY = 200;
   const Step steps[] = {
       {"the first frame", [] {}, 0},
       {"nothing moved", [] {}, 5},
-      {"the spark moved", [&] { spark.setY(190); }, 4},
-      {"the spark moved again", [&] { spark.setY(180); }, 4},
+      {"the spark moved", [&] { scene.spark.setY(190); }, 4},
+      {"the spark moved again", [&] { scene.spark.setY(180); }, 4},
       {"the spark rests", [] {}, 5},
-      {"the card under the turned one moved", [&] { card.setX(160); }, 3},
+      {"the card under the turned one moved", [&] { scene.card.setX(160); }, 3},
       {"everything rests again", [] {}, 5},
-      {"a long rest while the spark rises: the base fills", [&] { spark.setY(sparkY -= 1); }, 4,
+      {"a long rest while the spark rises: the base fills", [&] { scene.spark.setY(sparkY -= 1); }, 4,
        FrameCache::kBaseAge + 5},
-      {"the label changed, repaired from the base", [&] { label.setFillColor(0, 0, 1); }, 4},
-      {"the felt changed colour", [&] { felt.setFillColor(0.5, 0.1, 0.1); }, 0},
-      {"the turned card is gone", [&] { turned.removeSelf(); }, 4},
+      {"the label changed, repaired from the base", [&] { scene.label.setFillColor(0, 0, 1); }, 4},
+      {"the felt changed colour", [&] { scene.felt.setFillColor(0.5, 0.1, 0.1); }, 0},
+      {"the turned card is gone", [&] { scene.turned.removeSelf(); }, 4},
       {"the rest of it rests", [] {}, 4},
   };
   Offscreen cached(480, 320);

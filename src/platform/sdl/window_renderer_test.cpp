@@ -101,22 +101,17 @@ struct ShownStep {
 
 TEST_F(WindowRendererTest, ShowsOnlyChangedRegionsOfTheWindowSurfaceWithThePlainPictures) {
   TestScene scene(stage_);
-  DisplayObject& felt = scene.felt;
-  DisplayObject& card = scene.card;
-  DisplayObject& turned = scene.turned;
-  DisplayObject& spark = scene.spark;
-  DisplayObject& label = scene.label;
   double sparkY = 200;
   int width = 480;
   int height = 320;
   const ShownStep steps[] = {
       {"the first frame", [] {}},
-      {"the spark leaps", [&] { spark.setY(sparkY -= 10); }, 3},
-      {"the card under the turned one moved", [&] { card.setX(160); }},
-      {"a long rest while the spark rises", [&] { spark.setY(sparkY -= 1); }, FrameCache::kBaseAge + 5},
-      {"the label changed", [&] { label.setFillColor(0, 0, 1); spark.setY(sparkY -= 1); }},
-      {"the spark is gone while it rises", [&] { spark.removeSelf(); }},
-      {"the turned card is gone", [&] { turned.removeSelf(); }},
+      {"the spark leaps", [&] { scene.spark.setY(sparkY -= 10); }, 3},
+      {"the card under the turned one moved", [&] { scene.card.setX(160); }},
+      {"a long rest while the spark rises", [&] { scene.spark.setY(sparkY -= 1); }, FrameCache::kBaseAge + 5},
+      {"the label changed", [&] { scene.label.setFillColor(0, 0, 1); scene.spark.setY(sparkY -= 1); }},
+      {"the spark is gone while it rises", [&] { scene.spark.removeSelf(); }},
+      {"the turned card is gone", [&] { scene.turned.removeSelf(); }},
       {"the window was resized",
        [&] {
          width = 400;
@@ -124,7 +119,7 @@ TEST_F(WindowRendererTest, ShowsOnlyChangedRegionsOfTheWindowSurfaceWithThePlain
          SDL_SetWindowSize(window_, width, height);
          renderer_->repaint();
        }},
-      {"the felt changed colour", [&] { felt.setFillColor(0.5, 0.1, 0.1); }},
+      {"the felt changed colour", [&] { scene.felt.setFillColor(0.5, 0.1, 0.1); }},
   };
   Screen screen;
   for (const ShownStep& step : steps) {
