@@ -19,10 +19,52 @@ bool meets(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
   return a && b && SDL_HasIntersection(&*a, &*b) == SDL_TRUE;
 }
 
+// Regions that overlap or lie close are merged (each region costs its own
+// pass over the commands, or its own update of the window), and all of them
+// when there are many.
+constexpr std::size_t kMaxRegions = 8;
+// Pixels a merge may add beyond the two regions' own.
+constexpr long kMergeSlack = 128L * 128L;
+
+long area(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
+
+bool close(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect both{};
+  SDL_UnionRect(&a, &b, &both);
+  return SDL_HasIntersection(&a, &b) == SDL_TRUE || area(both) <= area(a) + area(b) + kMergeSlack;
+}
+
+SDL_Rect boundsOf(const std::vector<SDL_Rect>& regions) {
+  SDL_Rect all = regions.front();
+  for (const SDL_Rect& region : regions) {
+    SDL_UnionRect(&all, &region, &all);
+  }
+  return all;
+}
+
+void addRegion(std::vector<SDL_Rect>& regions, SDL_Rect region) {
+  for (auto at = regions.begin(); at != regions.end();) {
+    if (close(*at, region)) {
+      SDL_UnionRect(&*at, &region, &region);
+      regions.erase(at);
+      at = regions.begin();  // the grown region may now reach others
+    } else {
+      ++at;
+    }
+  }
+  regions.push_back(region);
+  if (regions.size() > kMaxRegions) {
+    regions = {boundsOf(regions)};
+  }
+}
+
 // The output's own pixel format, so that painting into a cache rounds as
 // painting onto the output does.
 Uint32 outputFormat(const RenderContext& context) {
-  return context.surface() != nullptr ? context.surface()->format->format : Uint32{SDL_PIXELFORMAT_ARGB8888};
+  if (const SDL_Surface* surface = context.outputSurface()) {
+    return surface->format->format;
+  }
+  return SDL_PIXELFORMAT_ARGB8888;
 }
 
 }  // namespace
@@ -57,43 +99,10 @@ struct FrameCache::Frame {
   std::vector<char> cached;  // painted into the cache
   std::vector<SDL_Rect> damage;  // apart from one another
 
-  // Regions that overlap or lie close are merged (each region costs its
-  // own pass over the commands), and all of them when there are many.
   void addDamage(const std::optional<SDL_Rect>& box) {
-    if (!box) {
-      return;
+    if (box) {
+      addRegion(damage, *box);
     }
-    SDL_Rect region = *box;
-    for (auto at = damage.begin(); at != damage.end();) {
-      if (close(*at, region)) {
-        SDL_UnionRect(&*at, &region, &region);
-        at = damage.erase(at);
-        at = damage.begin();  // the grown region may now reach others
-      } else {
-        ++at;
-      }
-    }
-    damage.push_back(region);
-    if (damage.size() > kMaxRegions) {
-      damage = {damageBounds()};
-    }
-  }
-  SDL_Rect damageBounds() const {
-    SDL_Rect all = damage.front();
-    for (const SDL_Rect& region : damage) {
-      SDL_UnionRect(&all, &region, &all);
-    }
-    return all;
-  }
-  static constexpr std::size_t kMaxRegions = 8;
-  // Pixels a merge may add beyond the two regions' own.
-  static constexpr long kMergeSlack = 128L * 128L;
-
-  static long area(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
-  static bool close(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect both{};
-    SDL_UnionRect(&a, &b, &both);
-    return SDL_HasIntersection(&a, &b) == SDL_TRUE || area(both) <= area(a) + area(b) + kMergeSlack;
   }
   std::vector<Entry> cachedEntries() const {
     std::vector<Entry> entries;
@@ -106,16 +115,17 @@ struct FrameCache::Frame {
   }
 };
 
-FrameCache::FrameCache(RenderContextPtr context, Repaint repaint) : context_(std::move(context)), repaint_(repaint) {
-  SDL_RendererInfo info{};
-  if (repaint_ == Repaint::Automatic && SDL_GetRendererInfo(context_->renderer(), &info) == 0) {
-    repaint_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0 ? Repaint::LiveOnTop : Repaint::ClippedRegions;
+FrameCache::FrameCache(RenderContextPtr context, Repaint repaint, Output output)
+    : context_(std::move(context)), repaint_(repaint), output_(output) {
+  if (repaint_ == Repaint::Automatic) {
+    repaint_ = context_->software() ? Repaint::LiveOnTop : Repaint::ClippedRegions;
   }
 }
 
 FrameCache::~FrameCache() = default;
 
 void FrameCache::dropCaches() {
+  outputHoldsLast_ = false;
   cache_.reset();
   base_.reset();
   scratch_.reset();
@@ -218,7 +228,7 @@ void FrameCache::repair(Frame& frame) {
     return;
   }
   const SDL_Rect output{0, 0, width_, height_};
-  const SDL_Rect bounds = frame.damageBounds();
+  const SDL_Rect bounds = boundsOf(frame.damage);
   SDL_Rect damaged{};
   if (SDL_IntersectRect(&bounds, &output, &damaged) == SDL_FALSE) {
     return;
@@ -336,6 +346,7 @@ void FrameCache::draw(const std::vector<DrawCommand>& commands, const Viewport& 
   const bool fits = fitTargets(viewport);
   viewport_ = viewport;
   drawn_ = true;
+  changed_.reset();
   if (!fits) {
     drawFrame(renderer, commands, viewport, textures);
     previous_ = std::move(frame.keys);
@@ -355,15 +366,52 @@ void FrameCache::paintLiveOnTop(Frame& frame) {
   repair(frame);
   extendBase(frame);
   extendCache(frame);
-  SDL_Renderer* renderer = context_->renderer();
-  SDL_RenderCopy(renderer, cache_->texture, nullptr, nullptr);
   std::vector<DrawCommand> live;
+  std::vector<std::optional<SDL_Rect>> liveBoxes;
   for (std::size_t i = 0; i < frame.commands.size(); ++i) {
     if (frame.cached[i] == 0) {
       live.push_back(frame.commands[i]);
+      liveBoxes.push_back(frame.boxes[i]);
     }
   }
-  drawCommands(renderer, live, frame.viewport, frame.textures);
+  copyCacheOut(frame, liveBoxes);
+  drawCommands(context_->renderer(), live, frame.viewport, frame.textures);
+  lastLive_ = std::move(liveBoxes);
+  outputHoldsLast_ = output_ == Output::Kept;
+}
+
+// On an output that still holds the last frame, only what differs from it
+// changes: the repaired pixels and where live commands were and are now.
+void FrameCache::copyCacheOut(const Frame& frame, const std::vector<std::optional<SDL_Rect>>& live) {
+  SDL_Renderer* renderer = context_->renderer();
+  if (!outputHoldsLast_) {
+    SDL_RenderCopy(renderer, cache_->texture, nullptr, nullptr);
+    return;
+  }
+  std::vector<SDL_Rect> regions;
+  if (!frame.damage.empty()) {
+    addRegion(regions, boundsOf(frame.damage));
+  }
+  for (const auto& box : lastLive_) {
+    if (box) {
+      addRegion(regions, *box);
+    }
+  }
+  for (const auto& box : live) {
+    if (box) {
+      addRegion(regions, *box);
+    }
+  }
+  const SDL_Rect output{0, 0, width_, height_};
+  std::vector<SDL_Rect> changed;
+  for (const SDL_Rect& region : regions) {
+    SDL_Rect inside{};
+    if (SDL_IntersectRect(&region, &output, &inside) == SDL_TRUE) {
+      SDL_RenderCopy(renderer, cache_->texture, &inside, &inside);
+      changed.push_back(inside);
+    }
+  }
+  changed_ = std::move(changed);
 }
 
 // The pixels of what went, changed or came are painted anew from black,
@@ -403,6 +451,7 @@ void FrameCache::paintChangedRegions(Frame& frame) {
 
 void FrameCache::forget() {
   dropCaches();
+  lastLive_.clear();
   drawn_ = false;
 }
 

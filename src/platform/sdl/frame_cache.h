@@ -26,6 +26,10 @@
 // that is needed: every command stays in the cache, and the pixels of what
 // changed, went or came are painted anew, clipped to them, with everything
 // that meets them.
+//
+// An output that keeps its pixels from one frame to the next (a window
+// surface) needs only the changed regions copied from the cache, and the
+// window only those regions shown (changedRegions).
 
 #include <cstddef>
 #include <cstdint>
@@ -53,7 +57,13 @@ class FrameCache {
     ClippedRegions,  // every command cached, changed pixels painted anew
   };
 
-  explicit FrameCache(RenderContextPtr context, Repaint repaint = Repaint::Automatic);
+  enum class Output {
+    Replaced,  // undefined after a present (a GPU back buffer): copied whole
+    Kept,      // holds the last frame until drawn over (a window surface)
+  };
+
+  explicit FrameCache(RenderContextPtr context, Repaint repaint = Repaint::Automatic,
+                      Output output = Output::Replaced);
   ~FrameCache();
   FrameCache(const FrameCache&) = delete;
   FrameCache& operator=(const FrameCache&) = delete;
@@ -64,6 +74,12 @@ class FrameCache {
   bool drewAt(const Viewport& viewport) const;
   // Whether the last draw painted these very commands at this viewport.
   bool unchanged(const std::vector<DrawCommand>& commands, const Viewport& viewport) const;
+  // The output pixels the last draw changed; nothing when it may have
+  // changed them all.
+  const std::optional<std::vector<SDL_Rect>>& changedRegions() const { return changed_; }
+  // The output no longer holds the last frame (a new window surface): the
+  // next draw paints all of it.
+  void outputLost() { outputHoldsLast_ = false; }
   // Drops every cached picture (their render targets lost what they held).
   void forget();
   // Commands the cache holds (for tests and benchmarks).
@@ -79,6 +95,7 @@ class FrameCache {
 
   bool fitTargets(const Viewport& viewport);
   void paintLiveOnTop(Frame& frame);
+  void copyCacheOut(const Frame& frame, const std::vector<std::optional<SDL_Rect>>& live);
   void paintChangedRegions(Frame& frame);
   void dropCaches();
   void matchCache(Frame& frame);
@@ -90,6 +107,10 @@ class FrameCache {
 
   RenderContextPtr context_;
   Repaint repaint_;
+  Output output_;
+  bool outputHoldsLast_ = false;
+  std::optional<std::vector<SDL_Rect>> changed_;
+  std::vector<std::optional<SDL_Rect>> lastLive_;  // where the last draw painted live commands
   std::unique_ptr<Target> cache_;
   std::unique_ptr<Target> base_;
   std::unique_ptr<Target> scratch_;

@@ -5,14 +5,13 @@
 #include <functional>
 
 #include "platform/display/stage.h"
+#include "platform/sdl/test_scene.h"
 #include "platform/sdl/offscreen.h"
 
 namespace platform::sdl {
 namespace {
 
-// A felt, two overlapping half-transparent cards (one turned) in a clipped
-// group, a small spark and a label on top, away from the cards; each step
-// changes the scene and draws it, `draws` times, and names how many
+// Each step changes the test scene and draws it, `draws` times, and names how many
 // commands the cache holds afterwards.
 struct Step {
   const char* what;
@@ -23,31 +22,21 @@ struct Step {
 
 TEST(FrameCache, PaintsThePlainPicturesWhileCachingWhatRests) {
   Stage stage;
-  DisplayObject felt = stage.newRect({}, 240, 160, 480, 320);
-  felt.setFillColor(0.1, 0.4, 0.2);
-  DisplayObject table = stage.newGroup();
-  table.setClip({20, 20, 400, 260});
-  DisplayObject card = stage.newRect(table, 150, 120, 60, 90);
-  card.setFillColor(0.9, 0.9, 0.8, 0.7);
-  DisplayObject turned = stage.newRect(table, 190, 140, 60, 90);
-  turned.setRotation(20);
-  turned.setAlpha(0.6);
-  DisplayObject spark = stage.newRect({}, 300, 200, 3, 3);
-  DisplayObject label = stage.newRect({}, 400, 60, 30, 10);
+  TestScene scene(stage);
   double sparkY = 200;
   const Step steps[] = {
       {"the first frame", [] {}, 0},
       {"nothing moved", [] {}, 5},
-      {"the spark moved", [&] { spark.setY(190); }, 4},
-      {"the spark moved again", [&] { spark.setY(180); }, 4},
+      {"the spark moved", [&] { scene.spark.setY(190); }, 4},
+      {"the spark moved again", [&] { scene.spark.setY(180); }, 4},
       {"the spark rests", [] {}, 5},
-      {"the card under the turned one moved", [&] { card.setX(160); }, 3},
+      {"the card under the turned one moved", [&] { scene.card.setX(160); }, 3},
       {"everything rests again", [] {}, 5},
-      {"a long rest while the spark rises: the base fills", [&] { spark.setY(sparkY -= 1); }, 4,
+      {"a long rest while the spark rises: the base fills", [&] { scene.spark.setY(sparkY -= 1); }, 4,
        FrameCache::kBaseAge + 5},
-      {"the label changed, repaired from the base", [&] { label.setFillColor(0, 0, 1); }, 4},
-      {"the felt changed colour", [&] { felt.setFillColor(0.5, 0.1, 0.1); }, 0},
-      {"the turned card is gone", [&] { turned.removeSelf(); }, 4},
+      {"the label changed, repaired from the base", [&] { scene.label.setFillColor(0, 0, 1); }, 4},
+      {"the felt changed colour", [&] { scene.felt.setFillColor(0.5, 0.1, 0.1); }, 0},
+      {"the turned card is gone", [&] { scene.turned.removeSelf(); }, 4},
       {"the rest of it rests", [] {}, 4},
   };
   Offscreen cached(480, 320);

@@ -25,6 +25,12 @@ class RenderContext {
   SDL_Renderer* renderer() const { return renderer_; }
   SDL_Window* window() const { return window_; }
   SDL_Surface* surface() const { return surface_; }
+  // Whether the renderer draws with the CPU into memory.
+  bool software() const;
+  // The surface the renderer draws on: its own, or the window's for a
+  // software renderer on a window (SDL may replace that one on a resize);
+  // null for a GPU renderer.
+  SDL_Surface* outputSurface() const;
 
  private:
   SDL_Renderer* renderer_;

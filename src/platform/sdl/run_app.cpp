@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "platform/sdl/audio_output.h"
+#include "platform/sdl/drawing_choice.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/input_mapper.h"
 #include "platform/sdl/sdl_device.h"
@@ -43,16 +44,7 @@ class SdlSession {
   bool ok_ = false;
 };
 
-SDL_Renderer* createRenderer(SDL_Window* window) {
-  // Vsync off: the loop paces itself at 30 frames per second.
-  if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) {
-    return renderer;
-  }
-  std::cerr << "no accelerated renderer (" << SDL_GetError() << "); drawing in software\n";
-  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-}
-
-RenderContextPtr openWindow(const AppConfig& config) {
+SDL_Window* makeWindow(const AppConfig& config) {
   SDL_Window* window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         config.windowWidth, config.windowHeight,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -61,7 +53,31 @@ RenderContextPtr openWindow(const AppConfig& config) {
     return nullptr;
   }
   SDL_SetWindowMinimumSize(window, 240, 160);
-  SDL_Renderer* renderer = createRenderer(window);
+  return window;
+}
+
+SDL_Renderer* createAcceleratedRenderer(SDL_Window* window) {
+  // Vsync off: the loop paces itself at 30 frames per second.
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (renderer == nullptr) {
+    std::cerr << "no accelerated renderer (" << SDL_GetError() << "); drawing in software\n";
+  }
+  return renderer;
+}
+
+RenderContextPtr openWindow(const AppConfig& config, Drawing drawing) {
+  // The window surface stays in memory: never a GPU texture behind it.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Window* window = makeWindow(config);
+  if (window == nullptr) {
+    return nullptr;
+  }
+  SDL_Renderer* renderer = drawing == Drawing::Accelerated ? createAcceleratedRenderer(window) : nullptr;
+  if (renderer == nullptr) {
+    // Bound to the window, SDL's software renderer draws onto the window
+    // surface and fetches it anew after a resize; its textures live on.
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (renderer == nullptr) {
     std::cerr << "no renderer: " << SDL_GetError() << "\n";
     SDL_DestroyWindow(window);
@@ -175,11 +191,13 @@ PlatformConfig desktopConfig(const AppConfig& config, const RenderContextPtr& co
 }  // namespace
 
 int runOwnedApp(const AppConfig& config, const std::function<std::shared_ptr<void>(Platform&)>& start) {
+  // Before SDL starts: the choice may ask OpenGL in a child process.
+  const Drawing drawing = chooseDrawing();
   const SdlSession session;
   if (!session.ok()) {
     return 1;
   }
-  const RenderContextPtr context = openWindow(config);
+  const RenderContextPtr context = openWindow(config, drawing);
   if (!context) {
     return 1;
   }

@@ -3,6 +3,43 @@
 #include <SDL.h>
 
 namespace platform::sdl {
+namespace {
+
+bool drawsOnWindowSurface(const RenderContext& context) { return context.window() != nullptr && context.software(); }
+
+}  // namespace
+
+WindowRenderer::WindowRenderer(RenderContextPtr context)
+    : context_(context),
+      textures_(context),
+      cache_(context, FrameCache::Repaint::Automatic,
+             drawsOnWindowSurface(*context) ? FrameCache::Output::Kept : FrameCache::Output::Replaced),
+      onSurface_(drawsOnWindowSurface(*context)) {}
+
+void WindowRenderer::show() {
+  SDL_Renderer* renderer = context_->renderer();
+  shown_.reset();
+  if (!onSurface_) {
+    SDL_RenderPresent(renderer);
+    return;
+  }
+  SDL_RenderFlush(renderer);
+  SDL_Window* window = context_->window();
+  const auto& changed = cache_.changedRegions();
+  if (mustShow_ || !changed) {
+    SDL_UpdateWindowSurface(window);
+    return;
+  }
+  if (changed->empty()) {
+    shown_ = std::vector<SDL_Rect>{};
+    return;
+  }
+  if (SDL_UpdateWindowSurfaceRects(window, changed->data(), static_cast<int>(changed->size())) == 0) {
+    shown_ = changed;
+  } else {
+    SDL_UpdateWindowSurface(window);
+  }
+}
 
 bool WindowRenderer::present(const Stage& stage, const Viewport& viewport) {
   outOfDate_ = false;
@@ -17,7 +54,7 @@ bool WindowRenderer::present(const Stage& stage, const Viewport& viewport) {
     return false;
   }
   cache_.draw(commands, viewport, textures_);
-  SDL_RenderPresent(context_->renderer());
+  show();
   mustShow_ = false;
   return true;
 }

@@ -5,8 +5,15 @@
 // frames of an iteration (present), so catch-up frames cost no drawing. A
 // frame whose picture did not change is neither drawn nor presented, and a
 // changed one is drawn through a cache of its resting part (FrameCache).
+//
+// A software renderer on a window draws straight onto the window surface,
+// which keeps its pixels, so only the regions that changed are copied to
+// the screen; a full-window present costs as much as a resting frame's
+// drawing many times over. A GPU renderer presents its whole back buffer.
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "platform/render/draw_list.h"
 #include "platform/render/viewport.h"
@@ -17,7 +24,7 @@ namespace platform::sdl {
 
 class WindowRenderer final : public Renderer {
  public:
-  explicit WindowRenderer(RenderContextPtr context) : context_(context), textures_(context), cache_(context) {}
+  explicit WindowRenderer(RenderContextPtr context);
 
   void render(const Stage&) override { outOfDate_ = true; }
   bool outOfDate() const { return outOfDate_; }
@@ -26,6 +33,7 @@ class WindowRenderer final : public Renderer {
   void repaint() {
     outOfDate_ = true;
     mustShow_ = true;
+    cache_.outputLost();
   }
   // The renderer lost what its render targets held: the caches start anew.
   void targetsLost() {
@@ -34,11 +42,16 @@ class WindowRenderer final : public Renderer {
   }
   // Draws and shows the stage when its picture changed; true when it did.
   bool present(const Stage& stage, const Viewport& viewport);
+  // The window regions the last shown frame updated; nothing for all of it.
+  const std::optional<std::vector<SDL_Rect>>& shownRegions() const { return shown_; }
 
  private:
   RenderContextPtr context_;
   TextureResolver textures_;
   FrameCache cache_;
+  void show();
+  bool onSurface_;
+  std::optional<std::vector<SDL_Rect>> shown_;
   bool outOfDate_ = true;
   bool mustShow_ = true;
   std::uint64_t shownChangeCount_ = 0;
