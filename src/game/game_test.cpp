@@ -77,7 +77,7 @@ TEST(Game, ADealIsDrawnAndSaved) {
   run.advanceMs(1500);
   ASSERT_TRUE(startFreshGame(*game->app, "DTYPE"));
   run.advanceFrames(1);
-  EXPECT_EQ(game->app->location, "ingame");
+  EXPECT_EQ(game->app->location, Location::game);
   EXPECT_EQ(game->table->view.pictures.card.size(), 52u);
   EXPECT_TRUE(std::filesystem::exists(run.documents() / "data.json"));
 }
@@ -137,7 +137,7 @@ TEST(Game, TheLastCardHomeOpensTheWinningScreen) {
   run.advanceMs(100);
   run.tap(x, y);
   run.advanceMs(8000);
-  EXPECT_EQ(game->app->location, "winningScreen");
+  EXPECT_EQ(game->app->location, Location::winningScreen);
   EXPECT_TRUE(game->app->currentTableConfiguration.isEmpty());
   EXPECT_EQ(game->app->gatheredData.allGamesWon, 1);
 }
@@ -177,7 +177,7 @@ TEST(Game, ClosingBeforeTheSavesAreReadWritesNothing) {
   }
   auto game = startGame(run.platform());
   run.advanceFrames(3);
-  ASSERT_TRUE(game->app->location.empty());
+  ASSERT_TRUE(game->app->location == Location::loading);
   closeGame(*game);
   EXPECT_EQ(savedDocument(run, "data.json")["gatheredData"]["expPoints"], 5000);
   EXPECT_FALSE(std::filesystem::exists(run.documents() / "gcdata.json"));

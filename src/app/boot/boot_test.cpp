@@ -92,14 +92,13 @@ TEST(Boot, TheSplashPictureGoesWithTheLoadingScreen) {
 TEST(Boot, StepsLoadTheModulesInOrder) {
   platform::headless::Headless run(headlessOptions());
   const auto app = bootApp(run.platform());
-  int audioLoads = 0;
-  app->moduleLoaders["musicandsounds"] = [&audioLoads] { ++audioLoads; };
+  std::vector<std::string>& calls = app->hookCalls;
+  app->moduleLoaders.musicAndSounds = [&calls] { calls.push_back("load musicandsounds"); };
+  app->moduleLoaders.analytics = [&calls] { calls.push_back("load faModule"); };
+  app->moduleLoaders.ads = [&calls] { calls.push_back("load adsModule"); };
   runStartUp(run, *app, 40);
-  EXPECT_EQ(audioLoads, 1);
-  const std::vector<std::string> expected{
-      "loadLocs en",           "load saveandload",        "load faModule",      "load notificationsSystem",
-      "load rateus",           "load adsModule",          "load achievementsModule",
-      "load gamesMechanics",   "load scrollview",         "manageNotifications"};
+  const std::vector<std::string> expected{"loadLocs en", "load musicandsounds", "load faModule", "load adsModule",
+                                          "manageNotifications"};
   EXPECT_EQ(app->hookCalls, expected);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,15 @@ struct ShellTestApp {
   platform::Platform& platform() { return run.platform(); }
   platform::Stage& stage() { return run.platform().stage(); }
   double nowMs() { return run.platform().clock().nowMilliseconds(); }
+
+  // Fakes of a module's hooks: each call is noted in app->hookCalls, a code
+  // after the name ("startFreshGame KLONDIKE").
+  std::function<void()> noting(std::string call) {
+    return [this, call = std::move(call)] { app->hookCalls.push_back(call); };
+  }
+  std::function<void(const std::string&)> notingWithCode(std::string call) {
+    return [this, call = std::move(call)](const std::string& code) { app->hookCalls.push_back(call + " " + code); };
+  }
 
   platform::headless::Headless run;
   std::unique_ptr<App> app;

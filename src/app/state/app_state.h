@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +14,7 @@
 #include "app/display/display_text.h"
 #include "app/display/sheet_binding.h"
 #include "app/display/text_kit.h"
+#include "app/state/location.h"
 #include "app/state/shell_state.h"
 #include "app/texts/localization.h"
 #include "app/state/start_values.h"
@@ -50,8 +50,7 @@ struct App {
   AchievementRecords achievData = startAchievements();
 
   // --- Rebuilt at every start ----------------------------------------------
-  // "" before the menu exists, then "main", "ingame", "endanim", "winningScreen".
-  std::string location;
+  Location location = Location::loading;
   // Keys of the games that may be played; the menu build adds them.
   std::vector<std::string> unlockedGames;
   AudioState audio;          // loaded sounds and the audio service they play on
@@ -160,9 +159,14 @@ struct App {
         hookCalls.push_back("updateTableViewFrame " + mode);
       };
 
-  // Loading a module by its name ("musicandsounds", "faModule", ...) runs its
-  // loader; a name without one is only noted ("load musicandsounds").
-  std::map<std::string, std::function<void()>, std::less<>> moduleLoaders;
+  // The start-up steps that need the platform's services; the other modules
+  // are ready once linked. An unset loader is skipped (display-less logic).
+  struct ModuleLoaders {
+    std::function<void()> musicAndSounds;  // the sounds and the music setting
+    std::function<void()> analytics;       // usage events and the launch events
+    std::function<void()> ads;             // the video offers of locked games
+  };
+  ModuleLoaders moduleLoaders;
   // Loads the text table of a language code ("en" or "pl").
   std::function<void(const std::string& languageCode)> loadLocs = [this](const std::string& code) {
     hookCalls.push_back("loadLocs " + code);

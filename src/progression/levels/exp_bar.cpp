@@ -104,7 +104,7 @@ void animateExpBar(App& app, ExpBar& bar) {
 
 void animateExpBarSparkles(App& app) {
   const platform::DisplayObject& fill = app.expBarFill;
-  if (!app.expBarAnimating || app.location != "main" || !fill.alive() || app.host == nullptr) return;
+  if (!app.expBarAnimating || app.location != Location::mainMenu || !fill.alive() || app.host == nullptr) return;
   const double edge = fill.x() + 0.5 * fill.contentWidth();
   const double height = fill.contentHeight();
   const double reach = app.expBarBack.contentHeight();

@@ -53,7 +53,7 @@ bool canUndo(const TableConfiguration& deal) { return isSnapshot(deal.previousSt
 bool loadPreviousState(App& app) {
   TableConfiguration& deal = app.currentTableConfiguration;
   // A deal whose win sequence has started is won; its top-up is not undone.
-  if (!canUndo(deal) || app.location == "endanim") {
+  if (!canUndo(deal) || app.location == Location::winAnimation) {
     return false;
   }
   TableConfiguration restored = *deal.previousStates;

@@ -64,7 +64,7 @@ TEST_F(UndoChain, KeepsWhatOfThePlayClockIsBooked) {
 TEST_F(UndoChain, NothingIsUndoneOnceTheWinSequenceHasStarted) {
   move(1);
   app.gatheredData.expPoints = 100;
-  app.location = "endanim";
+  app.location = Location::winAnimation;
   const TableConfiguration won = deal;
   EXPECT_FALSE(loadPreviousState(app));
   EXPECT_EQ(deal, won);
