@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/boot/boot.h"
+#include "app/state/app_hooks_test_support.h"
 #include "platform/headless/headless.h"
 
 namespace sol::testing {
@@ -21,6 +22,7 @@ inline platform::headless::HeadlessOptions headlessOptions(const std::string& la
 struct ShellTestApp {
   explicit ShellTestApp(const std::string& language = "en") : run(headlessOptions(language)) {
     app = std::make_unique<App>(run.platform());
+    noteAppHooks(*app);
     setStartUpValues(*app);
     loadImageSheets(*app);
   }

@@ -24,6 +24,7 @@ struct MenuTestApp {
   explicit MenuTestApp(int windowWidth = 480, int windowHeight = 320)
       : run(windowOptions(windowWidth, windowHeight)), app(std::make_unique<App>(run.platform())), menu(*app) {
     platform::Platform& p = run.platform();
+    noteAppHooks(*app);
     setStartUpValues(*app);
     loadImageSheets(*app);
     app->glyphkit = std::make_unique<TextKit>(p.stage(), p.textures(), p.storage().resourceDirectory());
