@@ -7,6 +7,7 @@
 
 #include "app/boot/boot.h"
 #include "app/catalogue/games_catalogue.h"
+#include "app/state/quiet_hooks.h"
 #include "platform/headless/headless.h"
 #include "platform/sdl/offscreen.h"
 #include "table/deal/game_deals.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   run.platform().setViewport(platform::Viewport::fit(width, height));
   {
     sol::App app(run.platform());
+    sol::quietDisplayHooks(app);
     sol::setStartUpValues(app);
     sol::loadImageSheets(app);
     app.settings.controlsTut = true;
