@@ -83,13 +83,6 @@ void fillWithinLevel(App& app, ExpBar& bar, LevelProgress real, int expPoints) {
 
 }  // namespace
 
-void useStandInLevelUpPopup(App& app, ExpBar& bar) {
-  bar.showLevelUpPopup = [&app, &bar](int level) {
-    app.hookCalls.push_back("showLevelUpPopup " + std::to_string(level));
-    animateExpBar(app, bar);
-  };
-}
-
 void animateExpBar(App& app, ExpBar& bar) {
   if (app.host == nullptr || !app.expBarBack.alive() || !app.expBarFill.alive()) return;
   if (app.host->tweens().running(bar.fillTween)) return;
