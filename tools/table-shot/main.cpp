@@ -39,6 +39,13 @@ int main(int argc, char** argv) {
     sol::loadImageSheets(app);
     app.settings.controlsTut = true;
     sol::TableEngine engine(app);
+    // A still picture of the deal as dealt: no tip, no win and no offer.
+    engine.checkIfGameWon = [] { return false; };
+    engine.areAllBasesFilled = [] { return false; };
+    engine.settleWinInProgress = [] { return false; };
+    engine.showControlsTutorial = [] {};
+    engine.showVisibilityTutorial = [] {};
+    engine.showInfoScreen = [](const std::string&) {};
     app.currentTableConfiguration = sol::dealGame(*game, sol::buildShuffledDeck(*game, app.random), app.random);
     sol::updateTableViewFrame(engine, app.currentTableConfiguration, sol::kStartMode);
     if (!platform::sdl::writeScreenshot(run.platform(), argv[2], width, height)) return 1;
