@@ -18,6 +18,9 @@ struct WinningScreen : ::testing::Test {
 
   WinningScreen() {
     connectWinSequence(shared);
+    sequence.showRateUsPopup = [this](const std::string& funct, const std::string& gameName) {
+      app.hookCalls.push_back("showRateUsPopup " + funct + (gameName.empty() ? "" : " " + gameName));
+    };
     app.returnFormattedTime = [](int seconds) { return returnFormattedTime(seconds); };
   }
 
