@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/state/quiet_hooks.h"
 #include "solitaire-tool/frame_scenes.h"
 #include "table/deal/start_fresh_game.h"
 #include "table/layout/table_layout.h"
@@ -11,6 +12,7 @@ namespace {
 sol::TableConfiguration dealt(std::string_view typeCode) {
   platform::SeededRandom random(7);
   sol::App app(random);
+  sol::quietDisplayHooks(app);
   sol::startFreshGame(app, typeCode);
   return app.currentTableConfiguration;
 }

@@ -5,6 +5,7 @@
 
 #include "app/catalogue/games_catalogue.h"
 #include "app/persistence/save_and_load.h"
+#include "app/state/quiet_hooks.h"
 #include "records/save_document.h"
 #include "table/deal/start_fresh_game.h"
 
@@ -13,6 +14,7 @@ namespace {
 // A spider deal of 104 cards with every game's statistics filled in: what
 // is saved after every move.
 void fillApp(sol::App& app) {
+  sol::quietDisplayHooks(app);
   sol::startFreshGame(app, "TTYPE");
   for (auto& [key, game] : app.gatheredData.games) {
     game = {120, 45, 36000, 8123.5, {true, true, true, false, false}};

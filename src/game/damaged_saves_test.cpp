@@ -281,7 +281,7 @@ TEST(DamagedSaves, EachCaseKeepsWhatIsSoundAndTheDamagedOriginal) {
         writeText(folder / kAchievementsFileName, gcText);
       }
     });
-    ASSERT_EQ(started.app().location, "main");
+    ASSERT_EQ(started.app().location, Location::mainMenu);
     c.check(started);
     const auto dataCopies = asideCopies(started.documents(), kSaveFileName);
     if (c.dataAside == Aside::none) {

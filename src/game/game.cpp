@@ -34,7 +34,7 @@ void wireTexts(App& app, platform::Platform& platform) {
 }
 
 void wireSound(App& app, platform::Platform& platform) {
-  app.moduleLoaders["musicandsounds"] = [&app, &platform] {
+  app.moduleLoaders.musicAndSounds = [&app, &platform] {
     loadMusicAndSounds(app, platform.audio(), platform.storage());
   };
   app.playSound = [&app](const std::string& key) { playSound(app, key); };
@@ -42,7 +42,7 @@ void wireSound(App& app, platform::Platform& platform) {
 }
 
 void wireServices(App& app, platform::Platform& platform) {
-  app.moduleLoaders["faModule"] = [&app, &platform] {
+  app.moduleLoaders.analytics = [&app, &platform] {
     loadFaModule(app, platform.analytics(), platform.device());
   };
   app.faStartGame = [&app](const std::string& code) { faStartGame(app, code); };
@@ -62,7 +62,7 @@ void wireTableRules(TableEngine& table) {
   table.canBePlacedOnColumn = [deal](int column) { return canBePlacedOnColumn(deal(), column); };
   table.loadPreviousState = [&app, deal] {
     AppTable current(app);
-    if (loadPreviousState(deal(), current.sink, app.location == "endanim")) {
+    if (loadPreviousState(deal(), current.sink, app.location == Location::winAnimation)) {
       app.updateTableViewFrame(deal(), "");
     }
   };
@@ -97,7 +97,7 @@ void wireGame(Game& game, platform::Platform& platform) {
 
 void closeGame(Game& game) {
   App& app = *game.app;
-  if (app.location.empty()) return;  // the saves were never read
+  if (app.location == Location::loading) return;  // the saves were never read
   if (game.table) game.table->settleWinInProgress();
   saveGame(app);
   saveGCData(app);

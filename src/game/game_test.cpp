@@ -98,7 +98,7 @@ TEST(Game, ADealIsDrawnAndSaved) {
   run.advanceMs(1500);
   ASSERT_TRUE(startFreshGame(*game->app, "DTYPE"));
   run.advanceFrames(1);
-  EXPECT_EQ(game->app->location, "ingame");
+  EXPECT_EQ(game->app->location, Location::game);
   EXPECT_EQ(game->table->view.pictures.card.size(), 52u);
   EXPECT_TRUE(std::filesystem::exists(run.documents() / "data.json"));
 }
@@ -132,7 +132,7 @@ TEST(Game, UndoTakesAMoveBackButNotDuringTheWinSequence) {
   EXPECT_EQ(deal.pile.size(), stock);
   EXPECT_EQ(app.gatheredData.expPoints, 90);
   ASSERT_TRUE(tapTheStock(run, *game));
-  app.location = "endanim";
+  app.location = Location::winAnimation;
   game->table->loadPreviousState();
   EXPECT_EQ(deal.pile.size(), stock - 1);
   EXPECT_EQ(app.gatheredData.expPoints, 90);
@@ -175,7 +175,7 @@ TEST(Game, TheLastCardHomeOpensTheWinningScreen) {
   run.advanceMs(100);
   run.tap(x, y);
   run.advanceMs(8000);
-  EXPECT_EQ(game->app->location, "winningScreen");
+  EXPECT_EQ(game->app->location, Location::winningScreen);
   EXPECT_TRUE(game->app->currentTableConfiguration.isEmpty());
   EXPECT_EQ(game->app->gatheredData.allGamesWon, 1);
 }
@@ -215,7 +215,7 @@ TEST(Game, ClosingBeforeTheSavesAreReadWritesNothing) {
   }
   auto game = startGame(run.platform());
   run.advanceFrames(3);
-  ASSERT_TRUE(game->app->location.empty());
+  ASSERT_TRUE(game->app->location == Location::loading);
   closeGame(*game);
   EXPECT_EQ(savedDocument(run, "data.json")["gatheredData"]["expPoints"], 5000);
   EXPECT_FALSE(std::filesystem::exists(run.documents() / "gcdata.json"));

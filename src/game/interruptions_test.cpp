@@ -129,10 +129,10 @@ class Interruption : public ::testing::Test {
     press("slide");  // the side buttons stay out through the plain redraws
     ASSERT_EQ(play->dragCard("c5_D", number("c5_D"), "columns", 2), std::nullopt);
     play->wait(1200);
-    ASSERT_EQ(app().location, "ingame");
+    ASSERT_EQ(app().location, Location::game);
     wonTime = deal().currentTime;  // the offer stops the clock
     press("yes");
-    ASSERT_EQ(app().location, "endanim");
+    ASSERT_EQ(app().location, Location::winAnimation);
   }
   void tapInPopup(const std::string& sequence) {
     const platform::DisplayObject popup = app().popupsOverlayGroup;
@@ -156,7 +156,7 @@ class Interruption : public ::testing::Test {
   // The menu is built and its award chain has run.
   void settleOnTheMenu() {
     play->wait(kChainMs);
-    ASSERT_EQ(app().location, "main");
+    ASSERT_EQ(app().location, Location::mainMenu);
   }
   App& app() { return play->app(); }
   const TableConfiguration& deal() const { return play->deal(); }
@@ -190,7 +190,7 @@ TEST_F(Interruption, TheWinIsBookedOnceWhateverIsPressedDuringTheAnimation) {
          t.press("settings");
          t.tapInPopup("button_arrow_left");  // another card back or background
          t.press("ok");
-         EXPECT_EQ(t.app().location, "main") << "the new look rebuilt the menu at once";
+         EXPECT_EQ(t.app().location, Location::mainMenu) << "the new look rebuilt the menu at once";
        },
        false},
   };
@@ -201,12 +201,12 @@ TEST_F(Interruption, TheWinIsBookedOnceWhateverIsPressedDuringTheAnimation) {
     winByTheOffer();
     play->wait(100);
     c.during(*this);
-    if (app().location == "endanim" || app().location == "winningScreen") {
+    if (app().location == Location::winAnimation || app().location == Location::winningScreen) {
       play->wait(6000);
-      ASSERT_EQ(app().location, "winningScreen");
+      ASSERT_EQ(app().location, Location::winningScreen);
       press("menu");
     } else if (c.newDeal) {
-      ASSERT_EQ(app().location, "ingame");
+      ASSERT_EQ(app().location, Location::game);
       EXPECT_EQ(deal().currentScore, 0) << "a fresh deal";
       EXPECT_EQ(app().gatheredData.games.at("klondike_medium").games_played, 5);
       press("slide");
@@ -257,7 +257,7 @@ TEST_F(Interruption, UndosAfterALevelCrossingStopAtTheStartOfTheShownLevel) {
   start(nearlyWonKlondike(), level10 - 200);  // level 9; the win crosses into 10
   winByTheOffer();
   press("menu");
-  ASSERT_EQ(app().location, "main");
+  ASSERT_EQ(app().location, Location::mainMenu);
   for (int wait = 0; wait < 200 && !tool::findVisibleButton(app(), "ok"); ++wait) play->wait(100);
   ASSERT_EQ(app().shownLevel, 10) << "the level-up popup is open";
   press("ok");
@@ -267,7 +267,7 @@ TEST_F(Interruption, UndosAfterALevelCrossingStopAtTheStartOfTheShownLevel) {
   const platform::DisplayObject klondike = play->game().menu->optionButton.front().picture;
   play->tap(klondike.localToContent({0, 0}));
   play->wait(500);
-  ASSERT_EQ(app().location, "ingame");
+  ASSERT_EQ(app().location, Location::game);
   EXPECT_EQ(app().shownExpPoints, level10);
 
   ASSERT_GT(app().gatheredData.expPoints, level10);
@@ -297,7 +297,7 @@ TEST_F(Interruption, ALockedGamesRestartBooksItsTimeOnce) {
     ASSERT_TRUE(tool::findVisibleButton(app(), "video")) << "the locked popup";
     EXPECT_EQ(yukonTime(), played);
     press("back");
-    ASSERT_EQ(app().location, "main");
+    ASSERT_EQ(app().location, Location::mainMenu);
     EXPECT_EQ(yukonTime(), played);
     if (round == 0) {
       press("continue");  // back into the same deal

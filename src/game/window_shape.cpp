@@ -45,7 +45,7 @@ WindowShapeFollower::~WindowShapeFollower() { platform_.frameListeners().remove(
 void WindowShapeFollower::onFrame() {
   if (platform_.windowShape().sameArea(platform_.viewport()) || !screenCanBeRebuilt()) return;
   App& app = *game_.app;
-  if (app.location == "main") {
+  if (app.location == Location::mainMenu) {
     rebuildMenu(app);
   } else {
     app.updateTableViewFrame(app.currentTableConfiguration, std::string(kRelayoutMode));
@@ -55,11 +55,11 @@ void WindowShapeFollower::onFrame() {
 bool WindowShapeFollower::screenCanBeRebuilt() const {
   const App& app = *game_.app;
   if (app.popupsOverlayGroup.alive() || app.rateUsGroup.alive()) return false;
-  if (app.location == "main") {
+  if (app.location == Location::mainMenu) {
     const bool starFlying = game_.awards && game_.awards->stars.busy.alive();
     return app.showOptions && !app.expBarAnimating && !starFlying;
   }
-  if (app.location == "ingame") {
+  if (app.location == Location::game) {
     return !app.currentTableConfiguration.isEmpty() && !app.transiting && !app.dragging;
   }
   return false;  // the loading screen, a win animation, the winning screen

@@ -43,7 +43,7 @@ struct RunningGame {
 TEST(WindowShape, TheMenuIsRebuiltForEveryNewShape) {
   RunningGame t;
   App& app = *t.game->app;
-  ASSERT_EQ(app.location, "main");
+  ASSERT_EQ(app.location, Location::mainMenu);
   const platform::DisplayObject firstLayer = app.mainGameGroup;
   app.menuScrollView->scrollToPosition(-100, 0);
   t.run.advanceFrames(1);
@@ -64,7 +64,7 @@ TEST(WindowShape, TheMenuIsRebuiltForEveryNewShape) {
   EXPECT_DOUBLE_EQ(t.viewport().actualContentHeight, 320);
   t.expectInsideTheArea(t.game->menu->optionButton[0].picture.contentBounds(), "top row after resizing back");
   t.tapCard(1);
-  EXPECT_EQ(app.location, "ingame") << "a tap on a card deals its game";
+  EXPECT_EQ(app.location, Location::game) << "a tap on a card deals its game";
   EXPECT_EQ(app.currentTableConfiguration.gameName, t.game->menu->optionButton[1].funct);
 }
 
@@ -77,7 +77,7 @@ TEST(WindowShape, TheTableIsRebuiltOnceItsPopupCloses) {
   app.settings.controlsTut = true;
   ASSERT_TRUE(startFreshGame(app, "DTYPE"));
   t.run.advanceFrames(1);
-  ASSERT_EQ(app.location, "ingame");
+  ASSERT_EQ(app.location, Location::game);
   ASSERT_TRUE(app.popupsOverlayGroup.alive()) << "the rules of a first deal";
   const TableConfiguration dealt = app.currentTableConfiguration;
 

@@ -24,7 +24,7 @@ TEST(WireAchievements, TheMenuAnnouncesEarnedAchievementsAndOpensThePopup) {
   wireAchievements(*game);
   run.advanceMs(1500);
   App& app = *game->app;
-  ASSERT_EQ(app.location, "main");
+  ASSERT_EQ(app.location, Location::mainMenu);
   removePopupLayer(app, app.popupsOverlayGroup);
 
   app.gatheredData.games["klondike_hard"].stars = {true, true, true, true, true};

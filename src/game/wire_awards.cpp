@@ -9,7 +9,7 @@ void wireAwards(Game& game, Awards& awards, platform::Platform& platform) {
   const auto deal = [&app](const std::string& code) { startFreshGame(app, code); };
   awards.locked.startFreshGame = deal;
   awards.rateUs.startFreshGame = deal;
-  app.moduleLoaders["adsModule"] = [&awards, &platform] { loadAdsModule(awards.locked.ads, platform.ads()); };
+  app.moduleLoaders.ads = [&awards, &platform] { loadAdsModule(awards.locked.ads, platform.ads()); };
   game.table->showLockedInfoScreen = [&awards](const std::string& gameName, const std::string& code) {
     showLockedInfoScreen(awards.locked, gameName, code);
   };

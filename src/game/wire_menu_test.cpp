@@ -19,7 +19,7 @@ TEST(WireMenu, TheGameOpensOnTheMenuAndItsCardsDeal) {
   MainMenu& menu = *game->menu;
   run.advanceMs(1500);
   App& app = *game->app;
-  ASSERT_EQ(app.location, "main");
+  ASSERT_EQ(app.location, Location::mainMenu);
   ASSERT_TRUE(app.popupsOverlayGroup.alive()) << "a first run opens on the intro";
   removePopupLayer(app, app.popupsOverlayGroup);
   ASSERT_EQ(menu.optionButton.size(), 37u);
@@ -29,7 +29,7 @@ TEST(WireMenu, TheGameOpensOnTheMenuAndItsCardsDeal) {
   const platform::Point card = menu.optionButton[0].picture.localToContent({0, 0});
   run.tap(card.x, card.y);
   run.advanceFrames(1);
-  EXPECT_EQ(app.location, "ingame");
+  EXPECT_EQ(app.location, Location::game);
   EXPECT_EQ(game->table->view.pictures.card.size(), 52u);
   EXPECT_FALSE(app.menuScrollView && app.menuScrollView->alive()) << "the deal takes the carousel down";
 

@@ -44,7 +44,7 @@ TEST(WireScreens, AFirstDealShowsHowToPlayThenTheRules) {
   run.tap(rulesOk.x(), rulesOk.y());
   run.advanceMs(50);
   EXPECT_TRUE(app.popupsOverlayGroup.isNull());
-  EXPECT_EQ(app.location, "ingame");
+  EXPECT_EQ(app.location, Location::game);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "fresh_deal.h"
 
 #include "app/state/app_state.h"
+#include "app/state/quiet_hooks.h"
 #include "table/deal/start_fresh_game.h"
 
 namespace sol::tool {
@@ -8,6 +9,7 @@ namespace sol::tool {
 TableConfiguration freshDeal(std::string_view typeCode, std::uint64_t seed) {
   platform::SeededRandom random(seed);
   App app(random);
+  quietDisplayHooks(app);
   startFreshGame(app, typeCode);
   return app.currentTableConfiguration;
 }

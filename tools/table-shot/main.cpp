@@ -7,6 +7,7 @@
 
 #include "app/boot/boot.h"
 #include "app/catalogue/games_catalogue.h"
+#include "app/state/quiet_hooks.h"
 #include "platform/headless/headless.h"
 #include "platform/sdl/offscreen.h"
 #include "table/deal/game_deals.h"
@@ -33,10 +34,18 @@ int main(int argc, char** argv) {
   run.platform().setViewport(platform::Viewport::fit(width, height));
   {
     sol::App app(run.platform());
+    sol::quietDisplayHooks(app);
     sol::setStartUpValues(app);
     sol::loadImageSheets(app);
     app.settings.controlsTut = true;
     sol::TableEngine engine(app);
+    // A still picture of the deal as dealt: no tip, no win and no offer.
+    engine.checkIfGameWon = [] { return false; };
+    engine.areAllBasesFilled = [] { return false; };
+    engine.settleWinInProgress = [] { return false; };
+    engine.showControlsTutorial = [] {};
+    engine.showVisibilityTutorial = [] {};
+    engine.showInfoScreen = [](const std::string&) {};
     app.currentTableConfiguration = sol::dealGame(*game, sol::buildShuffledDeck(*game, app.random), app.random);
     sol::updateTableViewFrame(engine, app.currentTableConfiguration, sol::kStartMode);
     if (!platform::sdl::writeScreenshot(run.platform(), argv[2], width, height)) return 1;

@@ -97,8 +97,8 @@ void faStarGained(App& app, int star, std::string_view gameKey) {
 
 void faRateUs(App& app) { send(app, "Rate Game", settingsParams(app.settings)); }
 
-void faPlayVideo(App& app) { send(app, "Play video", {{"locations", app.location}}); }
+void faPlayVideo(App& app) { send(app, "Play video", {{"locations", std::string(locationName(app.location))}}); }
 
-void faNoVideo(App& app) { send(app, "No video stock", {{"locations", app.location}}); }
+void faNoVideo(App& app) { send(app, "No video stock", {{"locations", std::string(locationName(app.location))}}); }
 
 }  // namespace sol

@@ -64,7 +64,7 @@ TEST_F(Analytics, OnAndroidEverySenderSendsItsEventAtOnce) {
   app.gatheredData.allGamesWon = 3;
   app.gatheredData.allTimePlayed = 4321;
   app.gatheredData.expPoints = 950;
-  app.location = "main";
+  app.location = Location::mainMenu;
   load("Android");
   ASSERT_TRUE(app.analytics.faIsActive);
   EXPECT_TRUE(service.initialised());

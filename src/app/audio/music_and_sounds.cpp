@@ -88,13 +88,13 @@ platform::Sound musicTrack(const App& app, std::string_view name) {
 
 void playRandomTrack(App& app) {
   const int pick = app.random.between(0, static_cast<int>(kGameTracks.size()) - 1);
-  if (app.location == "winningScreen") {
+  if (app.location == Location::winningScreen) {
     return;
   }
   const platform::Sound track = musicTrack(app, kGameTracks.at(static_cast<std::size_t>(pick)));
   app.audio.audio->play(track, musicOptions(0, [&app](bool completed) {
     // A stopped track hands over to whoever stopped it.
-    if (completed && app.location != "winningScreen") {
+    if (completed && app.location != Location::winningScreen) {
       playRandomTrack(app);
     }
   }));

@@ -219,7 +219,7 @@ TEST_F(MusicAndSounds, StoppedTrackStartsNothing) {
 
 TEST_F(MusicAndSounds, NoGameTrackOnTheWinningScreen) {
   playMusic(app, "random");
-  app.location = "winningScreen";
+  app.location = Location::winningScreen;
   fake().finish(1);
   nextFrame();
   playMusic(app, "random");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "app/scene/main_scene.h"
 #include "app/state/app_art.h"
@@ -36,20 +37,21 @@ void setFillShare(App& app, double share) {
   app.loading.fill.setX(bar.left() + width / 2);
 }
 
-void loadTextsAndPersistence(App& app) {
-  app.loadLocs(textTableFor(app.host->device().languagePreference()));
-  loadModule(app, "saveandload");
+void runLoader(const std::function<void()>& loader) {
+  if (loader) loader();
 }
 
-void loadAudioAnalyticsReminders(App& app) {
-  for (const char* name : {"musicandsounds", "faModule", "notificationsSystem"}) loadModule(app, name);
+void loadTexts(App& app) { app.loadLocs(textTableFor(app.host->device().languagePreference())); }
+
+void loadAudioAndAnalytics(App& app) {
+  runLoader(app.moduleLoaders.musicAndSounds);
+  runLoader(app.moduleLoaders.analytics);
 }
 
-void loadPromptsAdsAchievementsTable(App& app) {
-  for (const char* name : {"rateus", "adsModule", "achievementsModule", "gamesMechanics"}) loadModule(app, name);
-}
+void loadAds(App& app) { runLoader(app.moduleLoaders.ads); }
 
-void loadScrollView(App& app) { loadModule(app, "scrollview"); }
+// The last quarter of the bar: what it stood for is linked in.
+void fillLastStep(App&) {}
 
 struct LoadingStep {
   void (*run)(App&);
@@ -57,10 +59,10 @@ struct LoadingStep {
 };
 
 constexpr std::array<LoadingStep, 4> kLoadingSteps{{
-    {loadTextsAndPersistence, 0.15},
-    {loadAudioAnalyticsReminders, 0.35},
-    {loadPromptsAdsAchievementsTable, 0.6},
-    {loadScrollView, 1.0},
+    {loadTexts, 0.15},
+    {loadAudioAndAnalytics, 0.35},
+    {loadAds, 0.6},
+    {fillLastStep, 1.0},
 }};
 
 void buildSplash(App& app) {
@@ -171,15 +173,6 @@ void loadImageSheets(App& app) {
 
 std::string textTableFor(std::string_view languagePreference) {
   return std::string(languageCode(chooseLanguage(languagePreference)));
-}
-
-void loadModule(App& app, std::string_view name) {
-  const auto loader = app.moduleLoaders.find(name);
-  if (loader == app.moduleLoaders.end() || !loader->second) {
-    app.hookCalls.push_back("load " + std::string(name));
-    return;
-  }
-  loader->second();
 }
 
 }  // namespace sol

@@ -31,7 +31,4 @@ void loadImageSheets(App& app);
 // "pl" for exactly "pl", "Polish", "PL" or "polish"; "en" for anything else.
 std::string textTableFor(std::string_view languagePreference);
 
-// Runs the loader registered for a module name, or notes the name.
-void loadModule(App& app, std::string_view name);
-
 }  // namespace sol

@@ -12,6 +12,13 @@
 namespace sol {
 namespace {
 
+// A booted app whose calls into other modules are noted in hookCalls.
+std::unique_ptr<App> notedBootApp(platform::Platform& platform) {
+  auto app = bootApp(platform);
+  testing::noteAppHooks(*app);
+  return app;
+}
+
 using testing::headlessOptions;
 
 // What one frame of start-up left behind.
@@ -42,7 +49,7 @@ std::vector<FrameSeen> runStartUp(platform::headless::Headless& run, App& app, i
 
 TEST(Boot, LoadingTimeline) {
   platform::headless::Headless run(headlessOptions());
-  const auto app = bootApp(run.platform());
+  const auto app = notedBootApp(run.platform());
   const std::vector<FrameSeen> seen = runStartUp(run, *app, 40);
 
   const auto first = std::find_if(seen.begin(), seen.end(), [](const FrameSeen& f) { return f.built; });
@@ -77,7 +84,7 @@ TEST(Boot, LoadingTimeline) {
 // The splash picture is let go with the loading screen: nothing else holds it.
 TEST(Boot, TheSplashPictureGoesWithTheLoadingScreen) {
   platform::headless::Headless run(headlessOptions());
-  const auto app = bootApp(run.platform());
+  const auto app = notedBootApp(run.platform());
   while (!app->loading.built) run.advanceFrames(1);
   std::weak_ptr<const platform::Texture> splash;
   if (const auto node = app->loading.splash.lock()) {
@@ -91,15 +98,14 @@ TEST(Boot, TheSplashPictureGoesWithTheLoadingScreen) {
 
 TEST(Boot, StepsLoadTheModulesInOrder) {
   platform::headless::Headless run(headlessOptions());
-  const auto app = bootApp(run.platform());
-  int audioLoads = 0;
-  app->moduleLoaders["musicandsounds"] = [&audioLoads] { ++audioLoads; };
+  const auto app = notedBootApp(run.platform());
+  std::vector<std::string>& calls = app->hookCalls;
+  app->moduleLoaders.musicAndSounds = [&calls] { calls.push_back("load musicandsounds"); };
+  app->moduleLoaders.analytics = [&calls] { calls.push_back("load faModule"); };
+  app->moduleLoaders.ads = [&calls] { calls.push_back("load adsModule"); };
   runStartUp(run, *app, 40);
-  EXPECT_EQ(audioLoads, 1);
-  const std::vector<std::string> expected{
-      "loadLocs en",           "load saveandload",        "load faModule",      "load notificationsSystem",
-      "load rateus",           "load adsModule",          "load achievementsModule",
-      "load gamesMechanics",   "load scrollview",         "manageNotifications"};
+  const std::vector<std::string> expected{"loadLocs en", "load musicandsounds", "load faModule", "load adsModule",
+                                          "manageNotifications"};
   EXPECT_EQ(app->hookCalls, expected);
 }
 
@@ -123,7 +129,7 @@ std::string captionLetters(const App& app) {
 
 TEST(Boot, PolishDeviceLoadsPolishTextsAndKeepsTheEnglishCaption) {
   platform::headless::Headless run(headlessOptions("pl"));
-  const auto app = bootApp(run.platform());
+  const auto app = notedBootApp(run.platform());
   run.advanceMs(540);
   ASSERT_TRUE(app->loading.built);
   EXPECT_EQ(app->hookCalls.front(), "loadLocs pl");
@@ -140,7 +146,7 @@ TEST(Boot, TheLoadingScreenSwallowsTouches) {
   int reached = 0;
   platform::DisplayObject below = run.platform().stage().newRect({}, 240, 160, 480, 320);
   below.setTouchListener([&reached](const platform::TouchEvent&) { return ++reached > 0; });
-  const auto app = bootApp(run.platform());
+  const auto app = notedBootApp(run.platform());
   run.advanceMs(540);
   run.touchDown(100, 100);
   run.touchUp(100, 100);
@@ -152,7 +158,7 @@ TEST(Boot, DoubleDensityScreensTakeTheDoubleCommonSheet) {
   options.windowWidth = 960;
   options.windowHeight = 640;
   platform::headless::Headless run(options);
-  const auto app = bootApp(run.platform());
+  const auto app = notedBootApp(run.platform());
   run.advanceMs(540);
   EXPECT_EQ(app->sufx, "@2x");
   ASSERT_TRUE(app->commonSheet.loaded() && app->cardsSheetSmall.loaded() && app->cardsSheetNormal.loaded());

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/boot/boot.h"
+#include "app/state/app_hooks_test_support.h"
 #include "platform/headless/headless.h"
 
 namespace sol::testing {
@@ -20,6 +22,7 @@ inline platform::headless::HeadlessOptions headlessOptions(const std::string& la
 struct ShellTestApp {
   explicit ShellTestApp(const std::string& language = "en") : run(headlessOptions(language)) {
     app = std::make_unique<App>(run.platform());
+    noteAppHooks(*app);
     setStartUpValues(*app);
     loadImageSheets(*app);
   }
@@ -27,6 +30,15 @@ struct ShellTestApp {
   platform::Platform& platform() { return run.platform(); }
   platform::Stage& stage() { return run.platform().stage(); }
   double nowMs() { return run.platform().clock().nowMilliseconds(); }
+
+  // Fakes of a module's hooks: each call is noted in app->hookCalls, a code
+  // after the name ("startFreshGame KLONDIKE").
+  std::function<void()> noting(std::string call) {
+    return [this, call = std::move(call)] { app->hookCalls.push_back(call); };
+  }
+  std::function<void(const std::string&)> notingWithCode(std::string call) {
+    return [this, call = std::move(call)](const std::string& code) { app->hookCalls.push_back(call + " " + code); };
+  }
 
   platform::headless::Headless run;
   std::unique_ptr<App> app;

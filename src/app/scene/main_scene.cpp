@@ -24,7 +24,7 @@ void gotoMainScene(App& app) {
 }
 
 void setSceneDefaults(App& app) {
-  app.location = "";
+  app.location = Location::loading;
   app.tick = {};
   app.oneSpaceWidth = 0;
   app.cardOverlap = 0;

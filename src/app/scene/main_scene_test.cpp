@@ -43,7 +43,7 @@ TEST(MainScene, CreationRestoresTheSaveAndShowsTheLevelItHolds) {
   const platform::Rect background = app.mainGameGroup.child(0).contentBounds();
   EXPECT_DOUBLE_EQ(background.width, 480);
   EXPECT_DOUBLE_EQ(background.height, 320);
-  EXPECT_EQ(app.location, "");
+  EXPECT_EQ(app.location, Location::loading);
   EXPECT_EQ(app.commonSheet.info->getFrameIndex("hud_background_red"),
             std::optional<int>(app.mainGameGroup.child(0).lock()->frameIndex));
 }

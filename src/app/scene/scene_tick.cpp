@@ -19,7 +19,7 @@ constexpr double kLightSweepMs = 2000;
 
 void runPlayClock(App& app) {
   TickCounters& tick = app.tick;
-  if (app.location != "ingame") {
+  if (app.location != Location::game) {
     if (tick.clock % kIdleWrap == 0) {
       checkMemory(app);
       tick.clock = 0;
@@ -39,7 +39,7 @@ void runPlayClock(App& app) {
 }
 
 void paceWinningScreen(App& app) {
-  if (app.location != "winningScreen") return;
+  if (app.location != Location::winningScreen) return;
   TickCounters& tick = app.tick;
   if (tick.countUp >= kCountUpFrames) {
     tick.countUp = 0;
@@ -71,7 +71,7 @@ void sweepLight(App& app, SweepingLight& light, bool allowed, double targetX, do
 
 void sweepExpBarFlash(App& app) {
   const platform::DisplayObject& fill = app.expBarFill;
-  const bool allowed = app.location == "main" && fill.alive();
+  const bool allowed = app.location == Location::mainMenu && fill.alive();
   if (!allowed) {
     sweepLight(app, app.expBarFlash, false, 0, 0, kFlashRestFrames);
     return;
@@ -83,7 +83,7 @@ void sweepExpBarFlash(App& app) {
 
 void sweepBackgroundLight(App& app) {
   const double targetX = app.host->viewport().actualContentWidth + 0.3 * app.cW;
-  sweepLight(app, app.backgroundLightSweep, app.location != "ingame", targetX, kLightSweepMs, kLightRestFrames);
+  sweepLight(app, app.backgroundLightSweep, app.location != Location::game, targetX, kLightSweepMs, kLightRestFrames);
 }
 
 int randomBetween(App& app, double lo, double hi) {
@@ -95,7 +95,7 @@ int randomBetween(App& app, double lo, double hi) {
 void riseSparkle(App& app) {
   const platform::DisplayObject& cap = app.bonusfillEnd;
   const platform::DisplayObject& back = app.bonusBarBk;
-  if (app.location != "ingame" || !cap.alive() || !back.alive() || !app.mainGameGroup.alive()) return;
+  if (app.location != Location::game || !cap.alive() || !back.alive() || !app.mainGameGroup.alive()) return;
   const double halfSpread = 0.425 * cap.contentWidth();
   const double x = randomBetween(app, cap.x() - halfSpread, cap.x() + halfSpread);
   const double backHeight = back.contentHeight();

@@ -24,7 +24,7 @@ class SceneTick : public ::testing::Test {
   void startDeal(int secondsPlayed) {
     app.currentTableConfiguration.gameName = "klondike_medium";
     app.currentTableConfiguration.currentTime = secondsPlayed;
-    app.location = "ingame";
+    app.location = Location::game;
   }
 
   // A bonus bar like the in-game one: trough, fill, cap and counter text.
@@ -84,7 +84,7 @@ TEST_F(SceneTick, ThePlayClockCountsSecondsAndStandsWhileAPopupIsOpen) {
 }
 
 TEST_F(SceneTick, WithoutADealTheClockNeitherCountsNorRedraws) {
-  app.location = "ingame";
+  app.location = Location::game;
   buildBonusBar();
   t.run.advanceFrames(90);
   EXPECT_EQ(app.currentTableConfiguration.currentTime, 0);
@@ -92,7 +92,7 @@ TEST_F(SceneTick, WithoutADealTheClockNeitherCountsNorRedraws) {
 }
 
 TEST_F(SceneTick, OutsideADealTheCounterRunsFromOneToSixty) {
-  app.location = "main";
+  app.location = Location::mainMenu;
   int lowest = 100;
   int highest = 0;
   for (int i = 0; i < 150; ++i) {
@@ -105,7 +105,7 @@ TEST_F(SceneTick, OutsideADealTheCounterRunsFromOneToSixty) {
 }
 
 TEST_F(SceneTick, ACounterAt29CountsTheFirstSecondOnTheDealsFirstFrame) {
-  app.location = "main";
+  app.location = Location::mainMenu;
   app.tick.clock = 29;
   startDeal(0);
   t.run.advanceFrames(1);
@@ -158,7 +158,7 @@ TEST_F(SceneTick, FourSparklesRiseAfterEachRedrawAndGo) {
     EXPECT_LE(o.x(), std::floor(20 + 0.425 * 22));
     EXPECT_LT(o.y(), 160 + 48);
   }
-  app.location = "main";  // the clock no longer redraws
+  app.location = Location::mainMenu;  // the clock no longer redraws
   t.run.advanceMs(1600);
   EXPECT_EQ(sparkles(), 0);
 }
@@ -167,13 +167,13 @@ TEST_F(SceneTick, SparklesDueAfterTheDealEndedAreNotMade) {
   startDeal(10);
   buildBonusBar();
   redrawBonusBar(app);
-  app.location = "main";
+  app.location = Location::mainMenu;
   t.run.advanceMs(500);
   EXPECT_EQ(sparkles(), 0);
 }
 
 TEST_F(SceneTick, TheWinningScreenCountsUpEveryFourFramesAndFiresEvery45) {
-  app.location = "winningScreen";
+  app.location = Location::winningScreen;
   t.run.advanceFrames(4);
   EXPECT_EQ(calls("winCountUpStep"), 0);
   t.run.advanceFrames(1);
@@ -195,7 +195,7 @@ TEST_F(SceneTick, TheLightSweepsOnlyOutsideADeal) {
   EXPECT_FALSE(t.platform().tweens().running(light.sweep));
   EXPECT_DOUBLE_EQ(light.object.x(), light.initX);
 
-  app.location = "endanim";
+  app.location = Location::winAnimation;
   t.run.advanceFrames(2);
   ASSERT_TRUE(t.platform().tweens().running(light.sweep));
   t.run.advanceMs(1000);
@@ -208,7 +208,7 @@ TEST_F(SceneTick, TheLightSweepsOnlyOutsideADeal) {
 
 TEST_F(SceneTick, TheFlashSweepsTheFillOnTheMenuOneSweepAtATime) {
   platform::Stage& stage = t.stage();
-  app.location = "main";
+  app.location = Location::mainMenu;
   app.expBarBack = stage.newRect(app.mainGameGroup, 240, 20, 100, 10);
   app.expBarFill = stage.newRect(app.mainGameGroup, 215, 20, 50, 10);  // half full, from 190 to 240
   SweepingLight& flash = app.expBarFlash;

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +14,7 @@
 #include "app/display/display_text.h"
 #include "app/display/sheet_binding.h"
 #include "app/display/text_kit.h"
+#include "app/state/location.h"
 #include "app/state/shell_state.h"
 #include "app/texts/localization.h"
 #include "app/state/start_values.h"
@@ -30,7 +30,7 @@
 namespace sol {
 
 // The app's whole shared state. One is made at start-up; tests make a fresh
-// one each. It is neither copied nor moved: its stand-in hooks point at it.
+// one each. It is neither copied nor moved: the hooks set on it capture it.
 struct App {
   // The app proper: bound to the platform of its run.
   explicit App(platform::Platform& run)
@@ -50,8 +50,7 @@ struct App {
   AchievementRecords achievData = startAchievements();
 
   // --- Rebuilt at every start ----------------------------------------------
-  // "" before the menu exists, then "main", "ingame", "endanim", "winningScreen".
-  std::string location;
+  Location location = Location::loading;
   // Keys of the games that may be played; the menu build adds them.
   std::vector<std::string> unlockedGames;
   AudioState audio;          // loaded sounds and the audio service they play on
@@ -137,54 +136,49 @@ struct App {
   bool dragging = false;
 
   // --- Calls into other modules --------------------------------------------------
-  // Until they are wired, the stand-ins only note each call in hookCalls
-  // ("playMusic random"), so tests can see what was asked and in what order.
-  std::vector<std::string> hookCalls;
+  // The game's wiring sets them; a call that was never set throws
+  // std::bad_function_call. Display-less logic sets the ones it reaches.
   // Analytics event of a started deal, with the code as received.
-  std::function<void(const std::string& code)> faStartGame = [this](const std::string& code) {
-    hookCalls.push_back("faStartGame " + code);
-  };
+  std::function<void(const std::string& code)> faStartGame;
   // "main" or "random"; any other mode only applies the music setting.
-  std::function<void(const std::string& mode)> playMusic = [this](const std::string& mode) {
-    hookCalls.push_back("playMusic " + mode);
-  };
+  std::function<void(const std::string& mode)> playMusic;
   // An effect by its key; unknown keys do nothing.
-  std::function<void(const std::string& key)> playSound = [this](const std::string& key) {
-    hookCalls.push_back("playSound " + key);
-  };
+  std::function<void(const std::string& key)> playSound;
   // Removes the menu's scroll view and everything on the main screen layer.
-  std::function<void()> clearMainScreen = [this] { hookCalls.push_back("clearMainScreen"); };
-  // Rebuilds the table from the deal; the real one also sets location and saves.
-  std::function<void(TableConfiguration& deal, const std::string& mode)> updateTableViewFrame =
-      [this](TableConfiguration&, const std::string& mode) {
-        hookCalls.push_back("updateTableViewFrame " + mode);
-      };
+  std::function<void()> clearMainScreen;
+  // Rebuilds the table from the deal; it also sets location and saves.
+  std::function<void(TableConfiguration& deal, const std::string& mode)> updateTableViewFrame;
 
-  // Loading a module by its name ("musicandsounds", "faModule", ...) runs its
-  // loader; a name without one is only noted ("load musicandsounds").
-  std::map<std::string, std::function<void()>, std::less<>> moduleLoaders;
-  // Loads the text table of a language code ("en" or "pl").
-  std::function<void(const std::string& languageCode)> loadLocs = [this](const std::string& code) {
-    hookCalls.push_back("loadLocs " + code);
+  // The start-up steps that need the platform's services; the other modules
+  // are ready once linked. An unset loader is skipped (display-less logic).
+  struct ModuleLoaders {
+    std::function<void()> musicAndSounds;  // the sounds and the music setting
+    std::function<void()> analytics;       // usage events and the launch events
+    std::function<void()> ads;             // the video offers of locked games
   };
-  // The text functions. The stand-ins do not wrap and print bare seconds.
+  ModuleLoaders moduleLoaders;
+  // Loads the text table of a language code ("en" or "pl").
+  std::function<void(const std::string& languageCode)> loadLocs;
+  // The text functions. Until the game sets them they do not wrap and print
+  // bare seconds, which keeps texts of display-less logic plain.
   std::function<std::string(std::string_view text, std::size_t lineBytes)> cutString =
       [](std::string_view text, std::size_t) { return std::string(text) + "\n"; };
   std::function<std::string(int seconds)> returnFormattedTime = [](int seconds) { return std::to_string(seconds); };
 
   // Level and fill ratio for the stored experience.
-  std::function<LevelProgress()> getCurrentLevel = [this] {
-    hookCalls.push_back("getCurrentLevel");
-    return LevelProgress{};
-  };
+  std::function<LevelProgress()> getCurrentLevel;
   // Builds the main menu; while empty, the scene shows its stand-in.
   std::function<void()> showOptions;
   // Reschedules the three reminders.
-  std::function<void()> manageNotifications = [this] { hookCalls.push_back("manageNotifications"); };
+  std::function<void()> manageNotifications;
   // The winning screen's paced steps and the experience bar's sparkles.
-  std::function<void()> winCountUpStep = [this] { hookCalls.push_back("winCountUpStep"); };
-  std::function<void()> fireworksStep = [this] { hookCalls.push_back("fireworksStep"); };
-  std::function<void()> animateExpBarSparkles = [this] { hookCalls.push_back("animateExpBarSparkles"); };
+  std::function<void()> winCountUpStep;
+  std::function<void()> fireworksStep;
+  std::function<void()> animateExpBarSparkles;
+
+  // Calls noted by the stand-ins that other modules still keep ("showOptions"),
+  // and by the tests' fakes.
+  std::vector<std::string> hookCalls;
 
   // The timers, tweens and frame listeners started on the app's behalf; they
   // end with it. Last, so that it goes before what its callbacks use.

@@ -19,7 +19,7 @@ TEST(App, StartsWithTheStartValues) {
   EXPECT_FALSE(app.settings.didUserRate || app.settings.controlsTut);
   EXPECT_FALSE(app.settings.visibilityTut.has_value());
   EXPECT_TRUE(app.currentTableConfiguration.isEmpty());
-  EXPECT_EQ(app.location, "");
+  EXPECT_EQ(app.location, Location::loading);
 
   EXPECT_EQ(app.gatheredData.expPoints, 1);
   EXPECT_FALSE(app.gatheredData.tutorial_1_shown);
@@ -71,6 +71,17 @@ TEST(ReturnCardSize, FollowsTheCardSizeSetting) {
   EXPECT_EQ(app.cardOverlap, 0.2);
   EXPECT_EQ(app.cardHR, 1.325);
   EXPECT_EQ(app.cardsSheet.info, app.cardsSheetNormal.info);
+}
+
+TEST(Location, UsageEventsCarryTheNamesTheyAlwaysHad) {
+  const std::pair<Location, std::string_view> names[] = {
+      {Location::loading, ""},
+      {Location::mainMenu, "main"},
+      {Location::game, "ingame"},
+      {Location::winAnimation, "endanim"},
+      {Location::winningScreen, "winningScreen"},
+  };
+  for (const auto& [where, name] : names) EXPECT_EQ(locationName(where), name);
 }
 
 }  // namespace

@@ -83,13 +83,6 @@ void fillWithinLevel(App& app, ExpBar& bar, LevelProgress real, int expPoints) {
 
 }  // namespace
 
-void useStandInLevelUpPopup(App& app, ExpBar& bar) {
-  bar.showLevelUpPopup = [&app, &bar](int level) {
-    app.hookCalls.push_back("showLevelUpPopup " + std::to_string(level));
-    animateExpBar(app, bar);
-  };
-}
-
 void animateExpBar(App& app, ExpBar& bar) {
   if (app.host == nullptr || !app.expBarBack.alive() || !app.expBarFill.alive()) return;
   if (app.host->tweens().running(bar.fillTween)) return;
@@ -104,7 +97,7 @@ void animateExpBar(App& app, ExpBar& bar) {
 
 void animateExpBarSparkles(App& app) {
   const platform::DisplayObject& fill = app.expBarFill;
-  if (!app.expBarAnimating || app.location != "main" || !fill.alive() || app.host == nullptr) return;
+  if (!app.expBarAnimating || app.location != Location::mainMenu || !fill.alive() || app.host == nullptr) return;
   const double edge = fill.x() + 0.5 * fill.contentWidth();
   const double height = fill.contentHeight();
   const double reach = app.expBarBack.contentHeight();

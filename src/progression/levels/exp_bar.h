@@ -21,9 +21,6 @@ struct ExpBar {
 
 inline constexpr double kExpBarFillMs = 750;
 
-// Binds the stand-in popup to this bar: it goes on climbing at once.
-void useStandInLevelUpPopup(App& app, ExpBar& bar);
-
 // One step of the bar toward the stored experience; nothing when the bar is
 // up to date or ahead (it never moves back), or when it is not on screen.
 void animateExpBar(App& app, ExpBar& bar);

@@ -12,7 +12,7 @@ namespace {
 class ExpBarMotion : public ::testing::Test {
  protected:
   ExpBarMotion() {
-    app.location = "main";
+    app.location = Location::mainMenu;
     platform::Stage& stage = t.stage();
     app.mainGameGroup = stage.newGroup();
     app.expBarBack = stage.newRect(app.mainGameGroup, 240, 20, 120, 20);
@@ -133,7 +133,7 @@ TEST_F(ExpBarMotion, SparksFlyOnlyOnTheMenuWhileTheFillMoves) {
   t.run.advanceMs(300);
   EXPECT_EQ(t.stage().numLayers(), layers) << "each spark goes when its flight ends";
 
-  app.location = "ingame";
+  app.location = Location::game;
   animateExpBarSparkles(app);
   EXPECT_EQ(t.stage().numLayers(), layers);
 }

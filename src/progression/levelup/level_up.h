@@ -18,8 +18,8 @@ struct LevelUp {
 
   App& app;
   MenuCards cards;
-  // The next step of the menu's experience bar.
-  std::function<void()> animateExpBar = [this] { app.hookCalls.push_back("animateExpBar"); };
+  // The next step of the menu's experience bar; the menu wiring sets it.
+  std::function<void()> animateExpBar;
 
   // Its animations; they end with it. Last, so that it goes first.
   platform::CallbackScope callbacks{app.host};

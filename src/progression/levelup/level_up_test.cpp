@@ -18,7 +18,10 @@ namespace {
 // games open (level 1) and every other card with a padlock.
 class LevelUpTest : public ::testing::Test {
  protected:
-  LevelUpTest() { app.locs = loadLocalization(SOLITAIRE_RESOURCE_DIR, Language::English); }
+  LevelUpTest() {
+    app.locs = loadLocalization(SOLITAIRE_RESOURCE_DIR, Language::English);
+    levelUp.animateExpBar = t.noting("animateExpBar");
+  }
   void buildMenu(bool withContinue) {
     platform::ScrollViewOptions options;
     options.scrollWidth = 1836;

@@ -39,7 +39,7 @@ DisplayText addUnwrappedBody(App& app, const PopupFrame& popup, const std::strin
 
 void backFromLocked(LockedGame& locked) {
   App& app = locked.app;
-  const bool inDeal = app.location == "ingame";
+  const bool inDeal = app.location == Location::game;
   closePopupAfter(app, 10, [&app, inDeal] {
     if (inDeal && app.showOptions) app.showOptions();  // the deal stays saved for the continue card
   });

@@ -19,10 +19,8 @@ struct LockedGame {
 
   App& app;
   VideoAds ads;
-  // Deals a fresh game of the type code.
-  std::function<void(const std::string& code)> startFreshGame = [this](const std::string& code) {
-    app.hookCalls.push_back("startFreshGame " + code);
-  };
+  // Deals a fresh game of the type code; the awards wiring sets it.
+  std::function<void(const std::string& code)> startFreshGame;
 };
 
 struct LockedPopup {

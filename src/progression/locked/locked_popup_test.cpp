@@ -12,7 +12,10 @@ namespace {
 
 class LockedPopupTest : public ::testing::Test {
  protected:
-  LockedPopupTest() { app.locs = loadLocalization(SOLITAIRE_RESOURCE_DIR, Language::English); }
+  LockedPopupTest() {
+    app.locs = loadLocalization(SOLITAIRE_RESOURCE_DIR, Language::English);
+    locked.startFreshGame = t.notingWithCode("startFreshGame");
+  }
   long calls(const std::string& call) const { return std::count(app.hookCalls.begin(), app.hookCalls.end(), call); }
   std::string text(const std::string& key) const { return app.locs.displayString(key); }
   void tap(const PopupButton& button) { t.run.tap(button.sprite.x(), button.sprite.y()); }
@@ -50,14 +53,14 @@ TEST_F(LockedPopupTest, AComingSoonCardHasOnlyACentredBack) {
 TEST_F(LockedPopupTest, BackInADealReturnsToTheMenu) {
   int menus = 0;
   app.showOptions = [&menus] { ++menus; };
-  app.location = "ingame";
+  app.location = Location::game;
   tap(showLockedInfoScreen(locked, "yukon", "GTYPE").back);
   EXPECT_EQ(calls("playSound button_press"), 1);
   t.run.advanceMs(20);
   EXPECT_TRUE(app.popupsOverlayGroup.isNull());
   EXPECT_EQ(menus, 1);
 
-  app.location = "main";
+  app.location = Location::mainMenu;
   tap(showLockedInfoScreen(locked, "yukon", "GTYPE").back);
   t.run.advanceMs(20);
   EXPECT_EQ(menus, 1) << "on the menu Back only closes";

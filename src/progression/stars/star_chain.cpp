@@ -22,7 +22,7 @@ void handOver(StarChain& chain) {
 // as far past the last card as it begins before the first.
 void flightEnded(StarChain& chain) {
   chain.busy = {};
-  if (chain.app.location != "main") return;
+  if (chain.app.location != Location::mainMenu) return;
   checkForUnlocks(chain);
 }
 

@@ -17,10 +17,10 @@ struct StarChain {
 
   App& app;
   MenuCards cards;
-  // The next step of the menu's experience bar.
-  std::function<void()> animateExpBar = [this] { app.hookCalls.push_back("animateExpBar"); };
-  // The achievement check.
-  std::function<void()> updateGCdata = [this] { app.hookCalls.push_back("updateGCdata"); };
+  // The next step of the menu's experience bar and the achievement check;
+  // the menu and achievement wirings set them.
+  std::function<void()> animateExpBar;
+  std::function<void()> updateGCdata;
 
   // Alive while a flight (or the scroll before it) runs; a start meanwhile
   // is left to the running flight, which starts the chain again at its end.

@@ -16,7 +16,7 @@ namespace {
 class StarChainTest : public ::testing::Test {
  protected:
   StarChainTest() {
-    app.location = "main";
+    app.location = Location::mainMenu;
     platform::ScrollViewOptions options;
     options.scrollWidth = 1824;
     app.menuScrollView = std::make_unique<platform::ScrollView>(t.stage(), t.platform().tweens(), options);
@@ -27,6 +27,8 @@ class StarChainTest : public ::testing::Test {
       yukon.stars[k] = t.stage().newRect(content, 590 + 5.0 * static_cast<double>(k), 80, 11, 10);
     }
     chain.cards.list = [this] { return std::vector<CarouselCard>{yukon}; };
+    chain.animateExpBar = t.noting("animateExpBar");
+    chain.updateGCdata = t.noting("updateGCdata");
   }
 
   long calls(const std::string& call) const { return std::count(app.hookCalls.begin(), app.hookCalls.end(), call); }
@@ -85,7 +87,7 @@ TEST(StarChainShapes, TheScrollBringsTheCardToTheMiddleOfTheScreen) {
     testing::ShellTestApp t;
     t.platform().setViewport(shape.viewport());
     App& app = *t.app;
-    app.location = "main";
+    app.location = Location::mainMenu;
     platform::ScrollViewOptions options;
     options.width = t.platform().viewport().actualContentWidth;
     options.scrollWidth = 1824;
@@ -96,6 +98,8 @@ TEST(StarChainShapes, TheScrollBringsTheCardToTheMiddleOfTheScreen) {
     yukon.card = t.stage().newRect(content, 600, 120, 72, 100);
     for (platform::DisplayObject& star : yukon.stars) star = t.stage().newRect(content, 600, 80, 11, 10);
     StarChain chain{app};
+    chain.animateExpBar = t.noting("animateExpBar");
+    chain.updateGCdata = t.noting("updateGCdata");
     chain.cards.list = [&yukon] { return std::vector<CarouselCard>{yukon}; };
     app.gatheredData.games["yukon"].games_played = 1;
     checkForUnlocks(chain);
@@ -109,12 +113,12 @@ TEST_F(StarChainTest, LeavingTheMenuStopsTheChainAndTheNextBuildResumesIt) {
   app.gatheredData.games["yukon"].games_won = 1;
   checkForUnlocks(chain);
   t.run.advanceMs(600);
-  app.location = "ingame";
+  app.location = Location::game;
   t.run.advanceMs(2100);
   EXPECT_EQ(calls("playSound star_awarded"), 1);
   EXPECT_EQ(calls("animateExpBar"), 0);
 
-  app.location = "main";
+  app.location = Location::mainMenu;
   checkForUnlocks(chain);
   EXPECT_TRUE(app.gatheredData.games["yukon"].stars[4]);
   t.run.advanceMs(2600);

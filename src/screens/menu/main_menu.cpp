@@ -14,25 +14,6 @@
 namespace sol {
 namespace {
 
-void setStandInHooks(MainMenu& menu) {
-  App& app = menu.app;
-  MenuHooks& h = menu.hooks;
-  h.showLockedInfoScreen = [&app](const std::string& game, const std::string& code) {
-    app.hookCalls.push_back("showLockedInfoScreen " + game + " " + code);
-  };
-  h.showInfoScreen = [&app](const std::string& game) { app.hookCalls.push_back("showInfoScreen " + game); };
-  h.showSettingsScreen = [&app] { app.hookCalls.push_back("showSettingsScreen"); };
-  h.showStatsScreen = [&app](int page) { app.hookCalls.push_back("showStatsScreen " + std::to_string(page)); };
-  h.showAchievements = [&app] { app.hookCalls.push_back("showAchievements"); };
-  h.showRateUsPopup = [&app] { app.hookCalls.push_back("showRateUsPopup"); };
-  h.showIntroScreen = [&app] { app.hookCalls.push_back("showIntroScreen"); };
-  h.checkForUnlocks = [&menu] {
-    menu.app.hookCalls.push_back("checkForUnlocks");
-    finishAwardChain(menu);
-  };
-  h.updateGCdata = [&app] { app.hookCalls.push_back("updateGCdata"); };
-}
-
 void buildMenuEntries(MainMenu& menu, bool dealSaved) {
   menu.menuEntries.clear();
   if (dealSaved) menu.menuEntries.emplace_back("continue");
@@ -69,14 +50,11 @@ void runBuildChain(MainMenu& menu) {
 
 }  // namespace
 
-MainMenu::MainMenu(App& application) : app(application) {
-  setStandInHooks(*this);
-  useStandInLevelUpPopup(app, expBar);
-}
+MainMenu::MainMenu(App& application) : app(application) {}
 
 void showOptions(MainMenu& menu) {
   App& app = menu.app;
-  app.location = "main";
+  app.location = Location::mainMenu;
   app.playMusic("main");
   // A fill cut off by the old bar's removal ends without its callbacks; the
   // chain below starts that step again from the level still shown.

@@ -32,8 +32,8 @@ struct MenuCard {
   std::array<platform::DisplayObject, 5> stars;  // star_1 .. star_5, game cards only
 };
 
-// Calls out of the menu into screens other modules own. Each stand-in notes
-// its call in app.hookCalls ("showSettingsScreen").
+// Calls out of the menu into screens other modules own; the game's wiring
+// sets them.
 struct MenuHooks {
   std::function<void(const std::string& game, const std::string& code)> showLockedInfoScreen;
   std::function<void(const std::string& game)> showInfoScreen;
@@ -43,7 +43,6 @@ struct MenuHooks {
   std::function<void()> showRateUsPopup;
   std::function<void()> showIntroScreen;
   // The award chain: pending stars one at a time, then finishAwardChain.
-  // The stand-in has no stars to give and finishes at once.
   std::function<void()> checkForUnlocks;
   // The achievement check run at the chain's end.
   std::function<void()> updateGCdata;

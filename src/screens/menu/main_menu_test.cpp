@@ -39,7 +39,7 @@ class Menu : public ::testing::Test {
 TEST_F(Menu, FreshInstallOpensThreeGamesAndLocksTheRest) {
   showOptions(menu);
 
-  EXPECT_EQ(app.location, "main");
+  EXPECT_EQ(app.location, Location::mainMenu);
   ASSERT_EQ(menu.optionButton.size(), 37u);
   EXPECT_EQ(menu.optionButtonShadow.size(), 37u);
   EXPECT_EQ(openGames(), 3);
@@ -122,7 +122,7 @@ TEST_F(Menu, TheMostPlayedGameWearsTheRibbon) {
   EXPECT_EQ(app.hookCalls.back(), "showInfoScreen yukon");
   t.tapInCarousel(card("alaska").infoButton);
   EXPECT_EQ(app.hookCalls.back(), "showInfoScreen alaska");
-  EXPECT_EQ(app.location, "main") << "the info tap goes no further";
+  EXPECT_EQ(app.location, Location::mainMenu) << "the info tap goes no further";
 }
 
 TEST_F(Menu, LockedAndComingSoonCardsOpenTheLockedPopup) {
@@ -157,7 +157,7 @@ TEST_F(Menu, ADragAcrossTheCardsScrollsInsteadOfDealing) {
   t.run.advanceMs(600);
   EXPECT_LT(app.menuScrollView->getContentPosition().x, -100);
   EXPECT_EQ(t.calls("playSound start_game"), 0);
-  EXPECT_EQ(app.location, "main");
+  EXPECT_EQ(app.location, Location::mainMenu);
 }
 
 TEST_F(Menu, TheContinueCardRedrawsTheSavedDealWithoutBooking) {
@@ -177,7 +177,7 @@ TEST_F(Menu, AStarOpensTheStarRatingHelpInsteadOfTheGame) {
   app.hookCalls.clear();
   t.tapInCarousel(card("klondike_medium").stars[0]);
   ASSERT_TRUE(app.popupsOverlayGroup.alive());
-  EXPECT_EQ(app.location, "main");
+  EXPECT_EQ(app.location, Location::mainMenu);
   EXPECT_EQ(t.calls("playSound start_game"), 0);
   EXPECT_EQ(t.calls("playSound button_press"), 0) << "a star opens its help silently";
 }

@@ -12,6 +12,32 @@
 
 namespace sol::testing {
 
+// Fakes of the menu's calls into other modules: each notes itself in
+// app.hookCalls ("showSettingsScreen"). The award chain has no stars to give
+// and finishes at once; the level-up popup is skipped and the bar climbs on.
+inline void noteMenuHooks(MainMenu& menu) {
+  App& app = menu.app;
+  MenuHooks& h = menu.hooks;
+  h.showLockedInfoScreen = [&app](const std::string& game, const std::string& code) {
+    app.hookCalls.push_back("showLockedInfoScreen " + game + " " + code);
+  };
+  h.showInfoScreen = [&app](const std::string& game) { app.hookCalls.push_back("showInfoScreen " + game); };
+  h.showSettingsScreen = [&app] { app.hookCalls.push_back("showSettingsScreen"); };
+  h.showStatsScreen = [&app](int page) { app.hookCalls.push_back("showStatsScreen " + std::to_string(page)); };
+  h.showAchievements = [&app] { app.hookCalls.push_back("showAchievements"); };
+  h.showRateUsPopup = [&app] { app.hookCalls.push_back("showRateUsPopup"); };
+  h.showIntroScreen = [&app] { app.hookCalls.push_back("showIntroScreen"); };
+  h.checkForUnlocks = [&menu] {
+    menu.app.hookCalls.push_back("checkForUnlocks");
+    finishAwardChain(menu);
+  };
+  h.updateGCdata = [&app] { app.hookCalls.push_back("updateGCdata"); };
+  menu.expBar.showLevelUpPopup = [&menu](int level) {
+    menu.app.hookCalls.push_back("showLevelUpPopup " + std::to_string(level));
+    animateExpBar(menu.app, menu.expBar);
+  };
+}
+
 // The shell's test app on a window of any size (480 x 320 by default).
 inline platform::headless::HeadlessOptions windowOptions(int windowWidth, int windowHeight) {
   platform::headless::HeadlessOptions options = headlessOptions();
@@ -24,6 +50,8 @@ struct MenuTestApp {
   explicit MenuTestApp(int windowWidth = 480, int windowHeight = 320)
       : run(windowOptions(windowWidth, windowHeight)), app(std::make_unique<App>(run.platform())), menu(*app) {
     platform::Platform& p = run.platform();
+    noteAppHooks(*app);
+    noteMenuHooks(menu);
     setStartUpValues(*app);
     loadImageSheets(*app);
     app->glyphkit = std::make_unique<TextKit>(p.stage(), p.textures(), p.storage().resourceDirectory());

@@ -143,7 +143,7 @@ PopupButton addAnswer(App& app, const PopupFrame& popup, const char* sequence, c
 
 RateUsPrompt showRateUsPopup(RateUs& rateUs, const std::string& funct, const std::string& name) {
   App& app = rateUs.app;
-  if (app.popupsOverlayGroup.alive() && (app.location == "winningScreen" || app.location == "main")) {
+  if (app.popupsOverlayGroup.alive() && (app.location == Location::winningScreen || app.location == Location::mainMenu)) {
     removePopupLayer(app, app.popupsOverlayGroup);
   }
   PromptFace face = newPromptFace(app);

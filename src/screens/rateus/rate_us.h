@@ -16,10 +16,8 @@ struct RateUs {
   explicit RateUs(App& owner) : app(owner) {}
 
   App& app;
-  // Deals a fresh game of the type code.
-  std::function<void(const std::string& code)> startFreshGame = [this](const std::string& code) {
-    app.hookCalls.push_back("startFreshGame " + code);
-  };
+  // Deals a fresh game of the type code; the awards wiring sets it.
+  std::function<void(const std::string& code)> startFreshGame;
 };
 
 struct RateUsPrompt {

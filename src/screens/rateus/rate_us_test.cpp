@@ -17,9 +17,10 @@ class RateUsTest : public ::testing::Test {
  protected:
   RateUsTest() {
     app.locs = loadLocalization(SOLITAIRE_RESOURCE_DIR, Language::English);
-    app.location = "main";
+    app.location = Location::mainMenu;
     app.showOptions = [this] { ++menus; };
     app.cutString = [](std::string_view text, std::size_t lineBytes) { return cutString(text, lineBytes); };
+    rateUs.startFreshGame = t.notingWithCode("startFreshGame");
   }
 
   long calls(const std::string& call) const { return std::count(app.hookCalls.begin(), app.hookCalls.end(), call); }

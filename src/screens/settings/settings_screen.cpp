@@ -193,7 +193,7 @@ void confirmSettings(App& app, const Look& before, const SettingsScreen& screen)
   saveGame(app);
   if (!lookChanged) {
     closePopupAfter(app);
-  } else if (app.location == "ingame") {
+  } else if (app.location == Location::game) {
     closePopupAfter(app);
     app.updateTableViewFrame(app.currentTableConfiguration, "start");
   } else {

@@ -19,7 +19,7 @@ class SettingsScreenTest : public ::testing::Test {
   SettingsScreenTest() {
     app.locs = loadLocalization(SOLITAIRE_RESOURCE_DIR, Language::English);
     loadMusicAndSounds(app, t.platform().audio(), t.platform().storage());
-    app.location = "main";
+    app.location = Location::mainMenu;
     app.showOptions = [this] { app.hookCalls.push_back("showOptions"); };
   }
 
@@ -163,7 +163,7 @@ TEST_F(SettingsScreenTest, ANewCardBackRebuildsTheMenuAfterTheClose) {
 }
 
 TEST_F(SettingsScreenTest, ANewCardBackInADealRebuildsTheTableAtOnce) {
-  app.location = "ingame";
+  app.location = Location::game;
   screen = showSettingsScreen(app);
   touch(screen.backs.prev);
   pressOk();

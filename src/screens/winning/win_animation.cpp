@@ -21,7 +21,7 @@ constexpr int kScatterGroup = 13;
 
 void openScreenAfterAnimation(WinSequence& sequence) {
   // A deal restarted or left meanwhile is no longer the won one.
-  if (sequence.app.location == "endanim") showWinningScreen(sequence);
+  if (sequence.app.location == Location::winAnimation) showWinningScreen(sequence);
 }
 
 // Glides a card and its shadow to the target; the card stops taking touches.
@@ -190,9 +190,9 @@ void playWinAnimation(WinSequence& sequence, std::string_view name) {
 void showWinningAnimation(WinSequence& sequence, std::string_view) {
   App& app = sequence.app;
   // One win sequence per won deal: a second call would book the win twice.
-  if (app.location == "endanim" || app.location == "winningScreen") return;
+  if (app.location == Location::winAnimation || app.location == Location::winningScreen) return;
   removeOldHints(sequence.table);
-  app.location = "endanim";
+  app.location = Location::winAnimation;
   // The deal is won from here on: nothing takes it back.
   HudButton& undo = sequence.table.view.hud.undoButton;
   undo.button.setVisible(false);

@@ -9,7 +9,7 @@ namespace sol {
 // The card animations between a won deal and its winning screen.
 inline constexpr std::array<std::string_view, 4> kWinAnimations{"falling", "shield", "pointsScatter", "scatter"};
 
-// Starts the win sequence of the deal in play: marks "endanim", shows every
+// Starts the win sequence of the deal in play: marks the win animation as the location, shows every
 // card's shadow, scores the cards left in the columns, and plays one of the
 // animations drawn at random (montana's 40 cards only fall or form the
 // shield), which opens the winning screen. `kind` does not matter. A second
@@ -20,7 +20,7 @@ void showWinningAnimation(WinSequence& sequence, std::string_view kind);
 std::string_view chooseWinAnimation(platform::RandomSource& random, std::string_view game);
 
 // Runs one animation by name on the card pictures; its end opens the
-// winning screen unless the table left "endanim" meanwhile.
+// winning screen unless the table left the win animation meanwhile.
 void playWinAnimation(WinSequence& sequence, std::string_view name);
 
 // Scores the cards still in the columns as if they had gone to the

@@ -22,7 +22,7 @@ struct WinAnimation : ::testing::Test {
   std::vector<CardImage>& cards() { return t.engine.view.pictures.card; }
   void start(const char* game, std::string_view animation) {
     t.dealAndDraw(game);
-    app.location = "endanim";
+    app.location = Location::winAnimation;
     playWinAnimation(sequence, animation);
   }
 };
@@ -47,11 +47,11 @@ TEST_F(WinAnimation, EachAnimationOpensTheWinningScreenOnItsCue) {
       EXPECT_FALSE(card.picture.hasTouchListener());
     }
     t.run.advanceMs(c.opensAtMs - 2 * kFrameMs);
-    EXPECT_EQ(app.location, "endanim");
+    EXPECT_EQ(app.location, Location::winAnimation);
     t.run.advanceMs(3 * kFrameMs);
-    EXPECT_EQ(app.location, "winningScreen");
+    EXPECT_EQ(app.location, Location::winningScreen);
     EXPECT_TRUE(app.currentTableConfiguration.isEmpty());
-    app.location = "main";
+    app.location = Location::mainMenu;
   }
 }
 
@@ -89,7 +89,7 @@ TEST_F(WinAnimation, ARestartDuringTheAnimationOpensNoWinningScreen) {
   t.dealAndDraw("yukon");  // the in-game restart redraws a new deal
   const int won = app.gatheredData.allGamesWon;
   t.run.advanceMs(2000);
-  EXPECT_EQ(app.location, "ingame");
+  EXPECT_EQ(app.location, Location::game);
   EXPECT_EQ(app.gatheredData.allGamesWon, won);
   EXPECT_EQ(app.currentTableConfiguration.gameName, "yukon");
 }
@@ -98,7 +98,7 @@ TEST_F(WinAnimation, TheSequenceStartsOnceAndScoresTheCardsLeft) {
   t.dealAndDraw("klondike_medium");
   const double points = app.currentTableConfiguration.currentScore;
   t.engine.showWinningAnimation("pointsScatter");
-  EXPECT_EQ(app.location, "endanim");
+  EXPECT_EQ(app.location, Location::winAnimation);
   EXPECT_DOUBLE_EQ(app.currentTableConfiguration.currentScore, points + 28 * 10) << "28 cards dealt to the columns";
   t.engine.showWinningAnimation("pointsScatter");
   EXPECT_DOUBLE_EQ(app.currentTableConfiguration.currentScore, points + 28 * 10);

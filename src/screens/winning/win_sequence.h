@@ -37,12 +37,9 @@ struct WinSequence {
 
   // --- Calls into other modules ---------------------------------------------
   // The rate-us prompt, which carries out the button's action ("reshuffle"
-  // with the game's key, or "backtomain") when it closes. The stand-in notes
-  // "showRateUsPopup reshuffle klondike_medium" in app.hookCalls.
-  std::function<void(const std::string& funct, const std::string& gameName)> showRateUsPopup =
-      [this](const std::string& funct, const std::string& gameName) {
-        app.hookCalls.push_back("showRateUsPopup " + funct + (gameName.empty() ? "" : " " + gameName));
-      };
+  // with the game's key, or "backtomain") when it closes; the game's wiring
+  // sets it.
+  std::function<void(const std::string& funct, const std::string& gameName)> showRateUsPopup;
 
   // Its animations; they end with it. Last, so that it goes first.
   platform::CallbackScope callbacks{app.host};

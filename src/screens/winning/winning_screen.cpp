@@ -67,7 +67,7 @@ void buildBackdrop(App& app) {
 
 void leaveWinningScreen(WinSequence& sequence, const std::string& funct, const std::string& gameName) {
   App& app = sequence.app;
-  app.location = "main";
+  app.location = Location::mainMenu;
   // With no popup open the next deal's clock runs.
   removePopupLayer(app, app.popupsOverlayGroup);
   endFireworks(sequence);
@@ -166,11 +166,11 @@ std::string bookWonDeal(WinSequence& sequence) {
 
 bool settleWinInProgress(WinSequence& sequence) {
   App& app = sequence.app;
-  if (app.location != "endanim") return false;
+  if (app.location != Location::winAnimation) return false;
   bookWonDeal(sequence);
   // The won table stays until the caller replaces it; with no deal on it the
   // animation's end opens no winning screen.
-  app.location = "ingame";
+  app.location = Location::game;
   return true;
 }
 
@@ -180,7 +180,7 @@ void showWinningScreen(WinSequence& sequence) {
   const std::string game = bookWonDeal(sequence);
   app.playSound("game_won");
   buildWinningPopup(sequence, game);
-  app.location = "winningScreen";
+  app.location = Location::winningScreen;
 }
 
 }  // namespace sol

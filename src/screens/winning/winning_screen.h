@@ -15,7 +15,7 @@ void showWinningScreen(WinSequence& sequence);
 // win, time and bonus experience), clears and saves it; returns its game.
 std::string bookWonDeal(WinSequence& sequence);
 
-// While a win animation runs ("endanim"), books its deal at once, as the
+// While a win animation runs, books its deal at once, as the
 // winning screen would, so that leaving the table or dealing anew neither
 // loses the win nor leaves it to be scored again; the screen state becomes
 // "ingame" (the won table, with no deal) for the caller to replace. Returns

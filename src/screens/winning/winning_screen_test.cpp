@@ -18,6 +18,9 @@ struct WinningScreen : ::testing::Test {
 
   WinningScreen() {
     connectWinSequence(shared);
+    sequence.showRateUsPopup = [this](const std::string& funct, const std::string& gameName) {
+      app.hookCalls.push_back("showRateUsPopup " + funct + (gameName.empty() ? "" : " " + gameName));
+    };
     app.returnFormattedTime = [](int seconds) { return returnFormattedTime(seconds); };
   }
 
@@ -25,7 +28,7 @@ struct WinningScreen : ::testing::Test {
     t.dealAndDraw(game);
     app.currentTableConfiguration.currentScore = score;
     app.currentTableConfiguration.currentTime = seconds;
-    app.location = "endanim";
+    app.location = Location::winAnimation;
     app.hookCalls.clear();
     showWinningScreen(sequence);
   }
@@ -51,7 +54,7 @@ TEST_F(WinningScreen, BooksTheWinClearsTheDealAndSaves) {
   app.gatheredData.expPoints = 51749;
   win("klondike_hard", 300, 250);
   const GameStatistics& record = app.gatheredData.games["klondike_hard"];
-  EXPECT_EQ(app.location, "winningScreen");
+  EXPECT_EQ(app.location, Location::winningScreen);
   EXPECT_EQ(sequence.winTargetResult, (WinResult{300, 250, 500, 50}));
   EXPECT_EQ(record.games_won, 1);
   EXPECT_EQ(app.gatheredData.allGamesWon, 1);
@@ -118,7 +121,7 @@ TEST_F(WinningScreen, ButtonsHandToTheRatePromptUntilTheUserRated) {
   press("button_wide_green");
   EXPECT_TRUE(called("showRateUsPopup reshuffle klondike_medium"));
   EXPECT_FALSE(app.popupsOverlayGroup.alive());
-  EXPECT_EQ(app.location, "main");
+  EXPECT_EQ(app.location, Location::mainMenu);
 
   win("yukon", 500, 100);
   press("button_wide_red");
@@ -132,14 +135,14 @@ TEST_F(WinningScreen, RestartDealsTheSameGameAndMenuOpensAfterAMoment) {
   press("button_wide_green");
   EXPECT_EQ(app.currentTableConfiguration.gameName, "yukon");
   EXPECT_EQ(app.gatheredData.games["yukon"].games_played, played + 1);
-  EXPECT_EQ(app.location, "ingame");
+  EXPECT_EQ(app.location, Location::game);
 
   int menus = 0;
   app.showOptions = [&menus] { ++menus; };
   win("yukon", 500, 100);
   press("button_wide_red");
   EXPECT_EQ(menus, 0);
-  EXPECT_EQ(app.location, "main");
+  EXPECT_EQ(app.location, Location::mainMenu);
   t.run.advanceMs(50);
   EXPECT_EQ(menus, 1);
 }

@@ -5,11 +5,13 @@
 #include <set>
 
 #include "app/catalogue/games_catalogue.h"
+#include "app/state/app_hooks_test_support.h"
 
 namespace sol {
 namespace {
 
 struct Fixture : ::testing::Test {
+  Fixture() { testing::noteAppHooks(app); }
   platform::SeededRandom random{42};
   App app{random};
 };
@@ -89,6 +91,7 @@ TEST_F(StartFreshGame, SeededDealsAreTheGoldenOnes) {
     SCOPED_TRACE(golden.code);
     platform::SeededRandom seeded(golden.seed);
     App fresh(seeded);
+    testing::noteAppHooks(fresh);
     ASSERT_TRUE(startFreshGame(fresh, golden.code));
     std::vector<std::string> tops;
     for (const auto& column : fresh.currentTableConfiguration.columns) {

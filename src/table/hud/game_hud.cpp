@@ -123,11 +123,7 @@ void backToMenu(TableEngine& engine) {
   engine.settleWinInProgress();
   engine.cancelAllAnimations();
   App& app = engine.app;
-  if (app.showOptions) {
-    app.showOptions();
-  } else {
-    app.hookCalls.push_back("showOptions");
-  }
+  app.showOptions();
 }
 
 std::vector<HudButton*> sideButtons(TableHud& hud) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/catalogue/games_catalogue.h"
+#include "app/state/app_hooks_test_support.h"
 #include "table/deal/start_fresh_game.h"
 #include "table/layout/table_layout.h"
 
@@ -76,6 +77,7 @@ class DealtTable : public ::testing::TestWithParam<GameInfo> {
   TableConfiguration deal() {
     platform::SeededRandom random(7);
     App app(random);
+    testing::noteAppHooks(app);
     EXPECT_TRUE(startFreshGame(app, GetParam().typeCode));
     return app.currentTableConfiguration;
   }

@@ -34,58 +34,31 @@ struct TableEngine {
   };
 
   // --- Calls into other modules ----------------------------------------------
-  // Until their owners wire them, each stand-in notes its call in
-  // app.hookCalls ("showInfoScreen klondike_medium") and answers "no".
+  // Their owners set them when the game is wired; a call that was never set
+  // throws std::bad_function_call.
   // Touch on a stock slot other than montana's.
-  std::function<bool(const platform::TouchEvent& event)> onStockSlotTap = [this](const platform::TouchEvent&) {
-    note("onStockSlotTap");
-    return true;
-  };
+  std::function<bool(const platform::TouchEvent& event)> onStockSlotTap;
   // Win detection and the auto-complete offer.
-  std::function<bool()> checkIfGameWon = [this] {
-    note("checkIfGameWon");
-    return false;
-  };
-  std::function<bool()> areAllBasesFilled = [this] {
-    note("areAllBasesFilled");
-    return false;
-  };
-  std::function<void()> askToCompleteDeal = [this] { note("askToCompleteDeal"); };
-  std::function<void(const std::string& kind)> showWinningAnimation = [this](const std::string& kind) {
-    note("showWinningAnimation " + kind);
-  };
+  std::function<bool()> checkIfGameWon;
+  std::function<bool()> areAllBasesFilled;
+  std::function<void()> askToCompleteDeal;
+  std::function<void(const std::string& kind)> showWinningAnimation;
   // Books a won deal whose win animation runs, as its winning screen would,
   // before the player leaves the table or deals anew; says whether it did.
-  std::function<bool()> settleWinInProgress = [this] {
-    note("settleWinInProgress");
-    return false;
-  };
+  std::function<bool()> settleWinInProgress;
   // Tips and screens opened over the table.
-  std::function<void()> showControlsTutorial = [this] { note("showControlsTutorial"); };
-  std::function<void()> showVisibilityTutorial = [this] { note("showVisibilityTutorial"); };
-  std::function<void(const std::string& game)> showInfoScreen = [this](const std::string& game) {
-    note("showInfoScreen " + game);
-  };
-  std::function<void()> showSettingsScreen = [this] { note("showSettingsScreen"); };
-  std::function<void(const std::string& game, const std::string& code)> showLockedInfoScreen =
-      [this](const std::string& game, const std::string& code) { note("showLockedInfoScreen " + game + " " + code); };
+  std::function<void()> showControlsTutorial;
+  std::function<void()> showVisibilityTutorial;
+  std::function<void(const std::string& game)> showInfoScreen;
+  std::function<void()> showSettingsScreen;
+  std::function<void(const std::string& game, const std::string& code)> showLockedInfoScreen;
   // Undo: puts the last snapshot back and redraws.
-  std::function<void()> loadPreviousState = [this] { note("loadPreviousState"); };
+  std::function<void()> loadPreviousState;
   // Placement tests of the current selection (moveStack) against a
   // destination: a top card (name, number), a foundation or a column, from 1.
-  std::function<bool(const std::string& name, int number)> canBePlacedOnCard = [this](const std::string& name,
-                                                                                      int number) {
-    note("canBePlacedOnCard " + name + " " + std::to_string(number));
-    return false;
-  };
-  std::function<bool(int base)> canBePlacedOnBase = [this](int base) {
-    note("canBePlacedOnBase " + std::to_string(base));
-    return false;
-  };
-  std::function<bool(int column)> canBePlacedOnColumn = [this](int column) {
-    note("canBePlacedOnColumn " + std::to_string(column));
-    return false;
-  };
+  std::function<bool(const std::string& name, int number)> canBePlacedOnCard;
+  std::function<bool(int base)> canBePlacedOnBase;
+  std::function<bool(int column)> canBePlacedOnColumn;
   // Card moves and turns ("cardTag"), and every animation of the run.
   std::function<void()> cancelCardAnimations = [this] {
     if (app.host != nullptr) app.host->tweens().cancelTag("cardTag");
@@ -97,9 +70,6 @@ struct TableEngine {
   // The engine's card moves, turns, shakes and delayed steps; they end with
   // it. Last, so that it goes before what its callbacks use.
   platform::CallbackScope callbacks{app.host};
-
- private:
-  void note(std::string call) { app.hookCalls.push_back(std::move(call)); }
 };
 
 }  // namespace sol

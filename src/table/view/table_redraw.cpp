@@ -96,7 +96,7 @@ void clearLastRedraw(TableEngine& engine, bool start) {
   engine.cancelCardAnimations();
   app.transiting = false;
   returnCardSize(app);
-  app.location = "ingame";
+  app.location = Location::game;
   if (start) {
     app.mainGameGroup.removeSelf();
     app.mainGameGroup = app.host->stage().newGroup();

@@ -27,11 +27,11 @@ std::vector<std::string> callsOf(const App& app, std::size_t from) {
 
 TEST(TableRedraw, StartReplacesTheLayersAndAPlainRedrawKeepsTheTableLayer) {
   TableTestApp t;
-  t.app->location = "main";
+  t.app->location = Location::mainMenu;
   platform::DisplayObject oldLayer = t.stage().newGroup();
   t.app->mainGameGroup = oldLayer;
   t.dealAndDraw("klondike_medium");
-  EXPECT_EQ(t.app->location, "ingame");
+  EXPECT_EQ(t.app->location, Location::game);
   EXPECT_FALSE(oldLayer.alive());
   platform::DisplayObject table = t.app->mainGameGroup;
   platform::DisplayObject moving = t.app->cardMoveGroup;

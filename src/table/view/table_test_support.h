@@ -14,12 +14,14 @@
 #include "table/deal/game_deals.h"
 #include "table/deal/shuffle.h"
 #include "table/view/table_engine.h"
+#include "table/view/table_hooks_test_support.h"
 #include "table/view/table_redraw.h"
 
 namespace sol::testing {
 
 struct TableTestApp : ShellTestApp {
   TableTestApp() {
+    noteTableHooks(engine);
     connectTableView(engine);
     app->settings.controlsTut = true;  // no how-to-play tip unless a test asks for it
   }
