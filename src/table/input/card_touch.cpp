@@ -12,6 +12,7 @@
 #include "table/rules/game_rules.h"
 #include "table/view/fan_shadows.h"
 #include "table/view/hints.h"
+#include "table/view/table_redraw.h"
 
 namespace sol {
 namespace {
@@ -139,16 +140,7 @@ void closeTheTap(TableEngine& engine) {
     redraw(engine);
     return;
   }
-  switch (closing.reaction) {
-    case WinReaction::askToCompleteDeal:
-      engine.askToCompleteDeal();
-      break;
-    case WinReaction::showWinningAnimation:
-      engine.showWinningAnimation("pointsScatter");
-      break;
-    case WinReaction::none:
-      break;
-  }
+  reactToWin(engine, closing.reaction);
 }
 
 // --- Phases ---------------------------------------------------------------------

@@ -59,16 +59,7 @@ void reportProblems(const TableLayout& layout) {
 }
 
 void runWinTest(TableEngine& engine, const TableConfiguration& deal) {
-  switch (winReaction(deal, engine.checkIfGameWon(), engine.areAllBasesFilled)) {
-    case WinReaction::askToCompleteDeal:
-      engine.askToCompleteDeal();
-      break;
-    case WinReaction::showWinningAnimation:
-      engine.showWinningAnimation("pointsScatter");
-      break;
-    case WinReaction::none:
-      break;
-  }
+  reactToWin(engine, winReaction(deal, engine.checkIfGameWon(), engine.areAllBasesFilled));
 }
 
 int gamesPlayed(const App& app, const std::string& game) {
@@ -190,6 +181,19 @@ void connectTableView(TableEngine& engine) {
   engine.app.updateTableViewFrame = [&engine](TableConfiguration& deal, const std::string& mode) {
     updateTableViewFrame(engine, deal, mode);
   };
+}
+
+void reactToWin(TableEngine& engine, WinReaction reaction) {
+  switch (reaction) {
+    case WinReaction::askToCompleteDeal:
+      engine.askToCompleteDeal();
+      break;
+    case WinReaction::showWinningAnimation:
+      engine.showWinningAnimation("pointsScatter");
+      break;
+    case WinReaction::none:
+      break;
+  }
 }
 
 }  // namespace sol

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "table/view/table_engine.h"
+#include "table/win/win_check.h"
 
 namespace sol {
 
@@ -25,6 +26,10 @@ void enrichBackground(App& app);
 
 // Points the app's redraw hook at this engine's redraw.
 void connectTableView(TableEngine& engine);
+
+// What a won or finished deal opens: the auto-complete offer or the win
+// sequence; the redraw and a tap that closes without one share it.
+void reactToWin(TableEngine& engine, WinReaction reaction);
 
 // The layout inputs of the running screen and card size.
 LayoutInputs tableLayoutInputs(const App& app);
