@@ -61,12 +61,10 @@ void fireworksRound(WinSequence& sequence) {
   if (sequence.fireworkBursts.size() <= kMostBurstsBeforeRound) {
     for (int b = 1; b <= kBurstsPerRound; ++b) {
       sequence.fireworkBursts.push_back(launchBurst(sequence));
-      sequence.crackerTimers.push_back(
-          app.callbacks.performWithDelay(b * kCrackerStepMs, [&app] { app.playSound("cracker"); }));
+      sequence.crackers.performWithDelay(b * kCrackerStepMs, [&app] { app.playSound("cracker"); });
     }
   }
   std::erase_if(sequence.fireworkBursts, lostAParticle);
-  std::erase_if(sequence.crackerTimers, [&app](platform::TimerId id) { return !app.host->timers().pending(id); });
 }
 
 void endFireworks(WinSequence& sequence) {
@@ -75,9 +73,7 @@ void endFireworks(WinSequence& sequence) {
   app.firecrackersGroup.removeSelf();
   app.firecrackersGroup = {};
   sequence.fireworkBursts.clear();
-  if (app.host == nullptr) return;
-  for (const platform::TimerId id : sequence.crackerTimers) app.host->timers().cancel(id);
-  sequence.crackerTimers.clear();
+  sequence.crackers.dropAll();
 }
 
 }  // namespace sol

@@ -31,7 +31,6 @@ struct WinSequence {
   DisplayText winValuesText;  // the value column
   // Live bursts of 20 particles each; the fireworks round prunes them.
   std::vector<std::vector<platform::DisplayObject>> fireworkBursts;
-  std::vector<platform::TimerId> crackerTimers;  // cracker sounds still to come
   std::array<std::string, 5> particleFrames{"hud_particle_1", "hud_particle_2", "hud_particle_3", "hud_particle_4",
                                             "hud_particle_5"};
 
@@ -41,7 +40,9 @@ struct WinSequence {
   // sets it.
   std::function<void(const std::string& funct, const std::string& gameName)> showRateUsPopup;
 
-  // Its animations; they end with it. Last, so that it goes first.
+  // Its animations; they end with it. Last, so that they go first. The
+  // cracker sounds still to come have their own, dropped with the fireworks.
+  platform::CallbackScope crackers{app.host};
   platform::CallbackScope callbacks{app.host};
 };
 
