@@ -14,7 +14,7 @@ sol::TableConfiguration dealt(std::string_view typeCode) {
   sol::App app(random);
   sol::quietDisplayHooks(app);
   sol::startFreshGame(app, typeCode);
-  return app.currentTableConfiguration;
+  return app.saved.currentTableConfiguration;
 }
 
 // A spider_4suit table late in a deal: the whole stock dealt out, so all 104

@@ -18,8 +18,8 @@ void BM_DragMoveUntilLanded(benchmark::State& state) {
   const sol::TableConfiguration start = play.deal();
   for (auto _ : state) {
     state.PauseTiming();
-    play.app().currentTableConfiguration = start;
-    play.app().updateTableViewFrame(play.app().currentTableConfiguration, "");
+    play.app().saved.currentTableConfiguration = start;
+    play.app().updateTableViewFrame(play.app().saved.currentTableConfiguration, "");
     state.ResumeTiming();
     if (play.dragCard("c7_S", 52, "columns", 8)) state.SkipWithError("the move could not be made");
     for (double waited = 0; play.app().transiting && waited < kLandingLimitMs; waited += 10) play.wait(10);

@@ -16,7 +16,7 @@ namespace {
 void fillApp(sol::App& app) {
   sol::quietDisplayHooks(app);
   sol::startFreshGame(app, "TTYPE");
-  for (auto& [key, game] : app.gatheredData.games) {
+  for (auto& [key, game] : app.saved.gatheredData.games) {
     game = {120, 45, 36000, 8123.5, {true, true, true, false, false}};
   }
 }
@@ -44,7 +44,7 @@ void BM_EncodeSaveDocument(benchmark::State& state) {
   fillApp(app);
   for (auto _ : state) {
     benchmark::DoNotOptimize(
-        sol::encodeSaveDocument(app.currentTableConfiguration, app.settings, app.gatheredData).dump());
+        sol::encodeSaveDocument(app.saved.currentTableConfiguration, app.saved.settings, app.saved.gatheredData).dump());
   }
 }
 BENCHMARK(BM_EncodeSaveDocument)->Unit(benchmark::kMicrosecond);

@@ -48,12 +48,12 @@ void loadSaveAndReload(const std::string& fileName, std::string_view text) {
   const auto second = loadedApp(random);
   expect(filesIn(folder) == filesBefore, "the saved files to load without damage");
   // An unset card-size tip flag counts as false, and a saved file says false.
-  first->settings.visibilityTut = first->settings.visibilityTut.value_or(false);
-  expect(second->settings == first->settings, "the same settings after a save");
-  expect(second->gatheredData == first->gatheredData, "the same statistics after a save");
-  expect(second->achievData == first->achievData, "the same achievements after a save");
-  first->currentTableConfiguration.previousStates = nullptr;
-  expect(second->currentTableConfiguration == first->currentTableConfiguration, "the same deal after a save");
+  first->saved.settings.visibilityTut = first->saved.settings.visibilityTut.value_or(false);
+  expect(second->saved.settings == first->saved.settings, "the same settings after a save");
+  expect(second->saved.gatheredData == first->saved.gatheredData, "the same statistics after a save");
+  expect(second->saved.achievData == first->saved.achievData, "the same achievements after a save");
+  first->saved.currentTableConfiguration.previousStates = nullptr;
+  expect(second->saved.currentTableConfiguration == first->saved.currentTableConfiguration, "the same deal after a save");
 }
 
 }  // namespace sol::fuzz

@@ -112,7 +112,7 @@ std::string nested(const std::string& open, const std::string& close, int depth)
   return text;
 }
 
-const GameStatistics& yukon(const App& app) { return app.gatheredData.games.at("yukon"); }
+const GameStatistics& yukon(const App& app) { return app.saved.gatheredData.games.at("yukon"); }
 
 enum class Aside { none, copied, moved };
 
@@ -129,7 +129,7 @@ std::string dumped(const json& document) { return document.dump(); }
 const Case kCases[] = {
     {"a deeply nested setting", [](json&) { return R"({"music": )" + nested("[", "]", 100'000) + "}"; }, {},
      Aside::copied,
-     [](const Started& s) { EXPECT_TRUE(s.app().settings.music); }},
+     [](const Started& s) { EXPECT_TRUE(s.app().saved.settings.music); }},
     {"a deeply nested game name",
      [](json& d) {
        d["currentTableConfiguration"]["gameName"] = "@";
@@ -139,32 +139,32 @@ const Case kCases[] = {
      },
      {}, Aside::copied,
      [](const Started& s) {
-       EXPECT_TRUE(s.app().currentTableConfiguration.isEmpty());
-       EXPECT_EQ(s.app().gatheredData.expPoints, 5200);
+       EXPECT_TRUE(s.app().saved.currentTableConfiguration.isEmpty());
+       EXPECT_EQ(s.app().saved.gatheredData.expPoints, 5200);
      }},
     {"deeply nested achievements", dumped,
      [](json&) { return R"({"achievData": {"achievement_1_1": {"unlocked": )" + nested("[", "]", 100'000) + "}}}"; },
-     Aside::none, [](const Started& s) { EXPECT_TRUE(s.app().achievData.at("achievement_1_1").unlocked); }},
+     Aside::none, [](const Started& s) { EXPECT_TRUE(s.app().saved.achievData.at("achievement_1_1").unlocked); }},
     {"truncated to a half",
      [](json& d) {
        const std::string text = d.dump();
        return text.substr(0, text.size() / 2);
      },
      {}, Aside::moved,
-     [](const Started& s) { EXPECT_EQ(s.app().gatheredData.expPoints, 1); }},
+     [](const Started& s) { EXPECT_EQ(s.app().saved.gatheredData.expPoints, 1); }},
     {"truncated by one byte",
      [](json& d) {
        const std::string text = d.dump();
        return text.substr(0, text.size() - 1);
      },
-     {}, Aside::moved, [](const Started& s) { EXPECT_EQ(s.app().settings.cardSize, "large"); }},
+     {}, Aside::moved, [](const Started& s) { EXPECT_EQ(s.app().saved.settings.cardSize, "large"); }},
     {"a flipped bit in a number",
      [](json& d) {
        std::string text = d.dump();
        text[text.find("5200")] ^= 0x40;  // '5' becomes 'u'
        return text;
      },
-     {}, Aside::moved, [](const Started& s) { EXPECT_EQ(s.app().settings.cardSize, "large"); }},
+     {}, Aside::moved, [](const Started& s) { EXPECT_EQ(s.app().saved.settings.cardSize, "large"); }},
     {"a flipped bit in a key",
      [](json& d) {
        std::string text = d.dump();
@@ -173,7 +173,7 @@ const Case kCases[] = {
      },
      {}, Aside::copied,
      [](const Started& s) {
-       EXPECT_EQ(s.app().gatheredData.expPoints, 1);
+       EXPECT_EQ(s.app().saved.gatheredData.expPoints, 1);
        EXPECT_EQ(yukon(s.app()).games_won, 11);
      }},
     {"wrong types",
@@ -185,11 +185,11 @@ const Case kCases[] = {
      },
      {}, Aside::copied,
      [](const Started& s) {
-       EXPECT_TRUE(s.app().settings.sounds);
-       EXPECT_EQ(s.app().gatheredData.allGamesWon, 0);
-       EXPECT_EQ(s.app().gatheredData.games.at("alaska"), GameStatistics{});
+       EXPECT_TRUE(s.app().saved.settings.sounds);
+       EXPECT_EQ(s.app().saved.gatheredData.allGamesWon, 0);
+       EXPECT_EQ(s.app().saved.gatheredData.games.at("alaska"), GameStatistics{});
        EXPECT_EQ(yukon(s.app()).games_won, 11);
-       EXPECT_FALSE(s.app().settings.music);
+       EXPECT_FALSE(s.app().saved.settings.music);
      }},
     {"unfit star flags the statistics prove",
      [](json& d) {
@@ -208,7 +208,7 @@ const Case kCases[] = {
        gc["achievData"]["achievement_1_1"]["shown"] = true;
        return gc.dump();
      },
-     Aside::none, [](const Started& s) { EXPECT_TRUE(s.app().achievData.at("achievement_1_1").unlocked); }},
+     Aside::none, [](const Started& s) { EXPECT_TRUE(s.app().saved.achievData.at("achievement_1_1").unlocked); }},
     {"counts beyond what play reaches",
      [](json& d) {
        d["gatheredData"]["allGamesPlayed"] = 2147483647;
@@ -218,11 +218,11 @@ const Case kCases[] = {
      },
      {}, Aside::copied,
      [](const Started& s) {
-       EXPECT_EQ(s.app().gatheredData.allGamesPlayed, 0);
+       EXPECT_EQ(s.app().saved.gatheredData.allGamesPlayed, 0);
        EXPECT_EQ(yukon(s.app()).total_time_played, 0);
        EXPECT_EQ(yukon(s.app()).games_played, 18);
-       EXPECT_EQ(s.app().currentTableConfiguration.currentTime, 0);
-       EXPECT_EQ(s.app().currentTableConfiguration.gameName, "klondike_medium");
+       EXPECT_EQ(s.app().saved.currentTableConfiguration.currentTime, 0);
+       EXPECT_EQ(s.app().saved.currentTableConfiguration.gameName, "klondike_medium");
      }},
     {"a best score no play reaches",
      [](json& d) {
@@ -231,8 +231,8 @@ const Case kCases[] = {
      },
      {}, Aside::copied,
      [](const Started& s) {
-       EXPECT_EQ(s.app().gatheredData.games.at("alaska").maxscore, 0);
-       EXPECT_FALSE(s.app().achievData.at("achievement_5_1").unlocked);
+       EXPECT_EQ(s.app().saved.gatheredData.games.at("alaska").maxscore, 0);
+       EXPECT_FALSE(s.app().saved.achievData.at("achievement_5_1").unlocked);
      }},
     {"an achievement threshold from the file",
      dumped,
@@ -242,8 +242,8 @@ const Case kCases[] = {
      },
      Aside::none,
      [](const Started& s) {
-       EXPECT_EQ(s.app().achievData.at("achievement_3_1").maxSteps, 15);
-       EXPECT_FALSE(s.app().achievData.at("achievement_3_1").unlocked);
+       EXPECT_EQ(s.app().saved.achievData.at("achievement_3_1").maxSteps, 15);
+       EXPECT_FALSE(s.app().saved.achievData.at("achievement_3_1").unlocked);
      }},
     {"a face-down card on a foundation",
      [](json& d) {
@@ -252,8 +252,8 @@ const Case kCases[] = {
      },
      {}, Aside::copied,
      [](const Started& s) {
-       EXPECT_TRUE(s.app().currentTableConfiguration.isEmpty());
-       EXPECT_EQ(s.app().gatheredData.expPoints, 5200);
+       EXPECT_TRUE(s.app().saved.currentTableConfiguration.isEmpty());
+       EXPECT_EQ(s.app().saved.gatheredData.expPoints, 5200);
      }},
     {"a long text value",
      [](json& d) {
@@ -262,8 +262,8 @@ const Case kCases[] = {
      },
      {}, Aside::copied,
      [](const Started& s) {
-       EXPECT_EQ(s.app().settings.pickedBackground, "hud_background_green");
-       EXPECT_EQ(s.app().settings.cardReversePickedByUser, "rev_default_2");
+       EXPECT_EQ(s.app().saved.settings.pickedBackground, "hud_background_green");
+       EXPECT_EQ(s.app().saved.settings.cardReversePickedByUser, "rev_default_2");
      }},
 };
 
@@ -303,7 +303,7 @@ TEST(DamagedSaves, AFileLargerThanAnySaveIsSetAsideUnread) {
     writeText(folder / kSaveFileName, Player().document().dump());
     fs::resize_file(folder / kSaveFileName, std::uintmax_t{100} << 30);  // sparse: costs no disk
   });
-  EXPECT_EQ(started.app().gatheredData.expPoints, 1);
+  EXPECT_EQ(started.app().saved.gatheredData.expPoints, 1);
   EXPECT_EQ(fs::file_size(started.documents() / (std::string(kSaveFileName) + ".bad.1")), std::uintmax_t{100} << 30);
   EXPECT_NE(started.errors.find("larger than any save"), std::string::npos);
 }
@@ -313,7 +313,7 @@ TEST(DamagedSaves, AStrayTemporaryFileIsRemovedAndTheSaveKept) {
     writeText(folder / kSaveFileName, Player().document().dump());
     writeText(folder / (std::string(kSaveFileName) + ".tmp"), "{\"half");
   });
-  EXPECT_EQ(started.app().gatheredData.expPoints, 5200);
+  EXPECT_EQ(started.app().saved.gatheredData.expPoints, 5200);
   EXPECT_FALSE(fs::exists(started.documents() / (std::string(kSaveFileName) + ".tmp")));
   EXPECT_TRUE(asideCopies(started.documents(), kSaveFileName).empty());
 }
@@ -321,7 +321,7 @@ TEST(DamagedSaves, AStrayTemporaryFileIsRemovedAndTheSaveKept) {
 TEST(DamagedSaves, ASoundPlayerStartsWithoutAReport) {
   const Started started =
       startWith([](const fs::path& folder) { writeText(folder / kSaveFileName, Player().document().dump()); });
-  EXPECT_EQ(started.app().gatheredData, Player().statistics);
+  EXPECT_EQ(started.app().saved.gatheredData, Player().statistics);
   EXPECT_EQ(started.starsFlown, 0);
   EXPECT_EQ(started.errors, "");
 }

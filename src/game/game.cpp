@@ -52,7 +52,7 @@ void wireServices(App& app, platform::Platform& platform) {
 // The table's questions go to the rules of the deal in play.
 void wireTableRules(TableEngine& table) {
   App& app = table.app;
-  const auto deal = [&app]() -> TableConfiguration& { return app.currentTableConfiguration; };
+  const auto deal = [&app]() -> TableConfiguration& { return app.saved.currentTableConfiguration; };
   table.checkIfGameWon = [deal] { return checkIfGameWon(deal()); };
   table.areAllBasesFilled = [deal] { return areAllBasesFilled(deal()); };
   table.canBePlacedOnCard = [deal](const std::string& name, int number) {

@@ -24,8 +24,8 @@ namespace {
 // that no tip or first-deal rules popup covers the table.
 void skipTableTips(App& app) {
   removePopupLayer(app, app.popupsOverlayGroup);  // the first-run intro over the menu
-  app.settings.controlsTut = true;
-  app.gatheredData.games["klondike_medium"].games_played = 1;
+  app.saved.settings.controlsTut = true;
+  app.saved.gatheredData.games["klondike_medium"].games_played = 1;
 }
 
 // The picture of the stock's top card, drawn last of the stock's cards.
@@ -108,7 +108,7 @@ TEST(Game, ATapOnTheStockDrawsACard) {
   platform::headless::Headless run(options("en"));
   auto game = klondikeOnTheTable(run);
   ASSERT_NE(game, nullptr);
-  const TableConfiguration& deal = game->app->currentTableConfiguration;
+  const TableConfiguration& deal = game->app->saved.currentTableConfiguration;
   const std::size_t stock = deal.pile.size();
   ASSERT_TRUE(tapTheStock(run, *game));
   EXPECT_EQ(deal.pile.size(), stock - 1);
@@ -122,20 +122,20 @@ TEST(Game, UndoTakesAMoveBackButNotDuringTheWinSequence) {
   auto game = klondikeOnTheTable(run);
   ASSERT_NE(game, nullptr);
   App& app = *game->app;
-  const TableConfiguration& deal = app.currentTableConfiguration;
+  const TableConfiguration& deal = app.saved.currentTableConfiguration;
   const std::size_t stock = deal.pile.size();
   ASSERT_TRUE(tapTheStock(run, *game));
   ASSERT_EQ(deal.pile.size(), stock - 1);
-  app.gatheredData.expPoints = 100;
+  app.saved.gatheredData.expPoints = 100;
   app.shownExpPoints = 0;
   game->table->loadPreviousState();
   EXPECT_EQ(deal.pile.size(), stock);
-  EXPECT_EQ(app.gatheredData.expPoints, 90);
+  EXPECT_EQ(app.saved.gatheredData.expPoints, 90);
   ASSERT_TRUE(tapTheStock(run, *game));
   app.location = Location::winAnimation;
   game->table->loadPreviousState();
   EXPECT_EQ(deal.pile.size(), stock - 1);
-  EXPECT_EQ(app.gatheredData.expPoints, 90);
+  EXPECT_EQ(app.saved.gatheredData.expPoints, 90);
 }
 
 // The last card sent home ends the deal: the win animation runs and the
@@ -146,7 +146,7 @@ TEST(Game, TheLastCardHomeOpensTheWinningScreen) {
   run.advanceMs(1500);
   skipTableTips(*game->app);
   ASSERT_TRUE(startFreshGame(*game->app, "DTYPE"));
-  TableConfiguration& deal = game->app->currentTableConfiguration;
+  TableConfiguration& deal = game->app->saved.currentTableConfiguration;
   // Every card home by suit, but the King of hearts, left alone in column 1.
   std::vector<CardRecord> cards;
   for (const CardRecord* card : cardsLyingOnTable(deal)) cards.push_back(*card);
@@ -176,8 +176,8 @@ TEST(Game, TheLastCardHomeOpensTheWinningScreen) {
   run.tap(x, y);
   run.advanceMs(8000);
   EXPECT_EQ(game->app->location, Location::winningScreen);
-  EXPECT_TRUE(game->app->currentTableConfiguration.isEmpty());
-  EXPECT_EQ(game->app->gatheredData.allGamesWon, 1);
+  EXPECT_TRUE(game->app->saved.currentTableConfiguration.isEmpty());
+  EXPECT_EQ(game->app->saved.gatheredData.allGamesWon, 1);
 }
 
 nlohmann::json savedDocument(const platform::headless::Headless& run, const char* file) {
@@ -195,12 +195,12 @@ TEST(Game, ClosingSavesTheDealAndProgressAsTheyStand) {
   skipTableTips(app);
   ASSERT_TRUE(startFreshGame(app, "DTYPE"));
   run.advanceMs(12'500);  // the clock counts; nothing redraws
-  ASSERT_GE(app.currentTableConfiguration.currentTime, 12);
-  app.gatheredData.expPoints = 77;
-  app.achievData.at("achievement_1_1").currentStep = 1;
+  ASSERT_GE(app.saved.currentTableConfiguration.currentTime, 12);
+  app.saved.gatheredData.expPoints = 77;
+  app.saved.achievData.at("achievement_1_1").currentStep = 1;
   closeGame(*game);
   const nlohmann::json data = savedDocument(run, "data.json");
-  EXPECT_EQ(data["currentTableConfiguration"]["currentTime"], app.currentTableConfiguration.currentTime);
+  EXPECT_EQ(data["currentTableConfiguration"]["currentTime"], app.saved.currentTableConfiguration.currentTime);
   EXPECT_EQ(data["gatheredData"]["expPoints"], 77);
   EXPECT_EQ(savedDocument(run, "gcdata.json")["achievData"]["achievement_1_1"]["currentStep"], 1);
 }

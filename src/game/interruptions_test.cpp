@@ -97,10 +97,10 @@ struct Booked {
 };
 
 Booked bookedOf(const App& app) {
-  const GameStatistics& game = app.gatheredData.games.at("klondike_medium");
-  Booked booked{app.gatheredData.expPoints, app.gatheredData.allGamesWon, game.games_won, game.total_time_played,
+  const GameStatistics& game = app.saved.gatheredData.games.at("klondike_medium");
+  Booked booked{app.saved.gatheredData.expPoints, app.saved.gatheredData.allGamesWon, game.games_won, game.total_time_played,
                 game.maxscore, game.stars, {}};
-  for (const auto& [id, record] : app.achievData) booked.unlocked[id] = record.unlocked;
+  for (const auto& [id, record] : app.saved.achievData) booked.unlocked[id] = record.unlocked;
   return booked;
 }
 
@@ -208,7 +208,7 @@ TEST_F(Interruption, TheWinIsBookedOnceWhateverIsPressedDuringTheAnimation) {
     } else if (c.newDeal) {
       ASSERT_EQ(app().location, Location::game);
       EXPECT_EQ(deal().currentScore, 0) << "a fresh deal";
-      EXPECT_EQ(app().gatheredData.games.at("klondike_medium").games_played, 5);
+      EXPECT_EQ(app().saved.gatheredData.games.at("klondike_medium").games_played, 5);
       press("slide");
       press("menu");
     }
@@ -270,15 +270,15 @@ TEST_F(Interruption, UndosAfterALevelCrossingStopAtTheStartOfTheShownLevel) {
   ASSERT_EQ(app().location, Location::game);
   EXPECT_EQ(app().shownExpPoints, level10);
 
-  ASSERT_GT(app().gatheredData.expPoints, level10);
-  for (int round = 0; round < 100 && app().gatheredData.expPoints > level10; ++round) {
+  ASSERT_GT(app().saved.gatheredData.expPoints, level10);
+  for (int round = 0; round < 100 && app().saved.gatheredData.expPoints > level10; ++round) {
     ASSERT_EQ(play->tapStock(), std::nullopt);
     play->wait(1200);
     ASSERT_EQ(play->press("undo"), std::nullopt) << round;
     play->wait(300);
   }
-  EXPECT_EQ(app().gatheredData.expPoints, level10);
-  EXPECT_EQ(getCurrentLevel(app().gatheredData).level, 10);
+  EXPECT_EQ(app().saved.gatheredData.expPoints, level10);
+  EXPECT_EQ(getCurrentLevel(app().saved.gatheredData).level, 10);
 }
 
 // A deal of a locked game (dealt from a video) restarted in play: the
@@ -288,7 +288,7 @@ TEST_F(Interruption, ALockedGamesRestartBooksItsTimeOnce) {
   TableConfiguration yukon = tool::freshDeal("GTYPE", 3);
   yukon.currentTime = kStartTime;
   start(yukon, kStartExperience);  // level 5: yukon opens at 6
-  const auto yukonTime = [this] { return app().gatheredData.games.at("yukon").total_time_played; };
+  const auto yukonTime = [this] { return app().saved.gatheredData.games.at("yukon").total_time_played; };
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     const int played = deal().currentTime;
@@ -313,7 +313,7 @@ TEST_F(Interruption, ALockedGamesRestartBooksItsTimeOnce) {
   play->wait(300);
   ASSERT_EQ(deal().gameName, "klondike_medium");
   EXPECT_EQ(yukonTime(), played);
-  EXPECT_EQ(app().gatheredData.allTimePlayed, played);
+  EXPECT_EQ(app().saved.gatheredData.allTimePlayed, played);
 }
 
 }  // namespace

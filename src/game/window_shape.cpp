@@ -48,7 +48,7 @@ void WindowShapeFollower::onFrame() {
   if (app.location == Location::mainMenu) {
     rebuildMenu(app);
   } else {
-    app.updateTableViewFrame(app.currentTableConfiguration, std::string(kRelayoutMode));
+    app.updateTableViewFrame(app.saved.currentTableConfiguration, std::string(kRelayoutMode));
   }
 }
 
@@ -60,7 +60,7 @@ bool WindowShapeFollower::screenCanBeRebuilt() const {
     return app.showOptions && !app.expBarAnimating && !starFlying;
   }
   if (app.location == Location::game) {
-    return !app.currentTableConfiguration.isEmpty() && !app.transiting && !app.dragging;
+    return !app.saved.currentTableConfiguration.isEmpty() && !app.transiting && !app.dragging;
   }
   return false;  // the loading screen, a win animation, the winning screen
 }

@@ -65,7 +65,7 @@ TEST(WindowShape, TheMenuIsRebuiltForEveryNewShape) {
   t.expectInsideTheArea(t.game->menu->optionButton[0].picture.contentBounds(), "top row after resizing back");
   t.tapCard(1);
   EXPECT_EQ(app.location, Location::game) << "a tap on a card deals its game";
-  EXPECT_EQ(app.currentTableConfiguration.gameName, t.game->menu->optionButton[1].funct);
+  EXPECT_EQ(app.saved.currentTableConfiguration.gameName, t.game->menu->optionButton[1].funct);
 }
 
 // The table waits for its popup to close, then is laid out again for the
@@ -74,12 +74,12 @@ TEST(WindowShape, TheMenuIsRebuiltForEveryNewShape) {
 TEST(WindowShape, TheTableIsRebuiltOnceItsPopupCloses) {
   RunningGame t;
   App& app = *t.game->app;
-  app.settings.controlsTut = true;
+  app.saved.settings.controlsTut = true;
   ASSERT_TRUE(startFreshGame(app, "DTYPE"));
   t.run.advanceFrames(1);
   ASSERT_EQ(app.location, Location::game);
   ASSERT_TRUE(app.popupsOverlayGroup.alive()) << "the rules of a first deal";
-  const TableConfiguration dealt = app.currentTableConfiguration;
+  const TableConfiguration dealt = app.saved.currentTableConfiguration;
 
   t.platform().resizeWindow(2000, 400);  // 5:1, far wider than a phone
   t.run.advanceFrames(3);
@@ -89,8 +89,8 @@ TEST(WindowShape, TheTableIsRebuiltOnceItsPopupCloses) {
   EXPECT_NEAR(t.viewport().actualContentWidth, 320 * 19.5 / 9, 1e-9) << "the widest shape, with bars beyond";
   EXPECT_EQ(t.game->table->view.pictures.card.size(), 52u);
   EXPECT_FALSE(app.popupsOverlayGroup.alive()) << "no tip opened by the relayout";
-  EXPECT_EQ(app.currentTableConfiguration.columns, dealt.columns);
-  EXPECT_EQ(app.currentTableConfiguration.currentTime, dealt.currentTime);
+  EXPECT_EQ(app.saved.currentTableConfiguration.columns, dealt.columns);
+  EXPECT_EQ(app.saved.currentTableConfiguration.currentTime, dealt.currentTime);
   t.expectInsideTheArea(t.game->table->view.hud.undoButton.button.contentBounds(), "undo button");
   t.expectInsideTheArea(app.bonusBarCounter.contentBounds(), "bonus bar counter");
   t.expectInsideTheArea(app.bonusBarBk.contentBounds(), "bonus bar");

@@ -27,11 +27,11 @@ TEST(WireAchievements, TheMenuAnnouncesEarnedAchievementsAndOpensThePopup) {
   ASSERT_EQ(app.location, Location::mainMenu);
   removePopupLayer(app, app.popupsOverlayGroup);
 
-  app.gatheredData.games["klondike_hard"].stars = {true, true, true, true, true};
+  app.saved.gatheredData.games["klondike_hard"].stars = {true, true, true, true, true};
   app.showOptions();
-  EXPECT_TRUE(app.achievData.at("achievement_1_1").unlocked);
+  EXPECT_TRUE(app.saved.achievData.at("achievement_1_1").unlocked);
   run.advanceMs(3800);
-  EXPECT_TRUE(app.achievData.at("achievement_1_1").shown);
+  EXPECT_TRUE(app.saved.achievData.at("achievement_1_1").shown);
 
   const platform::DisplayObject trophy = namedChild(app.mainGameGroup, "achievements");
   ASSERT_TRUE(trophy.alive());

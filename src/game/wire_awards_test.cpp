@@ -30,7 +30,7 @@ TEST(WireAwards, TheTablesLockedPopupOffersAVideoThatIsNeverAvailable) {
   run.tap(video.x(), video.y());
   EXPECT_FALSE(locked.alive());
   EXPECT_TRUE(app.popupsOverlayGroup.alive()) << "the no-video popup";
-  EXPECT_TRUE(app.currentTableConfiguration.isEmpty()) << "no deal without a video";
+  EXPECT_TRUE(app.saved.currentTableConfiguration.isEmpty()) << "no deal without a video";
   EXPECT_FALSE(run.platform().ads().calls().empty()) << "the ads module was set up at start-up";
 }
 

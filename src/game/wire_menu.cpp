@@ -52,7 +52,7 @@ void wireMenu(Game& game, MainMenu& menu) {
     table.settleWinInProgress();
     showOptions(menu);
   };
-  app.getCurrentLevel = [&app] { return getCurrentLevel(app.gatheredData); };
+  app.getCurrentLevel = [&app] { return getCurrentLevel(app.saved.gatheredData); };
   app.animateExpBarSparkles = [&app] { animateExpBarSparkles(app); };
   app.clearMainScreen = [&app] { clearMainScreen(app); };
   // The screens the menu opens are the ones the table opens.

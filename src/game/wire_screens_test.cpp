@@ -35,7 +35,7 @@ TEST(WireScreens, AFirstDealShowsHowToPlayThenTheRules) {
   const platform::DisplayObject tipOk = openSprite(app, "button_wide_green");
   run.tap(tipOk.x(), tipOk.y());
   run.advanceMs(50);
-  EXPECT_TRUE(app.settings.controlsTut);
+  EXPECT_TRUE(app.saved.settings.controlsTut);
   EXPECT_FALSE(tip.alive());
 
   const platform::DisplayObject rules = app.popupsOverlayGroup;

@@ -23,9 +23,9 @@ using sol::MainMenu;
 // A deal of klondike on the table, its tips already seen.
 void dealKlondike(Scene& scene) {
   App& app = scene.app();
-  app.settings.controlsTut = true;
-  app.settings.visibilityTut = true;
-  app.gatheredData.games["klondike_medium"].games_played = 1;
+  app.saved.settings.controlsTut = true;
+  app.saved.settings.visibilityTut = true;
+  app.saved.gatheredData.games["klondike_medium"].games_played = 1;
   sol::startFreshGame(app, "DTYPE");
   scene.run.advanceMs(300);
   sol::removePopupLayer(app, app.popupsOverlayGroup);
@@ -33,15 +33,15 @@ void dealKlondike(Scene& scene) {
 
 // A few played deals, so that the figures and stars show something.
 void playSomeDeals(App& app) {
-  sol::GameStatistics& yukon = app.gatheredData.games["yukon"];
+  sol::GameStatistics& yukon = app.saved.gatheredData.games["yukon"];
   yukon.games_played = 3;
   yukon.games_won = 1;
   yukon.total_time_played = 95;
   yukon.maxscore = 2450;
-  app.gatheredData.allGamesPlayed = 3;
-  app.gatheredData.allGamesWon = 1;
-  app.gatheredData.allTimePlayed = 95;
-  app.gatheredData.allCardsDealt = 156;
+  app.saved.gatheredData.allGamesPlayed = 3;
+  app.saved.gatheredData.allGamesWon = 1;
+  app.saved.gatheredData.allTimePlayed = 95;
+  app.saved.gatheredData.allCardsDealt = 156;
 }
 
 void tapCentre(Scene& scene, const platform::DisplayObject& object) {
@@ -76,7 +76,7 @@ const std::vector<ScreenShot>& screenShots() {
       {"menu_end",
        [](Scene& s) {
          s.closePopups();
-         s.app().currentTableConfiguration.gameName = "yukon";  // a continue card leads: 38 cards
+         s.app().saved.currentTableConfiguration.gameName = "yukon";  // a continue card leads: 38 cards
          s.app().showOptions();
          s.app().menuScrollView->scrollToPosition(-1e6, 0);
        }},
@@ -96,7 +96,7 @@ const std::vector<ScreenShot>& screenShots() {
       {"achievement_notice",
        [](Scene& s) {
          s.closePopups();
-         s.app().gatheredData.games["yukon"].maxscore = 1e6;  // earns the high-score achievement only
+         s.app().saved.gatheredData.games["yukon"].maxscore = 1e6;  // earns the high-score achievement only
          menu(s).hooks.updateGCdata();
          s.run.advanceMs(1000);  // slid in
        }},
@@ -139,7 +139,7 @@ const std::vector<ScreenShot>& screenShots() {
       {"table_rules",
        [](Scene& s) {
          dealKlondike(s);
-         s.app().updateTableViewFrame(s.app().currentTableConfiguration, "start");
+         s.app().updateTableViewFrame(s.app().saved.currentTableConfiguration, "start");
          s.game->table->showInfoScreen("klondike_medium");
        }},
       {"auto_complete_offer",
@@ -150,8 +150,8 @@ const std::vector<ScreenShot>& screenShots() {
       {"winning_screen",
        [](Scene& s) {
          dealKlondike(s);
-         s.app().currentTableConfiguration.currentScore = 4210;
-         s.app().currentTableConfiguration.currentTime = 187;
+         s.app().saved.currentTableConfiguration.currentScore = 4210;
+         s.app().saved.currentTableConfiguration.currentTime = 187;
          sol::showWinningScreen(*s.game->winning);
          s.run.advanceMs(3000);  // the figures count up
        }},

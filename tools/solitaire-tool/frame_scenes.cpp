@@ -89,8 +89,8 @@ class RunInFlight final : public TableScene {
   RunInFlight() : TableScene("spider_4suit"), app_(play_.app()), start_(spiderWithARun(play_.deal())) { restart(); }
   bool showing() const override { return inFlight_ && app_.transiting; }
   void restart() override {
-    app_.currentTableConfiguration = start_;
-    app_.updateTableViewFrame(app_.currentTableConfiguration, "");
+    app_.saved.currentTableConfiguration = start_;
+    app_.updateTableViewFrame(app_.saved.currentTableConfiguration, "");
     play_.headless().advanceFrames(2);
     const CardRecord& lead = start_.columns[0][start_.columns[0].size() - 4];
     inFlight_ = !play_.dragCard(lead.name, lead.number, "columns", 2).has_value();

@@ -11,7 +11,7 @@ TableConfiguration freshDeal(std::string_view typeCode, std::uint64_t seed) {
   App app(random);
   quietDisplayHooks(app);
   startFreshGame(app, typeCode);
-  return app.currentTableConfiguration;
+  return app.saved.currentTableConfiguration;
 }
 
 }  // namespace sol::tool

@@ -96,9 +96,9 @@ void TablePlay::boot(const PlayOptions& options) {
   }
   // The table is what is played here, not the first-run intro and tips.
   removePopupLayer(app(), app().popupsOverlayGroup);
-  app().gatheredData.tutorial_1_shown = true;
-  app().settings.controlsTut = true;
-  app().settings.movementanimations = options.animations;
+  app().saved.gatheredData.tutorial_1_shown = true;
+  app().saved.settings.controlsTut = true;
+  app().saved.settings.movementanimations = options.animations;
 }
 
 void TablePlay::startDeal(const PlayOptions& options) {
@@ -110,7 +110,7 @@ void TablePlay::startDeal(const PlayOptions& options) {
   std::optional<TableConfiguration> deal = dealToPlay(options, gameInfo(*game).typeCode);
   if (!deal) return;
   // Drawn as a continued deal: the same way into the table for all.
-  app().currentTableConfiguration = std::move(*deal);
+  app().saved.currentTableConfiguration = std::move(*deal);
   if (!startFreshGame(app(), kContinueCode)) {
     problem_ = "the deal could not be drawn";
     return;
@@ -129,8 +129,8 @@ std::optional<TableConfiguration> TablePlay::dealToPlay(const PlayOptions& optio
     return options.deal;
   }
   if (options.resumeSavedDeal) {
-    if (!ofTheGame(app().currentTableConfiguration, "the deal saved in the data")) return std::nullopt;
-    return app().currentTableConfiguration;
+    if (!ofTheGame(app().saved.currentTableConfiguration, "the deal saved in the data")) return std::nullopt;
+    return app().saved.currentTableConfiguration;
   }
   return freshDeal(typeCode, options.seed);
 }
@@ -252,8 +252,8 @@ ActionFailure TablePlay::dump(const std::filesystem::path& file) const {
 ActionFailure TablePlay::save(const std::filesystem::path& outDir, const std::string& name) const {
   const App& game = *game_->app;
   const std::pair<std::string, nlohmann::json> files[] = {
-      {name + ".json", encodeSaveDocument(game.currentTableConfiguration, game.settings, game.gatheredData)},
-      {name + ".gc.json", encodeGCDataDocument(game.achievData)}};
+      {name + ".json", encodeSaveDocument(game.saved.currentTableConfiguration, game.saved.settings, game.saved.gatheredData)},
+      {name + ".gc.json", encodeGCDataDocument(game.saved.achievData)}};
   for (const auto& [fileName, document] : files) {
     std::ofstream out(outDir / fileName);
     out << document.dump(2) << "\n";

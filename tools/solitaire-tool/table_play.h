@@ -88,7 +88,7 @@ class TablePlay {
   App& app() { return *game_->app; }
   Game& game() { return *game_; }
   TableEngine& table() { return *game_->table; }
-  const TableConfiguration& deal() const { return game_->app->currentTableConfiguration; }
+  const TableConfiguration& deal() const { return game_->app->saved.currentTableConfiguration; }
   platform::headless::Headless& headless() { return run_; }
 
  private:

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     sol::quietDisplayHooks(app);
     sol::setStartUpValues(app);
     sol::loadImageSheets(app);
-    app.settings.controlsTut = true;
+    app.saved.settings.controlsTut = true;
     sol::TableEngine engine(app);
     // A still picture of the deal as dealt: no tip, no win and no offer.
     engine.checkIfGameWon = [] { return false; };
@@ -46,8 +46,8 @@ int main(int argc, char** argv) {
     engine.showControlsTutorial = [] {};
     engine.showVisibilityTutorial = [] {};
     engine.showInfoScreen = [](const std::string&) {};
-    app.currentTableConfiguration = sol::dealGame(*game, sol::buildShuffledDeck(*game, app.random), app.random);
-    sol::updateTableViewFrame(engine, app.currentTableConfiguration, sol::kStartMode);
+    app.saved.currentTableConfiguration = sol::dealGame(*game, sol::buildShuffledDeck(*game, app.random), app.random);
+    sol::updateTableViewFrame(engine, app.saved.currentTableConfiguration, sol::kStartMode);
     if (!platform::sdl::writeScreenshot(run.platform(), argv[2], width, height)) return 1;
   }
   return 0;

@@ -65,20 +65,20 @@ void loadFaModule(App& app, platform::Analytics& service, const platform::Device
 }
 
 void faGameLaunch(App& app) {
-  Params params = settingsParams(app.settings);
-  params["cardsdisplay"] = app.settings.cardSize;
+  Params params = settingsParams(app.saved.settings);
+  params["cardsdisplay"] = app.saved.settings.cardSize;
   send(app, "Game Launched", std::move(params));
 }
 
 void faPassLaunchData(App& app) {
-  const Statistics& totals = app.gatheredData;
+  const Statistics& totals = app.saved.gatheredData;
   send(app, "Game Launched",
        {{"locations", "Start"},
         {"totalPlayed", std::to_string(totals.allGamesPlayed)},
         {"allWon", std::to_string(totals.allGamesWon)},
         {"totTime", std::to_string(totals.allTimePlayed)},
         {"expPoints", std::to_string(totals.expPoints)},
-        {"cardRev", app.settings.cardReversePickedByUser}});
+        {"cardRev", app.saved.settings.cardReversePickedByUser}});
 }
 
 void faStartGame(App& app, std::string_view code) {
@@ -95,7 +95,7 @@ void faStarGained(App& app, int star, std::string_view gameKey) {
   send(app, "Gained Star", {{"starNum", std::to_string(star)}, {"soliName", std::string(gameKey)}});
 }
 
-void faRateUs(App& app) { send(app, "Rate Game", settingsParams(app.settings)); }
+void faRateUs(App& app) { send(app, "Rate Game", settingsParams(app.saved.settings)); }
 
 void faPlayVideo(App& app) { send(app, "Play video", {{"locations", std::string(locationName(app.location))}}); }
 

@@ -58,12 +58,12 @@ TEST_F(Analytics, SendsNothingOffAndroid) {
 }
 
 TEST_F(Analytics, OnAndroidEverySenderSendsItsEventAtOnce) {
-  app.settings.music = false;
-  app.settings.cardSize = "small";
-  app.gatheredData.allGamesPlayed = 12;
-  app.gatheredData.allGamesWon = 3;
-  app.gatheredData.allTimePlayed = 4321;
-  app.gatheredData.expPoints = 950;
+  app.saved.settings.music = false;
+  app.saved.settings.cardSize = "small";
+  app.saved.gatheredData.allGamesPlayed = 12;
+  app.saved.gatheredData.allGamesWon = 3;
+  app.saved.gatheredData.allTimePlayed = 4321;
+  app.saved.gatheredData.expPoints = 950;
   app.location = Location::mainMenu;
   load("Android");
   ASSERT_TRUE(app.analytics.faIsActive);

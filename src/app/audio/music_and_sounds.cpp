@@ -106,7 +106,7 @@ void playEffect(App& app, const Effect& effect, int channel, const platform::Sou
     audio.play(sound, onChannel(channel));
     return;
   }
-  if (app.settings.music) {
+  if (app.saved.settings.music) {
     audio.setVolume(platform::kMusicChannel, *effect.musicLevel);
   }
   const int played = audio.play(sound, onChannel(channel, [&app](bool) { restoreVolumes(app); }));
@@ -140,7 +140,7 @@ void pauseMusic(App& app) {
 
 void playSound(App& app, std::string_view key) {
   const Effect* effect = findEffect(key);
-  if (!app.settings.sounds || app.audio.audio == nullptr || effect == nullptr) {
+  if (!app.saved.settings.sounds || app.audio.audio == nullptr || effect == nullptr) {
     return;
   }
   // Without a free channel or a loaded file nothing plays, and the music
@@ -154,7 +154,7 @@ void playSound(App& app, std::string_view key) {
 
 void swapMusicMute(App& app) {
   if (app.audio.audio != nullptr) {
-    app.audio.audio->setVolume(platform::kMusicChannel, app.settings.music ? 1.0 : 0.0);
+    app.audio.audio->setVolume(platform::kMusicChannel, app.saved.settings.music ? 1.0 : 0.0);
   }
 }
 
@@ -163,12 +163,12 @@ void swapSoundsMute(App& app) {
     return;
   }
   for (int channel = platform::kMusicChannel + 1; channel <= platform::kChannelCount; ++channel) {
-    app.audio.audio->setVolume(channel, app.settings.sounds ? 1.0 : 0.0);
+    app.audio.audio->setVolume(channel, app.saved.settings.sounds ? 1.0 : 0.0);
   }
 }
 
 void restoreVolumes(App& app) {
-  if (app.audio.audio == nullptr || !app.settings.music) {
+  if (app.audio.audio == nullptr || !app.saved.settings.music) {
     return;
   }
   // Effects switched off while a lowering effect played stay silent.

@@ -126,7 +126,7 @@ TEST_F(MusicAndSounds, MusicStaysLoweredUntilTheEffectEnds) {
 
 TEST_F(MusicAndSounds, EffectsMutedMeanwhileStayMutedWhenTheLoweringEffectEnds) {
   playSound(app, "game_won");
-  app.settings.sounds = false;
+  app.saved.settings.sounds = false;
   swapSoundsMute(app);
   fake().finish(2);
   nextFrame();
@@ -155,7 +155,7 @@ TEST_F(MusicAndSounds, MissingFileIsSilentAndLeavesTheMusicAlone) {
 }
 
 TEST_F(MusicAndSounds, SoundsOffPlaysNoEffectAndNeverLowersTheMusic) {
-  app.settings.sounds = false;
+  app.saved.settings.sounds = false;
   for (const char* key : kAllKeys) {
     playSound(app, key);
   }
@@ -164,7 +164,7 @@ TEST_F(MusicAndSounds, SoundsOffPlaysNoEffectAndNeverLowersTheMusic) {
 }
 
 TEST_F(MusicAndSounds, MusicOffRunsTheTrackSilentlyUntilSwitchedOn) {
-  app.settings.music = false;
+  app.saved.settings.music = false;
   playMusic(app, "main");
   EXPECT_EQ(fileOn(1), "music_main_menu_2.ogg");
   EXPECT_DOUBLE_EQ(audio().volume(1), 0.0);
@@ -174,7 +174,7 @@ TEST_F(MusicAndSounds, MusicOffRunsTheTrackSilentlyUntilSwitchedOn) {
   nextFrame();
   EXPECT_DOUBLE_EQ(audio().volume(1), 0.0);
 
-  app.settings.music = true;
+  app.saved.settings.music = true;
   swapMusicMute(app);
   EXPECT_DOUBLE_EQ(audio().volume(1), 1.0);
   EXPECT_EQ(playsOn(1).size(), 1u);

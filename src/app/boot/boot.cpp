@@ -134,9 +134,9 @@ std::unique_ptr<App> bootApp(platform::Platform& platform) {
 void setStartUpValues(App& app) {
   platform::Platform& host = *app.host;
   app.glyphkit = std::make_unique<TextKit>(host.stage(), host.textures(), host.storage().resourceDirectory());
-  app.settings.cardSize = "large";
-  app.settings.visibilityTut.reset();
-  app.settings.controlsTut = false;
+  app.saved.settings.cardSize = "large";
+  app.saved.settings.visibilityTut.reset();
+  app.saved.settings.controlsTut = false;
   app.faPassed = false;
   app.initialSequenceFinished = false;
   app.cW = platform::Viewport::kDesignWidth;

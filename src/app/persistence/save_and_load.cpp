@@ -141,10 +141,10 @@ void loadFile(const fs::path& path, Apply apply) {
 void applyDataDocument(App& app, const json& document, Problems& problems) {
   if (const auto saved = document.find("currentTableConfiguration"); saved != document.end()) {
     if (auto deal = restoreSavedDeal(*saved, problems)) {
-      app.currentTableConfiguration = std::move(*deal);
+      app.saved.currentTableConfiguration = std::move(*deal);
     }
   }
-  applySaveDocument(document, app.settings, app.gatheredData, maxScoresPerGame, problems);
+  applySaveDocument(document, app.saved.settings, app.saved.gatheredData, maxScoresPerGame, problems);
 }
 
 // A failed save keeps the previous file whole; the player is told why on stderr.
@@ -160,11 +160,11 @@ bool writeDocument(const App& app, const char* fileName, const json& document) {
 
 bool saveGame(const App& app) {
   return writeDocument(app, kSaveFileName,
-                       encodeSaveDocument(app.currentTableConfiguration, app.settings, app.gatheredData));
+                       encodeSaveDocument(app.saved.currentTableConfiguration, app.saved.settings, app.saved.gatheredData));
 }
 
 bool saveGCData(const App& app) {
-  return writeDocument(app, kAchievementsFileName, encodeGCDataDocument(app.achievData));
+  return writeDocument(app, kAchievementsFileName, encodeGCDataDocument(app.saved.achievData));
 }
 
 void loadGame(App& app) {
@@ -173,7 +173,7 @@ void loadGame(App& app) {
   });
   loadFile(app.documentsFolder / kAchievementsFileName,
            [&app](const json& document, Problems& problems) {
-             applyGCDataDocument(document, app.achievData, problems);
+             applyGCDataDocument(document, app.saved.achievData, problems);
            });
 }
 

@@ -31,7 +31,7 @@ void setSceneDefaults(App& app) {
   app.cardHR = 0;
   returnCardSize(app);
   app.unlockedGames.clear();
-  app.currentTableConfiguration = {};
+  app.saved.currentTableConfiguration = {};
   app.shownLevel = 1;
   app.shownLevelRatio = 0;
   app.shownExpPoints = 0;
@@ -45,7 +45,7 @@ void createMainScene(App& app, platform::DisplayObject view) {
   const LevelProgress progress = app.getCurrentLevel();
   app.shownLevel = progress.level;
   app.shownLevelRatio = progress.ratio;
-  app.shownExpPoints = app.gatheredData.expPoints;
+  app.shownExpPoints = app.saved.gatheredData.expPoints;
   if (app.showOptions) {
     app.showOptions();
   } else {
@@ -56,7 +56,7 @@ void createMainScene(App& app, platform::DisplayObject view) {
 
 void showTableBackgroundStandIn(App& app) {
   const platform::Viewport& screen = app.host->viewport();
-  platform::DisplayObject background = newCommonImage(app, app.mainGameGroup, app.settings.pickedBackground,
+  platform::DisplayObject background = newCommonImage(app, app.mainGameGroup, app.saved.settings.pickedBackground,
                                                       screen.actualContentWidth, screen.actualContentHeight);
   background.setPosition(0.5 * app.cW, 0.5 * app.cH);
 }

@@ -15,13 +15,13 @@ TEST(MainScene, CreationRestoresTheSaveAndShowsTheLevelItHolds) {
   App& app = *t.app;
   {
     App earlier(t.platform());
-    earlier.settings.pickedBackground = "hud_background_red";
-    earlier.gatheredData.expPoints = 250;
+    earlier.saved.settings.pickedBackground = "hud_background_red";
+    earlier.saved.gatheredData.expPoints = 250;
     ASSERT_TRUE(saveGame(earlier));
   }
   int askedForLevelAt = -1;
   app.getCurrentLevel = [&] {
-    askedForLevelAt = app.gatheredData.expPoints;
+    askedForLevelAt = app.saved.gatheredData.expPoints;
     return LevelProgress{4, 0.5};
   };
   gotoMainScene(app);

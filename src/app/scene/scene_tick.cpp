@@ -29,9 +29,9 @@ void runPlayClock(App& app) {
   }
   if (++tick.clock < kFramesPerSecond) return;
   tick.clock = 0;
-  if (!app.currentTableConfiguration.isEmpty()) {
+  if (!app.saved.currentTableConfiguration.isEmpty()) {
     // The clock stands while a popup is open; the bar still redraws.
-    int& played = app.currentTableConfiguration.currentTime;
+    int& played = app.saved.currentTableConfiguration.currentTime;
     if (!app.popupsOverlayGroup.alive()) played = addSaturating(played, 1, kMostSeconds);
     redrawBonusBar(app);
   }
@@ -119,7 +119,7 @@ void sceneEachFrame(App& app) {
 }
 
 void redrawBonusBar(App& app) {
-  const int played = app.currentTableConfiguration.currentTime;
+  const int played = app.saved.currentTableConfiguration.currentTime;
   const double share = std::max(static_cast<double>(kBonusSeconds - played) / kBonusSeconds, 0.0);
   platform::DisplayObject& back = app.bonusBarBk;
   platform::DisplayObject& fill = app.bonusfill;

@@ -22,8 +22,8 @@ class SceneTick : public ::testing::Test {
   }
 
   void startDeal(int secondsPlayed) {
-    app.currentTableConfiguration.gameName = "klondike_medium";
-    app.currentTableConfiguration.currentTime = secondsPlayed;
+    app.saved.currentTableConfiguration.gameName = "klondike_medium";
+    app.saved.currentTableConfiguration.currentTime = secondsPlayed;
     app.location = Location::game;
   }
 
@@ -68,26 +68,26 @@ TEST_F(SceneTick, ThePlayClockCountsSecondsAndStandsWhileAPopupIsOpen) {
   app.tick.clock = 0;
   buildBonusBar();
   t.run.advanceFrames(29);
-  EXPECT_EQ(app.currentTableConfiguration.currentTime, 0);
+  EXPECT_EQ(app.saved.currentTableConfiguration.currentTime, 0);
   t.run.advanceFrames(1);
-  EXPECT_EQ(app.currentTableConfiguration.currentTime, 1);
+  EXPECT_EQ(app.saved.currentTableConfiguration.currentTime, 1);
 
   openPopupLayer(app);
   app.bonusBarTimer.setText("");
   t.run.advanceFrames(60);
-  EXPECT_EQ(app.currentTableConfiguration.currentTime, 1);
+  EXPECT_EQ(app.saved.currentTableConfiguration.currentTime, 1);
   EXPECT_EQ(timerDigits(), app.returnFormattedTime(599)) << "the bar is still redrawn";
 
   removePopupLayer(app, app.popupsOverlayGroup);
   t.run.advanceFrames(30);
-  EXPECT_EQ(app.currentTableConfiguration.currentTime, 2);
+  EXPECT_EQ(app.saved.currentTableConfiguration.currentTime, 2);
 }
 
 TEST_F(SceneTick, WithoutADealTheClockNeitherCountsNorRedraws) {
   app.location = Location::game;
   buildBonusBar();
   t.run.advanceFrames(90);
-  EXPECT_EQ(app.currentTableConfiguration.currentTime, 0);
+  EXPECT_EQ(app.saved.currentTableConfiguration.currentTime, 0);
   EXPECT_EQ(timerDigits(), "10:00");
 }
 
@@ -109,7 +109,7 @@ TEST_F(SceneTick, ACounterAt29CountsTheFirstSecondOnTheDealsFirstFrame) {
   app.tick.clock = 29;
   startDeal(0);
   t.run.advanceFrames(1);
-  EXPECT_EQ(app.currentTableConfiguration.currentTime, 1);
+  EXPECT_EQ(app.saved.currentTableConfiguration.currentTime, 1);
 }
 
 TEST_F(SceneTick, TheBonusFillShrinksTowardsItsFixedBottom) {
@@ -119,8 +119,8 @@ TEST_F(SceneTick, TheBonusFillShrinksTowardsItsFixedBottom) {
     double share;
   };
   for (const Case c : {Case{0, 1}, Case{300, 0.5}, Case{540, 0.1}}) {
-    app.currentTableConfiguration.gameName = "klondike_medium";
-    app.currentTableConfiguration.currentTime = c.played;
+    app.saved.currentTableConfiguration.gameName = "klondike_medium";
+    app.saved.currentTableConfiguration.currentTime = c.played;
     redrawBonusBar(app);
     const double height = 0.98 * 96 * c.share;
     EXPECT_NEAR(app.bonusfill.height(), height, 1e-9) << c.played;
@@ -141,7 +141,7 @@ TEST_F(SceneTick, AtTheEndOfTheBonusTimeTheBarIsEmpty) {
     EXPECT_FALSE(app.bonusfillEnd.isVisible());
     EXPECT_EQ(timerDigits(), app.returnFormattedTime(0));
   }
-  EXPECT_EQ(app.currentTableConfiguration.currentTime, 602);
+  EXPECT_EQ(app.saved.currentTableConfiguration.currentTime, 602);
 }
 
 TEST_F(SceneTick, FourSparklesRiseAfterEachRedrawAndGo) {

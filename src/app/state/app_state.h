@@ -15,6 +15,7 @@
 #include "app/display/sheet_binding.h"
 #include "app/display/text_kit.h"
 #include "app/state/location.h"
+#include "app/state/saved_document.h"
 #include "app/state/shell_state.h"
 #include "app/texts/localization.h"
 #include "app/state/start_values.h"
@@ -40,14 +41,8 @@ struct App {
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
-  // --- Saved in "data.json" ------------------------------------------------
-  Settings settings;
-  Statistics gatheredData = startStatistics();
-  // The deal in play; the empty record (isEmpty()) means there is no deal.
-  TableConfiguration currentTableConfiguration;
-
-  // --- Saved in "gcdata.json" ----------------------------------------------
-  AchievementRecords achievData = startAchievements();
+  // What the save files hold.
+  SavedDocument saved;
 
   // --- Rebuilt at every start ----------------------------------------------
   Location location = Location::loading;

@@ -10,28 +10,28 @@ namespace {
 TEST(App, StartsWithTheStartValues) {
   platform::SeededRandom random(1);
   App app(random);
-  EXPECT_EQ(app.settings, Settings{});
-  EXPECT_EQ(app.settings.cardSize, "large");
-  EXPECT_EQ(app.settings.cardReversePickedByUser, "rev_default_4");
-  EXPECT_EQ(app.settings.pickedBackground, "hud_background_green");
-  EXPECT_TRUE(app.settings.music && app.settings.sounds && app.settings.movementanimations &&
-              app.settings.hints);
-  EXPECT_FALSE(app.settings.didUserRate || app.settings.controlsTut);
-  EXPECT_FALSE(app.settings.visibilityTut.has_value());
-  EXPECT_TRUE(app.currentTableConfiguration.isEmpty());
+  EXPECT_EQ(app.saved.settings, Settings{});
+  EXPECT_EQ(app.saved.settings.cardSize, "large");
+  EXPECT_EQ(app.saved.settings.cardReversePickedByUser, "rev_default_4");
+  EXPECT_EQ(app.saved.settings.pickedBackground, "hud_background_green");
+  EXPECT_TRUE(app.saved.settings.music && app.saved.settings.sounds && app.saved.settings.movementanimations &&
+              app.saved.settings.hints);
+  EXPECT_FALSE(app.saved.settings.didUserRate || app.saved.settings.controlsTut);
+  EXPECT_FALSE(app.saved.settings.visibilityTut.has_value());
+  EXPECT_TRUE(app.saved.currentTableConfiguration.isEmpty());
   EXPECT_EQ(app.location, Location::loading);
 
-  EXPECT_EQ(app.gatheredData.expPoints, 1);
-  EXPECT_FALSE(app.gatheredData.tutorial_1_shown);
-  ASSERT_EQ(app.gatheredData.games.size(), 32u);
-  EXPECT_EQ(app.gatheredData.games.at("montana"), GameStatistics{});
+  EXPECT_EQ(app.saved.gatheredData.expPoints, 1);
+  EXPECT_FALSE(app.saved.gatheredData.tutorial_1_shown);
+  ASSERT_EQ(app.saved.gatheredData.games.size(), 32u);
+  EXPECT_EQ(app.saved.gatheredData.games.at("montana"), GameStatistics{});
   EXPECT_EQ(GameStatistics{}.stars, (std::array<bool, 5>{false, false, false, false, false}));
 
-  ASSERT_EQ(app.achievData.size(), 17u);
-  EXPECT_EQ(app.achievData.at("achievement_1_2"), (AchievementRecord{false, false, 0, 15, 20}));
-  EXPECT_EQ(app.achievData.at("achievement_5_1"), (AchievementRecord{false, false, 0, 1, std::nullopt}));
-  EXPECT_EQ(app.achievData.begin()->first, "achievement_1_1");
-  EXPECT_EQ(app.achievData.rbegin()->first, "achievement_5_1");
+  ASSERT_EQ(app.saved.achievData.size(), 17u);
+  EXPECT_EQ(app.saved.achievData.at("achievement_1_2"), (AchievementRecord{false, false, 0, 15, 20}));
+  EXPECT_EQ(app.saved.achievData.at("achievement_5_1"), (AchievementRecord{false, false, 0, 1, std::nullopt}));
+  EXPECT_EQ(app.saved.achievData.begin()->first, "achievement_1_1");
+  EXPECT_EQ(app.saved.achievData.rbegin()->first, "achievement_5_1");
 }
 
 TEST(App, StartsWithTheLayoutValuesAndNoLayers) {
@@ -55,18 +55,18 @@ TEST(ReturnCardSize, FollowsTheCardSizeSetting) {
   app.cardsSheetNormal.info = std::make_shared<const SheetInfo>();
   app.cardsSheetSmall.info = std::make_shared<const SheetInfo>();
 
-  app.settings.cardSize = "small";
+  app.saved.settings.cardSize = "small";
   returnCardSize(app);
   EXPECT_EQ(app.cardOverlap, 0.25);
   EXPECT_EQ(app.cardHR, 1.225);
   EXPECT_EQ(app.cardsSheet.info, app.cardsSheetSmall.info);
 
-  app.settings.cardSize = "medium";  // unknown: nothing changes
+  app.saved.settings.cardSize = "medium";  // unknown: nothing changes
   returnCardSize(app);
   EXPECT_EQ(app.cardHR, 1.225);
   EXPECT_EQ(app.cardsSheet.info, app.cardsSheetSmall.info);
 
-  app.settings.cardSize = "large";
+  app.saved.settings.cardSize = "large";
   returnCardSize(app);
   EXPECT_EQ(app.cardOverlap, 0.2);
   EXPECT_EQ(app.cardHR, 1.325);

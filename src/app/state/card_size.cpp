@@ -3,11 +3,11 @@
 namespace sol {
 
 void returnCardSize(App& app) {
-  if (app.settings.cardSize == "large") {
+  if (app.saved.settings.cardSize == "large") {
     app.cardOverlap = 0.2;
     app.cardHR = 1.325;
     app.cardsSheet = app.cardsSheetNormal;
-  } else if (app.settings.cardSize == "small") {
+  } else if (app.saved.settings.cardSize == "small") {
     app.cardOverlap = 0.25;
     app.cardHR = 1.225;
     app.cardsSheet = app.cardsSheetSmall;

@@ -14,8 +14,8 @@ constexpr std::size_t kTitleLineBytes = 10;
 
 // Ends the notice once, however many of its moves complete or are cancelled.
 void endNotice(Achievements& achievements, const std::string& id) {
-  const auto record = achievements.app.achievData.find(id);
-  if (record != achievements.app.achievData.end()) record->second.shown = true;
+  const auto record = achievements.app.saved.achievData.find(id);
+  if (record != achievements.app.saved.achievData.end()) record->second.shown = true;
   achievements.notice.layer.removeSelf();
   achievements.notice = {};
   achievements.noticeShowing = false;
@@ -79,17 +79,17 @@ void buildNotice(Achievements& achievements, const std::string& nameId, const st
 bool updateGCdata(Achievements& achievements) {
   if (achievements.noticeShowing) return false;
   App& app = achievements.app;
-  const AchievementMeasures measures = measureAchievements(app.gatheredData);
-  restoreShownUnlocks(app.achievData, measures);
-  if (const std::optional<std::string> id = nextToAnnounce(app.achievData, measures)) {
+  const AchievementMeasures measures = measureAchievements(app.saved.gatheredData);
+  restoreShownUnlocks(app.saved.achievData, measures);
+  if (const std::optional<std::string> id = nextToAnnounce(app.saved.achievData, measures)) {
     achievements.achievName = *id;
     achievements.achievNameId = achievementTitleKey(*id);
     achievements.achievArt = achievementIcon(*id);
-    app.achievData.at(*id).unlocked = true;
+    app.saved.achievData.at(*id).unlocked = true;
     showAchievementNotice(achievements, achievements.achievName, achievements.achievNameId, achievements.achievArt);
     return true;
   }
-  updateAchievementProgress(app.achievData, measures);
+  updateAchievementProgress(app.saved.achievData, measures);
   saveGCData(app);
   return false;
 }

@@ -54,7 +54,7 @@ void addProgressBar(App& app, const PopupFrame& popup, const PopupLayout& layout
 }
 
 AchievementRow addRow(App& app, const PopupFrame& popup, const PopupLayout& layout, int index, const std::string& id) {
-  const AchievementRecord& record = app.achievData.at(id);
+  const AchievementRecord& record = app.saved.achievData.at(id);
   const double x0 = layout.cx - 0.45 * layout.w;
   const double y0 = layout.headerY + (0.165 + 0.145 * index) * layout.h;
   AchievementRow row;
@@ -125,8 +125,8 @@ AchievementsPopup showAchievements(Achievements& achievements) {
   const PopupLayout layout{anchor.x(), anchor.y(), anchor.width(), anchor.height(), popup.header.y()};
   addHeaderStars(app, popup.frame, layout, popup.header);
   int index = 0;
-  for (const std::string& id : achievementRowIds(app.achievData)) {
-    if (app.achievData.contains(id)) popup.rows.push_back(addRow(app, popup.frame, layout, index, id));
+  for (const std::string& id : achievementRowIds(app.saved.achievData)) {
+    if (app.saved.achievData.contains(id)) popup.rows.push_back(addRow(app, popup.frame, layout, index, id));
     ++index;
   }
   popup.back = addBackButton(app, popup.frame, layout);

@@ -25,7 +25,7 @@ class AchievementsTest : public ::testing::Test {
 
   void earnStars(int count) {
     for (int i = 0; i < count; ++i) {
-      app.gatheredData.games["game_" + std::to_string(i / 5)].stars[static_cast<std::size_t>(i % 5)] = true;
+      app.saved.gatheredData.games["game_" + std::to_string(i / 5)].stars[static_cast<std::size_t>(i % 5)] = true;
     }
   }
   std::filesystem::path savedFile() const { return app.documentsFolder / kAchievementsFileName; }
@@ -50,13 +50,13 @@ TEST_F(AchievementsTest, FirstStartAnnouncesNothingAndSavesTheStartingProgress) 
 
 TEST_F(AchievementsTest, NoticesFollowOneAnotherThenTheProgressIsSavedOnce) {
   earnStars(20);                                    // achievement_1_1 and _1_2
-  app.gatheredData.games["game_0"].games_won = 10;  // achievement_2_1
+  app.saved.gatheredData.games["game_0"].games_won = 10;  // achievement_2_1
   ASSERT_TRUE(updateGCdata(achievements));
   EXPECT_EQ(achievements.achievName, "achievement_1_1");
   EXPECT_EQ(achievements.achievNameId, "TXT_ID_ACHIEVEMENT_1_1");
   EXPECT_EQ(achievements.achievArt, "hud_icon_achievement_1_1");
-  EXPECT_TRUE(app.achievData.at("achievement_1_1").unlocked);
-  EXPECT_FALSE(app.achievData.at("achievement_1_1").shown);
+  EXPECT_TRUE(app.saved.achievData.at("achievement_1_1").unlocked);
+  EXPECT_FALSE(app.saved.achievData.at("achievement_1_1").shown);
 
   const AchievementNotice first = achievements.notice;
   const double width = first.slider.width();
@@ -73,7 +73,7 @@ TEST_F(AchievementsTest, NoticesFollowOneAnotherThenTheProgressIsSavedOnce) {
   EXPECT_NEAR(first.slider.x(), startX - width, 1e-6) << "holds";
   t.run.advanceMs(kNoticeMs - 2200 + 50);
   EXPECT_FALSE(first.layer.alive());
-  EXPECT_TRUE(app.achievData.at("achievement_1_1").shown);
+  EXPECT_TRUE(app.saved.achievData.at("achievement_1_1").shown);
   EXPECT_EQ(achievements.achievName, "achievement_1_2");
   EXPECT_FALSE(std::filesystem::exists(savedFile())) << "no save between notices";
 
@@ -82,7 +82,7 @@ TEST_F(AchievementsTest, NoticesFollowOneAnotherThenTheProgressIsSavedOnce) {
   t.run.advanceMs(kNoticeMs + 50);
   EXPECT_FALSE(achievements.noticeShowing);
   for (const char* id : {"achievement_1_1", "achievement_1_2", "achievement_2_1"}) {
-    EXPECT_TRUE(app.achievData.at(id).shown && app.achievData.at(id).unlocked) << id;
+    EXPECT_TRUE(app.saved.achievData.at(id).shown && app.saved.achievData.at(id).unlocked) << id;
   }
   ASSERT_TRUE(std::filesystem::exists(savedFile()));
   EXPECT_EQ(saved()["achievData"]["achievement_1_2"]["currentStep"], 15);
@@ -96,7 +96,7 @@ TEST_F(AchievementsTest, ANoticeWhoseLayerWasTakenAwayStillEndsAndTheChecksGoOn)
   ASSERT_TRUE(updateGCdata(achievements));
   achievements.notice.layer.removeSelf();
   t.run.advanceMs(kNoticeMs + 50);
-  EXPECT_TRUE(app.achievData.at("achievement_1_1").shown);
+  EXPECT_TRUE(app.saved.achievData.at("achievement_1_1").shown);
   EXPECT_FALSE(achievements.noticeShowing);
   EXPECT_TRUE(std::filesystem::exists(savedFile()));
 }
@@ -111,7 +111,7 @@ TEST(AchievementNoticeShapes, SlidInTheNoticeStandsAtTheScreensRightEdge) {
     t.platform().setViewport(shape.viewport());
     t.app->locs = loadLocalization(SOLITAIRE_RESOURCE_DIR, Language::English);
     Achievements achievements{*t.app};
-    t.app->gatheredData.games["yukon"].maxscore = 1e6;
+    t.app->saved.gatheredData.games["yukon"].maxscore = 1e6;
     ASSERT_TRUE(updateGCdata(achievements));
     t.run.advanceMs(1300);
     const platform::Rect screen = testing::screenBox(t.platform().viewport());
@@ -125,13 +125,13 @@ TEST(AchievementNoticeShapes, SlidInTheNoticeStandsAtTheScreensRightEdge) {
 
 TEST_F(AchievementsTest, RowsShowTheCurrentTierWithItsProgress) {
   earnStars(6);
-  app.achievData.at("achievement_1_1") = {true, true, 5, 5, 5};
-  app.achievData.at("achievement_1_2").currentStep = 1;
+  app.saved.achievData.at("achievement_1_1") = {true, true, 5, 5, 5};
+  app.saved.achievData.at("achievement_1_2").currentStep = 1;
   for (const char* id : {"achievement_4_1", "achievement_4_2", "achievement_4_3", "achievement_4_4",
                          "achievement_4_5"}) {
-    app.achievData.at(id).unlocked = true;
+    app.saved.achievData.at(id).unlocked = true;
   }
-  app.achievData.at("achievement_4_5").currentStep = 6;
+  app.saved.achievData.at("achievement_4_5").currentStep = 6;
   const AchievementsPopup popup = showAchievements(achievements);
   EXPECT_EQ(app.popupsOverlayGroup, popup.frame.layer);
   EXPECT_EQ(popup.header.text(), text("TXT_ACHIEVEMENTS_HEADER"));
@@ -159,7 +159,7 @@ TEST_F(AchievementsTest, EveryRowsTextsStayInsideTheFrame) {
   for (const Language language : {Language::English, Language::Polish}) {
     app.locs = loadLocalization(SOLITAIRE_RESOURCE_DIR, language);
     for (int tier = 1; tier <= 5; ++tier) {
-      for (auto& [id, record] : app.achievData) {
+      for (auto& [id, record] : app.saved.achievData) {
         record.unlocked = id.back() - '0' < tier;
       }
       const AchievementsPopup popup = showAchievements(achievements);

@@ -60,9 +60,9 @@ TEST(BonusPerGame, EachGameHasItsFamilyDivisorAndCeiling) {
     for (const Deal& d : kDeals) {
       SCOPED_TRACE(std::string(row.game) + " " + d.label);
       App app{random};
-      app.currentTableConfiguration.gameName = row.game;
-      app.currentTableConfiguration.currentScore = d.score;
-      app.currentTableConfiguration.currentTime = d.seconds;
+      app.saved.currentTableConfiguration.gameName = row.game;
+      app.saved.currentTableConfiguration.currentScore = d.score;
+      app.saved.currentTableConfiguration.currentTime = d.seconds;
       const double bonus = d.bonus[row.family - 1];
       const int experience =
           std::min(static_cast<int>(std::floor(bonus / row.divisor)), row.ceiling);
@@ -71,7 +71,7 @@ TEST(BonusPerGame, EachGameHasItsFamilyDivisorAndCeiling) {
       EXPECT_EQ(result.playtime, d.seconds);
       EXPECT_NEAR(result.bonusscore, bonus, 1e-9);
       EXPECT_EQ(result.bonusexperience, experience);
-      EXPECT_NEAR(app.gatheredData.games[row.game].maxscore, d.score + bonus, 1e-9);
+      EXPECT_NEAR(app.saved.gatheredData.games[row.game].maxscore, d.score + bonus, 1e-9);
     }
   }
 }

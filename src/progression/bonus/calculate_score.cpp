@@ -31,14 +31,14 @@ WinResult calculateScore(App& app, std::string_view game) {
   const GameDefinition* definition = findGameDefinition(game);
   if (definition == nullptr) return {};
   const BonusRow* row = &definition->bonus;
-  const TableConfiguration& deal = app.currentTableConfiguration;
+  const TableConfiguration& deal = app.saved.currentTableConfiguration;
   WinResult result;
   result.score = deal.currentScore;
   result.playtime = deal.currentTime;
   result.bonusscore = endOfDealBonus(row->family, result.score, result.playtime);
   const double experience = std::floor(result.bonusscore / row->divisor);
   result.bonusexperience = static_cast<int>(std::min(experience, static_cast<double>(row->ceiling)));
-  double& best = app.gatheredData.games[std::string(game)].maxscore;
+  double& best = app.saved.gatheredData.games[std::string(game)].maxscore;
   best = std::max(best, result.score + result.bonusscore);
   return result;
 }

@@ -10,12 +10,12 @@ struct Fixture : ::testing::Test {
   App app{random};
 
   WinResult win(const char* game, double score, int seconds) {
-    app.currentTableConfiguration.gameName = game;
-    app.currentTableConfiguration.currentScore = score;
-    app.currentTableConfiguration.currentTime = seconds;
+    app.saved.currentTableConfiguration.gameName = game;
+    app.saved.currentTableConfiguration.currentScore = score;
+    app.saved.currentTableConfiguration.currentTime = seconds;
     return calculateScore(app, game);
   }
-  double best(const char* game) { return app.gatheredData.games[game].maxscore; }
+  double best(const char* game) { return app.saved.gatheredData.games[game].maxscore; }
 };
 
 using CalculateScore = Fixture;
@@ -52,7 +52,7 @@ TEST_F(CalculateScore, TheBestScoreRisesOnlyWhenBeaten) {
   EXPECT_DOUBLE_EQ(best("spider_1suit"), 5202.5);
   win("spider_1suit", 4000, 600);  // lower
   EXPECT_DOUBLE_EQ(best("spider_1suit"), 5202.5);
-  app.gatheredData.games["klondike_medium"].maxscore = 8000;
+  app.saved.gatheredData.games["klondike_medium"].maxscore = 8000;
   win("klondike_medium", 1000, 300);  // equal
   EXPECT_DOUBLE_EQ(best("klondike_medium"), 8000);
   win("klondike_medium", 1001, 300);
@@ -62,9 +62,9 @@ TEST_F(CalculateScore, TheBestScoreRisesOnlyWhenBeaten) {
 }
 
 TEST_F(CalculateScore, AnUnknownGameGivesZerosAndChangesNothing) {
-  const Statistics before = app.gatheredData;
+  const Statistics before = app.saved.gatheredData;
   EXPECT_EQ(win("coming_soon", 900, 10), WinResult{});
-  EXPECT_EQ(app.gatheredData, before);
+  EXPECT_EQ(app.saved.gatheredData, before);
 }
 
 }  // namespace

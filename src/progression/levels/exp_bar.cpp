@@ -74,7 +74,7 @@ void fillWithinLevel(App& app, ExpBar& bar, LevelProgress real, int expPoints) {
       [&app, &bar, real, expPoints] {
         app.shownLevel = real.level;
         app.shownExpPoints = expPoints;
-        app.shownLevelRatio = getCurrentLevel(app.gatheredData).ratio;
+        app.shownLevelRatio = getCurrentLevel(app.saved.gatheredData).ratio;
         showLevel(bar, app.shownLevel);
         app.expBarAnimating = false;
       },
@@ -86,8 +86,8 @@ void fillWithinLevel(App& app, ExpBar& bar, LevelProgress real, int expPoints) {
 void animateExpBar(App& app, ExpBar& bar) {
   if (app.host == nullptr || !app.expBarBack.alive() || !app.expBarFill.alive()) return;
   if (app.host->tweens().running(bar.fillTween)) return;
-  const LevelProgress real = getCurrentLevel(app.gatheredData);
-  const int expPoints = app.gatheredData.expPoints;
+  const LevelProgress real = getCurrentLevel(app.saved.gatheredData);
+  const int expPoints = app.saved.gatheredData.expPoints;
   if (app.shownLevel < real.level) {
     crossLevel(app, bar, real, expPoints);
   } else if (app.shownLevel == real.level && app.shownExpPoints < expPoints) {

@@ -45,7 +45,7 @@ class ExpBarMotion : public ::testing::Test {
 
 TEST_F(ExpBarMotion, FillsWithinTheLevelInThreeQuartersOfASecond) {
   showAt(10);
-  app.gatheredData.expPoints = 35;  // level 1, ratio 0.7
+  app.saved.gatheredData.expPoints = 35;  // level 1, ratio 0.7
   animateExpBar(app, bar);
   EXPECT_TRUE(app.expBarAnimating);
   t.run.advanceMs(700);
@@ -61,7 +61,7 @@ TEST_F(ExpBarMotion, FillsWithinTheLevelInThreeQuartersOfASecond) {
 
 TEST_F(ExpBarMotion, ClimbsOneLevelPerPopupThenFillsToTheRealShare) {
   showAt(300);                      // level 3
-  app.gatheredData.expPoints = 2700;  // level 6, (2700 - 2250) / 1150
+  app.saved.gatheredData.expPoints = 2700;  // level 6, (2700 - 2250) / 1150
   const double start = t.nowMs();
   animateExpBar(app, bar);
   t.run.advanceMs(4000);
@@ -88,7 +88,7 @@ TEST_F(ExpBarMotion, ACrossedLevelHoldsTheExperienceAtWhichItStarts) {
   bar.showLevelUpPopup = [this, &floors](int) { floors.push_back(app.shownExpPoints); };
   for (const int level : {2, 10, 21}) {
     showAt(experienceToReach(level) - 1);
-    app.gatheredData.expPoints = experienceToReach(level) + 5;
+    app.saved.gatheredData.expPoints = experienceToReach(level) + 5;
     animateExpBar(app, bar);
     t.run.advanceMs(800);
   }
@@ -97,10 +97,10 @@ TEST_F(ExpBarMotion, ACrossedLevelHoldsTheExperienceAtWhichItStarts) {
 
 TEST_F(ExpBarMotion, StaysStillWhenUpToDateOrAhead) {
   showAt(400);
-  app.gatheredData.expPoints = 400;
+  app.saved.gatheredData.expPoints = 400;
   animateExpBar(app, bar);
   EXPECT_FALSE(app.expBarAnimating);
-  app.gatheredData.expPoints = 60;  // below what the bar shows
+  app.saved.gatheredData.expPoints = 60;  // below what the bar shows
   animateExpBar(app, bar);
   EXPECT_FALSE(app.expBarAnimating);
   EXPECT_EQ(app.shownLevel, 3);
@@ -108,7 +108,7 @@ TEST_F(ExpBarMotion, StaysStillWhenUpToDateOrAhead) {
 
 TEST_F(ExpBarMotion, ACutShortFillCatchesUpWithoutPopups) {
   showAt(300);
-  app.gatheredData.expPoints = 2700;
+  app.saved.gatheredData.expPoints = 2700;
   animateExpBar(app, bar);
   t.run.advanceMs(300);
   t.platform().tweens().cancelAll();

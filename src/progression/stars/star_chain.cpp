@@ -54,7 +54,7 @@ void flyStar(StarChain& chain, int star, const CarouselCard& card) {
 
 void checkForUnlocks(StarChain& chain) {
   if (chain.busy.alive()) return;
-  const std::optional<StarAward> award = nextPendingStar(chain.app.gatheredData);
+  const std::optional<StarAward> award = nextPendingStar(chain.app.saved.gatheredData);
   if (!award) {
     handOver(chain);
     return;
@@ -62,7 +62,7 @@ void checkForUnlocks(StarChain& chain) {
   const std::string game(award->game);
   // Set before the flight starts, so that a flight that ends at once cannot
   // award the same star again.
-  chain.app.gatheredData.games[game].stars[static_cast<std::size_t>(award->star - 1)] = true;
+  chain.app.saved.gatheredData.games[game].stars[static_cast<std::size_t>(award->star - 1)] = true;
   animateStarGained(chain, award->star, game);
 }
 

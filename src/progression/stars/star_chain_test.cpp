@@ -55,9 +55,9 @@ TEST_F(StarChainTest, WithNothingPendingItHandsOverToTheBarTheSaveAndTheAchievem
 }
 
 TEST_F(StarChainTest, AStarScrollsToItsCardThenFliesIntoItsPlace) {
-  app.gatheredData.games["yukon"].games_played = 1;
+  app.saved.gatheredData.games["yukon"].games_played = 1;
   checkForUnlocks(chain);
-  EXPECT_TRUE(app.gatheredData.games["yukon"].stars[3]) << "flagged while the flight runs";
+  EXPECT_TRUE(app.saved.gatheredData.games["yukon"].stars[3]) << "flagged while the flight runs";
   t.run.advanceMs(450);
   EXPECT_EQ(calls("playSound star_awarded"), 0) << "the flight waits for the scroll";
   t.run.advanceMs(70);
@@ -101,7 +101,7 @@ TEST(StarChainShapes, TheScrollBringsTheCardToTheMiddleOfTheScreen) {
     chain.animateExpBar = t.noting("animateExpBar");
     chain.updateGCdata = t.noting("updateGCdata");
     chain.cards.list = [&yukon] { return std::vector<CarouselCard>{yukon}; };
-    app.gatheredData.games["yukon"].games_played = 1;
+    app.saved.gatheredData.games["yukon"].games_played = 1;
     checkForUnlocks(chain);
     t.run.advanceMs(520);
     EXPECT_NEAR(yukon.card.localToContent({0, 0}).x, 0.5 * app.cW, 1e-9);
@@ -109,8 +109,8 @@ TEST(StarChainShapes, TheScrollBringsTheCardToTheMiddleOfTheScreen) {
 }
 
 TEST_F(StarChainTest, LeavingTheMenuStopsTheChainAndTheNextBuildResumesIt) {
-  app.gatheredData.games["yukon"].games_played = 1;
-  app.gatheredData.games["yukon"].games_won = 1;
+  app.saved.gatheredData.games["yukon"].games_played = 1;
+  app.saved.gatheredData.games["yukon"].games_won = 1;
   checkForUnlocks(chain);
   t.run.advanceMs(600);
   app.location = Location::game;
@@ -120,7 +120,7 @@ TEST_F(StarChainTest, LeavingTheMenuStopsTheChainAndTheNextBuildResumesIt) {
 
   app.location = Location::mainMenu;
   checkForUnlocks(chain);
-  EXPECT_TRUE(app.gatheredData.games["yukon"].stars[4]);
+  EXPECT_TRUE(app.saved.gatheredData.games["yukon"].stars[4]);
   t.run.advanceMs(2600);
   EXPECT_EQ(calls("playSound star_awarded"), 2);
   EXPECT_EQ(calls("animateExpBar"), 1);
@@ -128,7 +128,7 @@ TEST_F(StarChainTest, LeavingTheMenuStopsTheChainAndTheNextBuildResumesIt) {
 
 TEST_F(StarChainTest, WithoutACardTheStarsAreAwardedAtOnceInOrder) {
   chain.cards.list = [] { return std::vector<CarouselCard>{}; };
-  app.gatheredData.games["acme"] = {
+  app.saved.gatheredData.games["acme"] = {
       .games_played = 1, .games_won = 1, .total_time_played = 0, .maxscore = 0, .stars = {}};
   checkForUnlocks(chain);
   const std::vector<std::string> expected{"starAwarded 4 acme", "starAwarded 5 acme", "animateExpBar", "updateGCdata"};

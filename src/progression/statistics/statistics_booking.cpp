@@ -20,7 +20,7 @@ void onCompleteGameAddValue(App& app, std::string_view game, bool won,
   if (findGameByKey(game) == nullptr) {
     return;
   }
-  Statistics& statistics = app.gatheredData;
+  Statistics& statistics = app.saved.gatheredData;
   GameStatistics& record = statistics.games[std::string(game)];
   if (won) {
     statistics.allGamesWon = addSaturating(statistics.allGamesWon, 1, kMostDeals);
@@ -31,7 +31,7 @@ void onCompleteGameAddValue(App& app, std::string_view game, bool won,
   }
   // Only the seconds not booked before: a locked game's deal stays in play
   // after its restart has booked it.
-  TableConfiguration& deal = app.currentTableConfiguration;
+  TableConfiguration& deal = app.saved.currentTableConfiguration;
   const int playTime = std::max(0, deal.currentTime - deal.bookedTime);
   statistics.allTimePlayed = addSaturating(statistics.allTimePlayed, playTime, kMostSeconds);
   record.total_time_played = addSaturating(record.total_time_played, playTime, kMostSeconds);

@@ -97,7 +97,7 @@ InfoPopup showIntroScreen(App& app) {
     saveGame(app);
     closePopupAfter(app);
   });
-  app.gatheredData.tutorial_1_shown = true;
+  app.saved.gatheredData.tutorial_1_shown = true;
   return shown;
 }
 

@@ -110,14 +110,14 @@ TEST(InfoScreens, IntroMarksItselfSeenAndSavesAtOk) {
   App& app = *t.app;
   const std::filesystem::path saved = t.run.documents() / kSaveFileName;
   const InfoPopup shown = showIntroScreen(app);
-  EXPECT_TRUE(app.gatheredData.tutorial_1_shown);
+  EXPECT_TRUE(app.saved.gatheredData.tutorial_1_shown);
   EXPECT_FALSE(std::filesystem::exists(saved)) << "stopped now, the next start shows it again";
 
   t.press(shown.ok);
   ASSERT_TRUE(std::filesystem::exists(saved));
   App restarted(t.platform());
   loadGame(restarted);
-  EXPECT_TRUE(restarted.gatheredData.tutorial_1_shown);
+  EXPECT_TRUE(restarted.saved.gatheredData.tutorial_1_shown);
   t.run.advanceMs(20);
   EXPECT_FALSE(shown.popup.layer.alive());
 }

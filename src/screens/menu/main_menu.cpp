@@ -23,7 +23,7 @@ void buildMenuEntries(MainMenu& menu, bool dealSaved) {
 void buildBackground(MainMenu& menu) {
   App& app = menu.app;
   const platform::Viewport& screen = app.host->viewport();
-  newCommonImage(app, app.mainGameGroup, app.settings.pickedBackground, screen.actualContentWidth,
+  newCommonImage(app, app.mainGameGroup, app.saved.settings.pickedBackground, screen.actualContentWidth,
                  screen.actualContentHeight)
       .setPosition(0.5 * app.cW, 0.5 * app.cH);
   enrichBackground(app);
@@ -40,7 +40,7 @@ void setLayoutWidths(MainMenu& menu) {
 void runBuildChain(MainMenu& menu) {
   App& app = menu.app;
   menu.hooks.checkForUnlocks();
-  if (!app.gatheredData.tutorial_1_shown && app.gatheredData.expPoints == 1) menu.hooks.showIntroScreen();
+  if (!app.saved.gatheredData.tutorial_1_shown && app.saved.gatheredData.expPoints == 1) menu.hooks.showIntroScreen();
   if (!app.faPassed) {
     faGameLaunch(app);
     faPassLaunchData(app);
@@ -61,7 +61,7 @@ void showOptions(MainMenu& menu) {
   app.expBarAnimating = false;
   menu.expBar.fillTween = 0;
   app.menuScrollView.reset();
-  const bool dealSaved = !app.currentTableConfiguration.gameName.empty();
+  const bool dealSaved = !app.saved.currentTableConfiguration.gameName.empty();
   int openCount = gamesOpenAtLevel(app.shownLevel);
   menu.optionButton.clear();
   menu.optionButtonShadow.clear();

@@ -27,8 +27,8 @@ class Menu : public ::testing::Test {
 
   // A saved, unfinished deal of a game that has run for some seconds.
   void saveDeal(const std::string& game, int seconds) {
-    app.currentTableConfiguration.gameName = game;
-    app.currentTableConfiguration.currentTime = seconds;
+    app.saved.currentTableConfiguration.gameName = game;
+    app.saved.currentTableConfiguration.currentTime = seconds;
   }
 
   testing::MenuTestApp t;
@@ -98,7 +98,7 @@ TEST_F(Menu, OpenGamesFollowTheShownLevel) {
   };
   for (const Case c : {Case{2, 50, 4}, Case{1, 300, 3}, Case{30, 51750, 32}}) {
     app.shownLevel = c.shownLevel;
-    app.gatheredData.expPoints = c.expPoints;
+    app.saved.gatheredData.expPoints = c.expPoints;
     app.shownExpPoints = c.expPoints;
     showOptions(menu);
     EXPECT_EQ(openGames(), c.open) << "shown level " << c.shownLevel;
@@ -107,8 +107,8 @@ TEST_F(Menu, OpenGamesFollowTheShownLevel) {
 }
 
 TEST_F(Menu, TheMostPlayedGameWearsTheRibbon) {
-  app.gatheredData.games["yukon"].games_played = 1;
-  app.gatheredData.games["yukon"].stars = {false, false, false, true, false};
+  app.saved.gatheredData.games["yukon"].games_played = 1;
+  app.saved.gatheredData.games["yukon"].stars = {false, false, false, true, false};
   showOptions(menu);
   MenuCard& yukon = card("yukon");
   ASSERT_TRUE(yukon.topRibbon.alive());
@@ -142,9 +142,9 @@ TEST_F(Menu, AnOpenCardBooksTheSavedDealThenDealsItsGame) {
   card("alaska").isUnlocked = true;
   t.tapInCarousel(card("alaska").picture);
 
-  EXPECT_EQ(app.gatheredData.allTimePlayed, 30);
-  EXPECT_EQ(app.gatheredData.games["yukon"].total_time_played, 30);
-  EXPECT_EQ(app.currentTableConfiguration.gameName, "alaska");
+  EXPECT_EQ(app.saved.gatheredData.allTimePlayed, 30);
+  EXPECT_EQ(app.saved.gatheredData.games["yukon"].total_time_played, 30);
+  EXPECT_EQ(app.saved.currentTableConfiguration.gameName, "alaska");
   EXPECT_EQ(t.calls("playSound start_game"), 1);
   EXPECT_EQ(t.calls("faStartGame FTYPE"), 1);
 }
@@ -166,8 +166,8 @@ TEST_F(Menu, TheContinueCardRedrawsTheSavedDealWithoutBooking) {
   app.hookCalls.clear();
   t.tapInCarousel(menu.optionButton[0].picture);
 
-  EXPECT_EQ(app.gatheredData.allTimePlayed, 0);
-  EXPECT_EQ(app.currentTableConfiguration.gameName, "yukon");
+  EXPECT_EQ(app.saved.gatheredData.allTimePlayed, 0);
+  EXPECT_EQ(app.saved.currentTableConfiguration.gameName, "yukon");
   EXPECT_EQ(t.calls("playSound start_game"), 1);
   EXPECT_EQ(t.calls("faStartGame CONTINUE"), 1);
 }
@@ -211,7 +211,7 @@ TEST(MenuMargins, TheCarouselEndsAsFarPastItsLastCardAsItStartsBeforeItsFirst) {
   for (const int windowWidth : {480, 568, 800}) {
     for (const bool dealSaved : {false, true}) {
       testing::MenuTestApp t(windowWidth);
-      if (dealSaved) t.app->currentTableConfiguration.gameName = "yukon";
+      if (dealSaved) t.app->saved.currentTableConfiguration.gameName = "yukon";
       showOptions(t.menu);
       double left = 1e9, right = -1e9;
       for (const MenuCard& card : t.menu.optionButton) {
@@ -283,7 +283,7 @@ TEST_F(Menu, TheBarsFillNeverShowsOutsideItsFrame) {
 }
 
 TEST_F(Menu, ARebuildDuringAFillStartsTheStepAgain) {
-  app.gatheredData.expPoints = 60;  // level 2; the bar shows level 1
+  app.saved.gatheredData.expPoints = 60;  // level 2; the bar shows level 1
   showOptions(menu);
   EXPECT_TRUE(app.expBarAnimating) << "the chain's end moves the bar";
   t.run.advanceMs(300);
@@ -331,7 +331,7 @@ TEST_F(Menu, TheBuildEndsInTheAwardChainTheIntroAndTheLaunchEventsOnce) {
   EXPECT_TRUE(app.faPassed);
 
   app.hookCalls.clear();
-  app.gatheredData.expPoints = 2;
+  app.saved.gatheredData.expPoints = 2;
   showOptions(menu);
   EXPECT_EQ(t.calls("showIntroScreen"), 0) << "the intro opens only at exactly 1 point";
   EXPECT_EQ(t.calls("checkForUnlocks"), 1);

@@ -98,8 +98,8 @@ bool onMenuCardTap(MainMenu& menu, std::size_t index) {
     }
     app.playSound("start_game");
     // Leaving an unfinished deal for another game books its play time.
-    if (!app.currentTableConfiguration.isEmpty()) {
-      onCompleteGameAddValue(app, app.currentTableConfiguration.gameName, false, 0);
+    if (!app.saved.currentTableConfiguration.isEmpty()) {
+      onCompleteGameAddValue(app, app.saved.currentTableConfiguration.gameName, false, 0);
     }
     startFreshGame(app, game->typeCode);
   }
@@ -139,7 +139,7 @@ void addInfoOrRibbon(MainMenu& menu, MenuCard& card, const CardPlace& p, bool fa
 }
 
 void addStars(MainMenu& menu, MenuCard& card, const CardPlace& p) {
-  const auto found = menu.app.gatheredData.games.find(card.funct);
+  const auto found = menu.app.saved.gatheredData.games.find(card.funct);
   const double sw = 0.1125 * p.ch, sh = 0.10125 * p.ch;
   const double cx = p.x - 0.0125 * p.cw;
   const std::array<std::pair<double, double>, 5> centres{{{cx, p.y - 0.425 * p.ch},
@@ -148,7 +148,7 @@ void addStars(MainMenu& menu, MenuCard& card, const CardPlace& p) {
                                                           {cx - 2.15 * sw, p.y - 0.385 * p.ch},
                                                           {cx + 2.15 * sw, p.y - 0.385 * p.ch}}};
   for (std::size_t k = 0; k < centres.size(); ++k) {
-    const bool earned = found != menu.app.gatheredData.games.end() && found->second.stars[k];
+    const bool earned = found != menu.app.saved.gatheredData.games.end() && found->second.stars[k];
     platform::DisplayObject star = addImage(menu, earned ? "hud_single_star_medium" : "hud_single_star_medium_empty",
                                             sw, sh, centres[k].first, centres[k].second);
     star.setTapListener([&menu, key = card.funct](const platform::TapEvent&) {
@@ -164,7 +164,7 @@ void addStars(MainMenu& menu, MenuCard& card, const CardPlace& p) {
 void addCard(MainMenu& menu, std::size_t index, bool open, const std::string& favourite) {
   App& app = menu.app;
   const std::string& entry = menu.menuEntries[index];
-  const std::string& savedGame = app.currentTableConfiguration.gameName;
+  const std::string& savedGame = app.saved.currentTableConfiguration.gameName;
   platform::DisplayObject shadow = newCommonImage(app, content(menu), "hud_mainmenubutton_shadow", 1, 1);
   MenuCard card;
   card.funct = entry;
@@ -206,7 +206,7 @@ void addCard(MainMenu& menu, std::size_t index, bool open, const std::string& fa
 
 void buildCarousel(MainMenu& menu, int openCount) {
   createScrollView(menu);
-  const std::string favourite = returnFavouriteAndWinningGame(menu.app.gatheredData).favfunct;
+  const std::string favourite = returnFavouriteAndWinningGame(menu.app.saved.gatheredData).favfunct;
   for (std::size_t i = 0; i < menu.menuEntries.size(); ++i) {
     addCard(menu, i, static_cast<int>(i) < openCount, favourite);
   }

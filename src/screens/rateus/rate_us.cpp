@@ -100,7 +100,7 @@ void runPendingAction(RateUs& rateUs, const std::string& funct, const std::strin
   if (funct == "reshuffle") {
     if (const auto type = returnGameType(name)) rateUs.startFreshGame(std::string(*type));
   } else if (funct == "backtomain") {
-    app.currentTableConfiguration = TableConfiguration{};
+    app.saved.currentTableConfiguration = TableConfiguration{};
     app.callbacks.performWithDelay(10, [&app] {
       if (app.showOptions) app.showOptions();
     });
@@ -109,7 +109,7 @@ void runPendingAction(RateUs& rateUs, const std::string& funct, const std::strin
 
 void onRateUsAccept(RateUs& rateUs, const std::string& funct, const std::string& name) {
   App& app = rateUs.app;
-  app.settings.didUserRate = true;
+  app.saved.settings.didUserRate = true;
   saveGame(app);
   const platform::RatingResult result = app.host->storeRating().show(kStoreId);
   if (app.analytics.faIsActive) faRateUs(app);

@@ -49,7 +49,7 @@ TEST_F(RateUsTest, LaterClosesAndChangesNothing) {
   tap(showRateUsPopup(rateUs).later);
   t.run.advanceMs(20);
   EXPECT_FALSE(app.rateUsGroup.alive());
-  EXPECT_FALSE(app.settings.didUserRate);
+  EXPECT_FALSE(app.saved.settings.didUserRate);
   EXPECT_FALSE(saved());
   EXPECT_TRUE(storeRequests().empty());
   EXPECT_EQ(menus, 0);
@@ -57,11 +57,11 @@ TEST_F(RateUsTest, LaterClosesAndChangesNothing) {
 
 TEST_F(RateUsTest, AcceptRecordsTheAnswerAsksTheStoreAndSaysItIsUnavailable) {
   tap(showRateUsPopup(rateUs).accept);
-  EXPECT_TRUE(app.settings.didUserRate);
+  EXPECT_TRUE(app.saved.settings.didUserRate);
   EXPECT_TRUE(saved());
   App reloaded(t.platform());
   loadGame(reloaded);
-  EXPECT_TRUE(reloaded.settings.didUserRate) << "the answer is in the save file";
+  EXPECT_TRUE(reloaded.saved.settings.didUserRate) << "the answer is in the save file";
   EXPECT_EQ(storeRequests().size(), 1U);
   t.run.advanceMs(20);
   ASSERT_TRUE(app.rateUsGroup.alive()) << "a note says the store cannot be reached";
@@ -94,10 +94,10 @@ TEST_F(RateUsTest, PendingActionsFollowEitherAnswer) {
   EXPECT_EQ(calls("startFreshGame AGTYPE"), 1);
 
   for (const bool accept : {true, false}) {
-    app.currentTableConfiguration.gameName = "yukon";
+    app.saved.currentTableConfiguration.gameName = "yukon";
     const RateUsPrompt prompt = showRateUsPopup(rateUs, "backtomain");
     tap(accept ? prompt.accept : prompt.later);
-    EXPECT_TRUE(app.currentTableConfiguration.isEmpty());
+    EXPECT_TRUE(app.saved.currentTableConfiguration.isEmpty());
     const int before = menus;
     t.run.advanceMs(20);
     EXPECT_EQ(menus, before + 1) << "the menu is built 10 ms later";

@@ -26,7 +26,7 @@ struct Look {
   std::string cardSize;
 
   static Look of(const App& app) {
-    return {app.settings.pickedBackground, app.settings.cardReversePickedByUser, app.settings.cardSize};
+    return {app.saved.settings.pickedBackground, app.saved.settings.cardReversePickedByUser, app.saved.settings.cardSize};
   }
   bool operator==(const Look&) const = default;
 };
@@ -42,26 +42,26 @@ struct TickRow {
 };
 
 const std::array<TickRow, 5> kTickRows{{
-    {"music", -0.27, "TXT_MUSIC", false, [](const App& app) { return app.settings.music; },
+    {"music", -0.27, "TXT_MUSIC", false, [](const App& app) { return app.saved.settings.music; },
      [](App& app) {
-       app.settings.music = !app.settings.music;
+       app.saved.settings.music = !app.saved.settings.music;
        swapMusicMute(app);
      }},
-    {"sound", -0.15, "TXT_SOUNDS", false, [](const App& app) { return app.settings.sounds; },
+    {"sound", -0.15, "TXT_SOUNDS", false, [](const App& app) { return app.saved.settings.sounds; },
      [](App& app) {
-       app.settings.sounds = !app.settings.sounds;
+       app.saved.settings.sounds = !app.saved.settings.sounds;
        swapSoundsMute(app);
      }},
     // The card engine reads these two at its next move and redraw.
-    {"movement", -0.03, "TXT_ANIMATIONS", false, [](const App& app) { return app.settings.movementanimations; },
-     [](App& app) { app.settings.movementanimations = !app.settings.movementanimations; }},
-    {"cardSize", 0.09, "TXT_CARDSIZE", true, [](const App& app) { return app.settings.cardSize == "small"; },
+    {"movement", -0.03, "TXT_ANIMATIONS", false, [](const App& app) { return app.saved.settings.movementanimations; },
+     [](App& app) { app.saved.settings.movementanimations = !app.saved.settings.movementanimations; }},
+    {"cardSize", 0.09, "TXT_CARDSIZE", true, [](const App& app) { return app.saved.settings.cardSize == "small"; },
      [](App& app) {
-       app.settings.cardSize = app.settings.cardSize == "small" ? "large" : "small";
+       app.saved.settings.cardSize = app.saved.settings.cardSize == "small" ? "large" : "small";
        returnCardSize(app);
      }},
-    {"hints", 0.21, "TXT_HINTS", false, [](const App& app) { return app.settings.hints; },
-     [](App& app) { app.settings.hints = !app.settings.hints; }},
+    {"hints", 0.21, "TXT_HINTS", false, [](const App& app) { return app.saved.settings.hints; },
+     [](App& app) { app.saved.settings.hints = !app.saved.settings.hints; }},
 }};
 constexpr double kCreditsYShare = 0.33;
 
@@ -187,15 +187,15 @@ SettingsPicker addPicker(App& app, const PopupFrame& popup, const PickerLook& lo
 // OK: the pickers apply, everything is saved, the popup closes 10 ms later,
 // and a changed look rebuilds the table at once or the menu after the close.
 void confirmSettings(App& app, const Look& before, const SettingsScreen& screen) {
-  app.settings.pickedBackground = std::string(backgroundNames.at(static_cast<std::size_t>(pickedFrame(screen.backgrounds) - 1)));
-  app.settings.cardReversePickedByUser = std::string(cardBackNames.at(static_cast<std::size_t>(pickedFrame(screen.backs) - 1)));
+  app.saved.settings.pickedBackground = std::string(backgroundNames.at(static_cast<std::size_t>(pickedFrame(screen.backgrounds) - 1)));
+  app.saved.settings.cardReversePickedByUser = std::string(cardBackNames.at(static_cast<std::size_t>(pickedFrame(screen.backs) - 1)));
   const bool lookChanged = Look::of(app) != before;
   saveGame(app);
   if (!lookChanged) {
     closePopupAfter(app);
   } else if (app.location == Location::game) {
     closePopupAfter(app);
-    app.updateTableViewFrame(app.currentTableConfiguration, "start");
+    app.updateTableViewFrame(app.saved.currentTableConfiguration, "start");
   } else {
     closePopupAfter(app, 10, [&app] {
       if (app.showOptions) app.showOptions();
@@ -232,11 +232,11 @@ SettingsScreen showSettingsScreen(App& app) {
 
   const double y = anchor.y();
   screen.backs = addPicker(app, screen.popup,
-                           {"revs", "TXT_BACKS", static_cast<int>(cardBackNames.size()), frameOfName(cardBackNames, app.settings.cardReversePickedByUser),
+                           {"revs", "TXT_BACKS", static_cast<int>(cardBackNames.size()), frameOfName(cardBackNames, app.saved.settings.cardReversePickedByUser),
                             y - 0.15 * anchor.height(), std::nullopt});
   const double s = screen.backs.sprite.xScale();
   screen.backgrounds = addPicker(app, screen.popup,
-                                 {"backgrounds", "TXT_BACKGROUNDS", static_cast<int>(backgroundNames.size()), frameOfName(backgroundNames, app.settings.pickedBackground),
+                                 {"backgrounds", "TXT_BACKGROUNDS", static_cast<int>(backgroundNames.size()), frameOfName(backgroundNames, app.saved.settings.pickedBackground),
                                   y + 0.725 * screen.backs.sprite.contentHeight(), s, 0.95, 0.865});
   screen.ok = addOkButton(app, screen.popup, before, screen);
   return screen;

@@ -46,7 +46,7 @@ class SettingsScreenTest : public ::testing::Test {
   Settings saved() {
     App restarted(t.platform());
     loadGame(restarted);
-    return restarted.settings;
+    return restarted.saved.settings;
   }
 
   testing::ShellTestApp t;
@@ -88,11 +88,11 @@ TEST_F(SettingsScreenTest, EverySwitchActsAtOnceAndIsSavedAtOk) {
   screen = showSettingsScreen(app);
   for (const char* funct : {"music", "sound", "movement", "cardSize", "hints"}) touch(funct);
 
-  EXPECT_FALSE(app.settings.music);
-  EXPECT_FALSE(app.settings.sounds);
-  EXPECT_FALSE(app.settings.movementanimations);
-  EXPECT_FALSE(app.settings.hints);
-  EXPECT_EQ(app.settings.cardSize, "small");
+  EXPECT_FALSE(app.saved.settings.music);
+  EXPECT_FALSE(app.saved.settings.sounds);
+  EXPECT_FALSE(app.saved.settings.movementanimations);
+  EXPECT_FALSE(app.saved.settings.hints);
+  EXPECT_EQ(app.saved.settings.cardSize, "small");
   EXPECT_DOUBLE_EQ(app.cardHR, 1.225) << "the small card geometry at once";
   EXPECT_EQ(screen.controls.at("music").frame(), 1);
   EXPECT_EQ(screen.controls.at("cardSize").frame(), 2);
@@ -110,7 +110,7 @@ TEST_F(SettingsScreenTest, EverySwitchActsAtOnceAndIsSavedAtOk) {
 
   screen = showSettingsScreen(app);
   touch("music");
-  EXPECT_TRUE(app.settings.music);
+  EXPECT_TRUE(app.saved.settings.music);
   EXPECT_EQ(t.platform().audio().volume(1), 1);
   EXPECT_EQ(screen.controls.at("music").frame(), 2);
 }
@@ -132,11 +132,11 @@ TEST_F(SettingsScreenTest, PickersStepBetweenTheirEndsWithoutWrapping) {
   touch(screen.backs.prev);
   EXPECT_EQ(screen.backs.sprite.frame(), 3);
   EXPECT_TRUE(screen.backs.next.isVisible());
-  EXPECT_EQ(app.settings.pickedBackground, "hud_background_green") << "pickers apply only at OK";
+  EXPECT_EQ(app.saved.settings.pickedBackground, "hud_background_green") << "pickers apply only at OK";
 
   pressOk();
-  EXPECT_EQ(app.settings.pickedBackground, "hud_background_black");
-  EXPECT_EQ(app.settings.cardReversePickedByUser, "rev_default_3");
+  EXPECT_EQ(app.saved.settings.pickedBackground, "hud_background_black");
+  EXPECT_EQ(app.saved.settings.cardReversePickedByUser, "rev_default_3");
   EXPECT_EQ(saved().cardReversePickedByUser, "rev_default_3");
 }
 
@@ -195,33 +195,33 @@ TEST_F(SettingsScreenTest, CreditsAndBackTakeNewSnapshotsAndLosePickerSteps) {
 }
 
 TEST_F(SettingsScreenTest, ACancelledTouchLeavesTheCardSizeBoxShowingTheSize) {
-  app.settings.cardSize = "small";
+  app.saved.settings.cardSize = "small";
   screen = showSettingsScreen(app);
   const platform::DisplayObject box = screen.controls.at("cardSize");
   t.run.touchDown(box.x(), box.y());
   EXPECT_EQ(box.frame(), 2);
   t.run.touchCancel(box.x(), box.y());
   EXPECT_EQ(box.frame(), 2);
-  EXPECT_EQ(app.settings.cardSize, "small");
+  EXPECT_EQ(app.saved.settings.cardSize, "small");
 
   const platform::DisplayObject music = screen.controls.at("music");
   t.run.touchDown(music.x(), music.y());
   t.run.touchCancel(music.x(), music.y());
-  EXPECT_TRUE(app.settings.music);
+  EXPECT_TRUE(app.saved.settings.music);
   EXPECT_EQ(music.frame(), 2);
   EXPECT_EQ(calls("playSound button_press"), 0);
 }
 
 TEST_F(SettingsScreenTest, UnknownStoredLooksFallToTheFirstEntries) {
-  app.settings.cardReversePickedByUser = "rev_gold";
-  app.settings.pickedBackground = "hud_background_pink";
+  app.saved.settings.cardReversePickedByUser = "rev_gold";
+  app.saved.settings.pickedBackground = "hud_background_pink";
   screen = showSettingsScreen(app);
   EXPECT_EQ(screen.backs.sprite.frame(), 1);
   EXPECT_FALSE(screen.backs.prev.isVisible());
   EXPECT_EQ(screen.backgrounds.sprite.frame(), 1);
   pressOk();
-  EXPECT_EQ(app.settings.cardReversePickedByUser, "rev_default_1");
-  EXPECT_EQ(app.settings.pickedBackground, "hud_background_black");
+  EXPECT_EQ(app.saved.settings.cardReversePickedByUser, "rev_default_1");
+  EXPECT_EQ(app.saved.settings.pickedBackground, "hud_background_black");
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ void addShareLines(StatsLines& lines, const App& app, const Figures& figures) {
 }
 
 StatsLines generalLines(const App& app) {
-  const Statistics& s = app.gatheredData;
+  const Statistics& s = app.saved.gatheredData;
   StatsLines lines;
   addLine(lines, app, "TXT_STATS_POINT_1", std::to_string(s.allGamesPlayed));
   addLine(lines, app, "TXT_STATS_POINT_2", std::to_string(s.allGamesWon));
@@ -57,7 +57,7 @@ StatsLines generalLines(const App& app) {
 
 StatsLines gameLines(const App& app, std::string_view game) {
   GameStatistics record;
-  if (const auto found = app.gatheredData.games.find(game); found != app.gatheredData.games.end()) {
+  if (const auto found = app.saved.gatheredData.games.find(game); found != app.saved.gatheredData.games.end()) {
     record = found->second;
   }
   StatsLines lines;

@@ -165,8 +165,8 @@ int cardsInColumns(const TableConfiguration& deal) {
 }  // namespace
 
 void addScoreForCardsLeft(App& app) {
-  const std::string& game = app.currentTableConfiguration.gameName;
-  const int cards = cardsInColumns(app.currentTableConfiguration);
+  const std::string& game = app.saved.currentTableConfiguration.gameName;
+  const int cards = cardsInColumns(app.saved.currentTableConfiguration);
   const GameDefinition* definition = findGameDefinition(game);
   const bool byRuns = definition != nullptr && definition->flags.cardsLeftScoreByRuns;
   const int events = byRuns ? (cards + kScatterGroup - 1) / kScatterGroup : cards;
@@ -199,7 +199,7 @@ void showWinningAnimation(WinSequence& sequence, std::string_view) {
   undo.symbol.setVisible(false);
   showCardShadows(sequence);
   addScoreForCardsLeft(app);
-  playWinAnimation(sequence, chooseWinAnimation(app.random, app.currentTableConfiguration.gameName));
+  playWinAnimation(sequence, chooseWinAnimation(app.random, app.saved.currentTableConfiguration.gameName));
 }
 
 std::string_view chooseWinAnimation(platform::RandomSource& random, std::string_view game) {

@@ -50,7 +50,7 @@ TEST_F(WinAnimation, EachAnimationOpensTheWinningScreenOnItsCue) {
     EXPECT_EQ(app.location, Location::winAnimation);
     t.run.advanceMs(3 * kFrameMs);
     EXPECT_EQ(app.location, Location::winningScreen);
-    EXPECT_TRUE(app.currentTableConfiguration.isEmpty());
+    EXPECT_TRUE(app.saved.currentTableConfiguration.isEmpty());
     app.location = Location::mainMenu;
   }
 }
@@ -87,25 +87,25 @@ TEST_F(WinAnimation, PointsScatterFansEachGroupIntoACircleOnItsPoint) {
 TEST_F(WinAnimation, ARestartDuringTheAnimationOpensNoWinningScreen) {
   start("klondike_medium", "falling");
   t.dealAndDraw("yukon");  // the in-game restart redraws a new deal
-  const int won = app.gatheredData.allGamesWon;
+  const int won = app.saved.gatheredData.allGamesWon;
   t.run.advanceMs(2000);
   EXPECT_EQ(app.location, Location::game);
-  EXPECT_EQ(app.gatheredData.allGamesWon, won);
-  EXPECT_EQ(app.currentTableConfiguration.gameName, "yukon");
+  EXPECT_EQ(app.saved.gatheredData.allGamesWon, won);
+  EXPECT_EQ(app.saved.currentTableConfiguration.gameName, "yukon");
 }
 
 TEST_F(WinAnimation, TheSequenceStartsOnceAndScoresTheCardsLeft) {
   t.dealAndDraw("klondike_medium");
-  const double points = app.currentTableConfiguration.currentScore;
+  const double points = app.saved.currentTableConfiguration.currentScore;
   t.engine.showWinningAnimation("pointsScatter");
   EXPECT_EQ(app.location, Location::winAnimation);
-  EXPECT_DOUBLE_EQ(app.currentTableConfiguration.currentScore, points + 28 * 10) << "28 cards dealt to the columns";
+  EXPECT_DOUBLE_EQ(app.saved.currentTableConfiguration.currentScore, points + 28 * 10) << "28 cards dealt to the columns";
   t.engine.showWinningAnimation("pointsScatter");
-  EXPECT_DOUBLE_EQ(app.currentTableConfiguration.currentScore, points + 28 * 10);
+  EXPECT_DOUBLE_EQ(app.saved.currentTableConfiguration.currentScore, points + 28 * 10);
   for (const SlotImage& column : t.engine.view.pictures.columnPosition) EXPECT_FALSE(column.shadow.isVisible());
   for (const CardImage& card : cards()) EXPECT_TRUE(card.shadow.isVisible());
   t.run.advanceMs(6000);
-  EXPECT_EQ(app.gatheredData.allGamesWon, 1);
+  EXPECT_EQ(app.saved.gatheredData.allGamesWon, 1);
 }
 
 struct Always final : platform::RandomSource {
@@ -137,7 +137,7 @@ TEST(AddScoreForCardsLeft, ScoresCardsOrRunsLeftInTheColumns) {
   for (const Case& c : cases) {
     platform::SeededRandom random{1};
     App app{random};
-    TableConfiguration& deal = app.currentTableConfiguration;
+    TableConfiguration& deal = app.saved.currentTableConfiguration;
     deal.gameName = c.game;
     deal.columns.resize(2);
     for (int i = 0; i < c.cards; ++i) deal.columns[static_cast<std::size_t>(i % 2)].push_back({"c2_D", false, i + 1});

@@ -71,7 +71,7 @@ void leaveWinningScreen(WinSequence& sequence, const std::string& funct, const s
   // With no popup open the next deal's clock runs.
   removePopupLayer(app, app.popupsOverlayGroup);
   endFireworks(sequence);
-  if (!app.settings.didUserRate) {
+  if (!app.saved.settings.didUserRate) {
     sequence.showRateUsPopup(funct, gameName);
   } else if (funct == "reshuffle") {
     if (const auto code = returnGameType(gameName)) startFreshGame(app, *code);
@@ -154,12 +154,12 @@ void winCountUpStep(WinSequence& sequence) {
 
 std::string bookWonDeal(WinSequence& sequence) {
   App& app = sequence.app;
-  const std::string game = app.currentTableConfiguration.gameName;
+  const std::string game = app.saved.currentTableConfiguration.gameName;
   sequence.winTargetResult = calculateScore(app, game);
   sequence.winShownResult = {};
   onCompleteGameAddValue(app, game, true, sequence.winTargetResult.bonusexperience);
   faGameWon(app, game);
-  app.currentTableConfiguration = {};
+  app.saved.currentTableConfiguration = {};
   saveGame(app);
   return game;
 }

@@ -26,8 +26,8 @@ struct WinningScreen : ::testing::Test {
 
   void win(const char* game, double score, int seconds) {
     t.dealAndDraw(game);
-    app.currentTableConfiguration.currentScore = score;
-    app.currentTableConfiguration.currentTime = seconds;
+    app.saved.currentTableConfiguration.currentScore = score;
+    app.saved.currentTableConfiguration.currentTime = seconds;
     app.location = Location::winAnimation;
     app.hookCalls.clear();
     showWinningScreen(sequence);
@@ -51,18 +51,18 @@ struct WinningScreen : ::testing::Test {
 };
 
 TEST_F(WinningScreen, BooksTheWinClearsTheDealAndSaves) {
-  app.gatheredData.expPoints = 51749;
+  app.saved.gatheredData.expPoints = 51749;
   win("klondike_hard", 300, 250);
-  const GameStatistics& record = app.gatheredData.games["klondike_hard"];
+  const GameStatistics& record = app.saved.gatheredData.games["klondike_hard"];
   EXPECT_EQ(app.location, Location::winningScreen);
   EXPECT_EQ(sequence.winTargetResult, (WinResult{300, 250, 500, 50}));
   EXPECT_EQ(record.games_won, 1);
-  EXPECT_EQ(app.gatheredData.allGamesWon, 1);
+  EXPECT_EQ(app.saved.gatheredData.allGamesWon, 1);
   EXPECT_EQ(record.total_time_played, 250);
-  EXPECT_EQ(app.gatheredData.allTimePlayed, 250);
+  EXPECT_EQ(app.saved.gatheredData.allTimePlayed, 250);
   EXPECT_DOUBLE_EQ(record.maxscore, 800);
-  EXPECT_EQ(app.gatheredData.expPoints, 51799) << "bonus experience passes the play ceiling";
-  EXPECT_TRUE(app.currentTableConfiguration.isEmpty());
+  EXPECT_EQ(app.saved.gatheredData.expPoints, 51799) << "bonus experience passes the play ceiling";
+  EXPECT_TRUE(app.saved.currentTableConfiguration.isEmpty());
   EXPECT_TRUE(called("playSound game_won"));
 
   const auto saved = nlohmann::json::parse(t.savedFile());
@@ -129,12 +129,12 @@ TEST_F(WinningScreen, ButtonsHandToTheRatePromptUntilTheUserRated) {
 }
 
 TEST_F(WinningScreen, RestartDealsTheSameGameAndMenuOpensAfterAMoment) {
-  app.settings.didUserRate = true;
+  app.saved.settings.didUserRate = true;
   win("yukon", 500, 100);
-  const int played = app.gatheredData.games["yukon"].games_played;
+  const int played = app.saved.gatheredData.games["yukon"].games_played;
   press("button_wide_green");
-  EXPECT_EQ(app.currentTableConfiguration.gameName, "yukon");
-  EXPECT_EQ(app.gatheredData.games["yukon"].games_played, played + 1);
+  EXPECT_EQ(app.saved.currentTableConfiguration.gameName, "yukon");
+  EXPECT_EQ(app.saved.gatheredData.games["yukon"].games_played, played + 1);
   EXPECT_EQ(app.location, Location::game);
 
   int menus = 0;

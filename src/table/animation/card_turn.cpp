@@ -91,7 +91,7 @@ void turnCard(const RunHandle& run, const std::string& name, int number, TurnOpt
   image->shadow.setVisible(true);
   image->picture.toFront();
   image->defWid = image->picture.contentWidth();
-  const TableConfiguration& deal = app.currentTableConfiguration;
+  const TableConfiguration& deal = app.saved.currentTableConfiguration;
   const int column = returnCardPosition(deal, name, number).column;
   if (column > 0) coverColumnCards(engine, column, cardsInColumn(deal, column) - options.arriving);
   if (!engine.view.pictures.reservePosition.empty()) updateRevealReserveShadow(engine);

@@ -117,11 +117,11 @@ double moveTime(const CardImage& image, const platform::Point& target) {
 }
 
 int columnCount(const TableEngine& engine) {
-  return static_cast<int>(engine.app.currentTableConfiguration.columns.size());
+  return static_cast<int>(engine.app.saved.currentTableConfiguration.columns.size());
 }
 
 int cardsIn(const TableEngine& engine, int column) {
-  return static_cast<int>(engine.app.currentTableConfiguration.columns[static_cast<std::size_t>(column) - 1].size());
+  return static_cast<int>(engine.app.saved.currentTableConfiguration.columns[static_cast<std::size_t>(column) - 1].size());
 }
 
 // Every column but `except` shows its fan under its cards, minus the arriving ones.
@@ -150,7 +150,7 @@ void planPlaceMoves(const RunHandle& run, const Plan& plan) {
     if (hasReserve) updateReserveShadow(engine);
   }
   updateRevealReserveShadow(engine);
-  const std::string& back = engine.app.settings.cardReversePickedByUser;
+  const std::string& back = engine.app.saved.settings.cardReversePickedByUser;
   const std::size_t n = plan.cards.size();
   for (std::size_t i = 0; i < n; ++i) {
     const CardRecord& card = plan.cards[i];
@@ -239,7 +239,7 @@ void stackTransition(TableEngine& engine, const CardList& cards, const Destinati
     endAnimation(run);
     return;
   }
-  const TableLayout after = computeTableLayout(app.currentTableConfiguration, tableLayoutInputs(app));
+  const TableLayout after = computeTableLayout(app.saved.currentTableConfiguration, tableLayoutInputs(app));
   for (const CardRecord& card : cards) {
     if (CardImage* image = findCardImage(engine.view.pictures, card.name, card.number)) lift(engine, *image);
   }
@@ -276,14 +276,14 @@ bool animateTransitions(TableEngine& engine, const std::vector<Transition>& tran
 void runFollowUpActions(TableEngine& engine) {
   App& app = engine.app;
   AppTable table(app);
-  if (!app.settings.movementanimations) {
+  if (!app.saved.settings.movementanimations) {
     settleFollowUps(table.play.deal, table.sink);
-    app.updateTableViewFrame(app.currentTableConfiguration, "");
+    app.updateTableViewFrame(app.saved.currentTableConfiguration, "");
     return;
   }
   const FollowUpStep step = checkForFollowUpActions(table.play.deal, table.sink, true, app.transiting);
   animateTransitions(engine, step.change.transitions);
-  if (step.redraw) app.updateTableViewFrame(app.currentTableConfiguration, "");
+  if (step.redraw) app.updateTableViewFrame(app.saved.currentTableConfiguration, "");
 }
 
 }  // namespace sol

@@ -5,8 +5,8 @@
 namespace sol {
 
 AppTable::AppTable(App& app)
-    : sink(app.currentTableConfiguration, app.gatheredData.expPoints, app.shownExpPoints),
-      play{app.currentTableConfiguration, sink, app.random} {}
+    : sink(app.saved.currentTableConfiguration, app.saved.gatheredData.expPoints, app.shownExpPoints),
+      play{app.saved.currentTableConfiguration, sink, app.random} {}
 
 void addScore(App& app, std::string_view event) {
   AppTable table(app);

@@ -25,7 +25,7 @@ bool startFreshGame(App& app, std::string_view code) {
     std::cerr << "solitaire: no game has the type code \"" << code << "\"; nothing dealt\n";
     return false;
   }
-  if (resume && app.currentTableConfiguration.isEmpty()) {
+  if (resume && app.saved.currentTableConfiguration.isEmpty()) {
     std::cerr << "solitaire: there is no saved deal to continue\n";
     return false;
   }
@@ -34,10 +34,10 @@ bool startFreshGame(App& app, std::string_view code) {
   app.clearMainScreen();
   if (!resume) {
     auto shuffled = buildShuffledDeck(*game, app.random);
-    app.currentTableConfiguration = dealGame(*game, std::move(shuffled), app.random);
-    countDeal(app.gatheredData, *game);
+    app.saved.currentTableConfiguration = dealGame(*game, std::move(shuffled), app.random);
+    countDeal(app.saved.gatheredData, *game);
   }
-  app.updateTableViewFrame(app.currentTableConfiguration, "start");
+  app.updateTableViewFrame(app.saved.currentTableConfiguration, "start");
   return true;
 }
 

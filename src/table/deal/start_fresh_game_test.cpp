@@ -19,12 +19,12 @@ struct Fixture : ::testing::Test {
 using StartFreshGame = Fixture;
 
 TEST_F(StartFreshGame, CallsOutInOrderAndDealsAFreshTemplate) {
-  app.currentTableConfiguration.gameName = "yukon";
-  app.currentTableConfiguration.currentScore = 300;
+  app.saved.currentTableConfiguration.gameName = "yukon";
+  app.saved.currentTableConfiguration.currentScore = 300;
   ASSERT_TRUE(startFreshGame(app, "DTYPE"));
   EXPECT_EQ(app.hookCalls, (std::vector<std::string>{"faStartGame DTYPE", "playMusic random",
                                                      "clearMainScreen", "updateTableViewFrame start"}));
-  const auto& deal = app.currentTableConfiguration;
+  const auto& deal = app.saved.currentTableConfiguration;
   EXPECT_EQ(deal.gameName, "klondike_medium");
   EXPECT_EQ(deal.pilecyclesleft, 3);
   EXPECT_EQ(deal.currentScore, 0);
@@ -47,21 +47,21 @@ TEST_F(StartFreshGame, CountsEveryDealInTheStatistics) {
                                                                       : 52;
     played += 1;
     dealt += counted;
-    EXPECT_EQ(app.gatheredData.allGamesPlayed, played);
-    EXPECT_EQ(app.gatheredData.allCardsDealt, dealt);
-    EXPECT_EQ(app.gatheredData.games.at(std::string(game.key)).games_played, 1);
+    EXPECT_EQ(app.saved.gatheredData.allGamesPlayed, played);
+    EXPECT_EQ(app.saved.gatheredData.allCardsDealt, dealt);
+    EXPECT_EQ(app.saved.gatheredData.games.at(std::string(game.key)).games_played, 1);
   }
 }
 
 TEST_F(StartFreshGame, ContinueRedrawsTheSavedDealUnchangedAndUncounted) {
   ASSERT_TRUE(startFreshGame(app, "NTYPE"));
-  app.currentTableConfiguration.currentTime = 77;
-  const TableConfiguration saved = app.currentTableConfiguration;
-  const Statistics counted = app.gatheredData;
+  app.saved.currentTableConfiguration.currentTime = 77;
+  const TableConfiguration saved = app.saved.currentTableConfiguration;
+  const Statistics counted = app.saved.gatheredData;
   app.hookCalls.clear();
   ASSERT_TRUE(startFreshGame(app, "CONTINUE"));
-  EXPECT_EQ(app.currentTableConfiguration, saved);
-  EXPECT_EQ(app.gatheredData, counted);
+  EXPECT_EQ(app.saved.currentTableConfiguration, saved);
+  EXPECT_EQ(app.saved.gatheredData, counted);
   EXPECT_EQ(app.hookCalls.front(), "faStartGame CONTINUE");
   EXPECT_EQ(app.hookCalls.back(), "updateTableViewFrame start");
 }
@@ -71,7 +71,7 @@ TEST_F(StartFreshGame, RefusesCodesWithNothingToDraw) {
     EXPECT_FALSE(startFreshGame(app, code)) << code;
   }
   EXPECT_TRUE(app.hookCalls.empty());
-  EXPECT_EQ(app.gatheredData.allGamesPlayed, 0);
+  EXPECT_EQ(app.saved.gatheredData.allGamesPlayed, 0);
 }
 
 // Golden deals: a change to the shuffle or the deal order shows here.
@@ -94,11 +94,11 @@ TEST_F(StartFreshGame, SeededDealsAreTheGoldenOnes) {
     testing::noteAppHooks(fresh);
     ASSERT_TRUE(startFreshGame(fresh, golden.code));
     std::vector<std::string> tops;
-    for (const auto& column : fresh.currentTableConfiguration.columns) {
+    for (const auto& column : fresh.saved.currentTableConfiguration.columns) {
       tops.push_back(column.back().name);
     }
     EXPECT_EQ(tops, golden.columnTops);
-    EXPECT_EQ(fresh.currentTableConfiguration.pile.back().name, golden.stockTop);
+    EXPECT_EQ(fresh.saved.currentTableConfiguration.pile.back().name, golden.stockTop);
   }
 }
 

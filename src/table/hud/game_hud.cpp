@@ -68,7 +68,7 @@ void buildBonusBar(TableEngine& engine) {
   App& app = engine.app;
   const double x = engine.view.hud.undoButton.button.x();
   const double aH = app.host->viewport().actualContentHeight;
-  const double played = app.currentTableConfiguration.currentTime;
+  const double played = app.saved.currentTableConfiguration.currentTime;
   const double share = std::max((kBonusSeconds - played) / kBonusSeconds, 0.0);
   platform::DisplayObject parent = app.mainGameGroup;
 
@@ -90,7 +90,7 @@ void buildBonusBar(TableEngine& engine) {
   app.bonusBarCounter.setPosition(x, app.bonusBar.y() - side / 2 - 0.975 * frameHeight / 2);
 
   TextOptions timer;
-  timer.text = app.returnFormattedTime(std::max(0, kBonusSeconds - app.currentTableConfiguration.currentTime));
+  timer.text = app.returnFormattedTime(std::max(0, kBonusSeconds - app.saved.currentTableConfiguration.currentTime));
   timer.x = x;
   timer.y = app.bonusBarCounter.y();
   timer.width = app.cW;
@@ -103,7 +103,7 @@ void buildBonusBar(TableEngine& engine) {
 // A deal whose win animation runs is booked as won, never as abandoned.
 void restartDeal(TableEngine& engine) {
   App& app = engine.app;
-  const std::string game = app.currentTableConfiguration.gameName;
+  const std::string game = app.saved.currentTableConfiguration.gameName;
   if (!engine.settleWinInProgress()) onCompleteGameAddValue(app, game, false, 0);
   const std::optional<std::string_view> code = returnGameType(game);
   if (!code) {
@@ -157,7 +157,7 @@ void createGameHud(TableEngine& engine) {
 }
 
 void updateUndoButton(TableEngine& engine) {
-  const auto& snapshot = engine.app.currentTableConfiguration.previousStates;
+  const auto& snapshot = engine.app.saved.currentTableConfiguration.previousStates;
   const bool canUndo = snapshot != nullptr && !snapshot->gameName.empty();
   HudButton& undo = engine.view.hud.undoButton;
   undo.button.setVisible(canUndo);
@@ -166,7 +166,7 @@ void updateUndoButton(TableEngine& engine) {
 
 void onHudButton(TableEngine& engine, const std::string& funct) {
   App& app = engine.app;
-  const std::string game = app.currentTableConfiguration.gameName;
+  const std::string game = app.saved.currentTableConfiguration.gameName;
   if (funct == "restart") {
     restartDeal(engine);
   } else if (funct == "backtomain") {

@@ -22,8 +22,8 @@ using Phase = platform::TouchPhase;
 
 constexpr double kLeadBelowFinger = 0.4;  // of a card height
 
-TableConfiguration& dealOf(TableEngine& engine) { return engine.app.currentTableConfiguration; }
-bool animationsOn(const TableEngine& engine) { return engine.app.settings.movementanimations; }
+TableConfiguration& dealOf(TableEngine& engine) { return engine.app.saved.currentTableConfiguration; }
+bool animationsOn(const TableEngine& engine) { return engine.app.saved.settings.movementanimations; }
 void redraw(TableEngine& engine) { engine.app.updateTableViewFrame(dealOf(engine), ""); }
 
 // --- The selection's pictures ------------------------------------------------
@@ -186,7 +186,7 @@ void onEnded(TableEngine& engine, const platform::TouchEvent& event) {
     app.dragging = false;
     const platform::DisplayObject below = returnDropTarget(engine.view.pictures, dealOf(engine).moveStack, event.x, event.y);
     if (below.isNull()) {
-      dropOnNothing(app.currentTableConfiguration);
+      dropOnNothing(app.saved.currentTableConfiguration);
       redraw(engine);
       return;
     }

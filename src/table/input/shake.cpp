@@ -22,9 +22,9 @@ void shakeLeft(const SwingHandle& swing);
 
 void endSequence(TableEngine* engine) {
   App& app = engine->app;
-  app.currentTableConfiguration.moveStack.clear();
+  app.saved.currentTableConfiguration.moveStack.clear();
   engine->callbacks.performWithDelay(kRedrawAfterMs,
-                                     [&app] { app.updateTableViewFrame(app.currentTableConfiguration, ""); });
+                                     [&app] { app.updateTableViewFrame(app.saved.currentTableConfiguration, ""); });
 }
 
 void swingBy(const SwingHandle& swing, double share, double ms, std::function<void()> then) {
@@ -73,7 +73,7 @@ void shakeMoveStack(TableEngine& engine, const CardList& shaken) {
       endPlaced = endPlaced || ends;
     }
   }
-  engine.app.currentTableConfiguration.moveStack.clear();
+  engine.app.saved.currentTableConfiguration.moveStack.clear();
 }
 
 }  // namespace sol

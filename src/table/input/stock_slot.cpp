@@ -10,7 +10,7 @@ namespace sol {
 bool onEmptyPileTap(TableEngine& engine, const platform::TouchEvent& event) {
   if (event.phase != platform::TouchPhase::Ended) return true;
   App& app = engine.app;
-  TableConfiguration& deal = app.currentTableConfiguration;
+  TableConfiguration& deal = app.saved.currentTableConfiguration;
   if (rulesFor(deal.gameName).redeal == Redeal::reshuffle) {
     // Answers again after the next redraw.
     platform::DisplayObject slot = event.target;

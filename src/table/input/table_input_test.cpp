@@ -174,7 +174,7 @@ TEST(TableInput, TheStockDealsWithAndWithoutAnimations) {
   for (const bool animations : {true, false}) {
     SCOPED_TRACE(animations ? "animated" : "not animated");
     TableInputTestApp t;
-    t.app->settings.movementanimations = animations;
+    t.app->saved.settings.movementanimations = animations;
     t.play(kKlondike);
     t.tapCard("c9_D");
     EXPECT_EQ(t.text(t.deal().pileshow.front()), "cA_S c9_D");

@@ -79,7 +79,7 @@ class DealtTable : public ::testing::TestWithParam<GameInfo> {
     App app(random);
     testing::noteAppHooks(app);
     EXPECT_TRUE(startFreshGame(app, GetParam().typeCode));
-    return app.currentTableConfiguration;
+    return app.saved.currentTableConfiguration;
   }
 };
 

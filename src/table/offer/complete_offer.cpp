@@ -55,9 +55,9 @@ void askToCompleteDeal(TableEngine& engine) {
   ButtonOptions no = offerButton(app, "button_wide_red", "TXT_NO", -0.25, "no");
   no.action = [table, layer] {
     App& owner = table->app;
-    owner.currentTableConfiguration.askedToComplete = true;
+    owner.saved.currentTableConfiguration.askedToComplete = true;
     removePopupLayer(owner, layer);
-    owner.updateTableViewFrame(owner.currentTableConfiguration, "");
+    owner.updateTableViewFrame(owner.saved.currentTableConfiguration, "");
   };
   addPopupButton(app, popup, no);
 }

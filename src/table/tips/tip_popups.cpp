@@ -14,7 +14,7 @@ constexpr std::size_t kVisibilityBodyLineBytes = 45;
 // Whatever the answer, the tip goes and the table is built again around it.
 void closeTipAndRedraw(App& app) {
   closePopupAfter(app);
-  app.callbacks.performWithDelay(15, [&app] { app.updateTableViewFrame(app.currentTableConfiguration, "start"); });
+  app.callbacks.performWithDelay(15, [&app] { app.updateTableViewFrame(app.saved.currentTableConfiguration, "start"); });
 }
 
 PopupButton addTipButton(App& app, const PopupFrame& popup, ButtonOptions options, void (*answer)(App& app)) {
@@ -48,9 +48,9 @@ void addGeneralIcons(App& app, const TipPopup& tip) {
 }
 
 void answerCardSize(App& app, const char* size) {
-  app.settings.cardSize = size;
+  app.saved.settings.cardSize = size;
   returnCardSize(app);
-  app.settings.visibilityTut = true;
+  app.saved.settings.visibilityTut = true;
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ TipPopup showControlsTutorial(App& app) {
   tip.body = addPopupBody(app, tip.popup, app.locs.displayString("TXT_HOWTOPLAY_BODY"), kControlsBodyLineBytes,
                           app.bigBodySize, 0.025 * tip.popup.anchor.height());
   tip.ok = addTipButton(app, tip.popup, tipButton(app, "button_wide_green", "TXT_BUTTON_OK", 0.185, 0, "ok"),
-                        [](App& a) { a.settings.controlsTut = true; });
+                        [](App& a) { a.saved.settings.controlsTut = true; });
   return tip;
 }
 

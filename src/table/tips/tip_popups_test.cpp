@@ -33,7 +33,7 @@ class TipPopups : public ::testing::Test {
 
   // A deal after the fifth win, 20 seconds in, drawn with the cards large.
   void dealAfterFifthWin() {
-    app.gatheredData.allGamesWon = 5;
+    app.saved.gatheredData.allGamesWon = 5;
     t.dealAndDraw("klondike_medium");
     t.deal().currentTime = 20;
   }
@@ -47,7 +47,7 @@ class TipPopups : public ::testing::Test {
   Settings saved() {
     App restarted(t.platform());
     loadGame(restarted);
-    return restarted.settings;
+    return restarted.saved.settings;
   }
 
   testing::TableTestApp t;
@@ -56,7 +56,7 @@ class TipPopups : public ::testing::Test {
 };
 
 TEST_F(TipPopups, HowToPlayComesAtEveryRedrawUntilItsOk) {
-  app.settings.controlsTut = false;
+  app.saved.settings.controlsTut = false;
   t.dealAndDraw("klondike_medium");
   t.redraw();
   EXPECT_EQ(calls("controls tip"), 2);
@@ -64,7 +64,7 @@ TEST_F(TipPopups, HowToPlayComesAtEveryRedrawUntilItsOk) {
 
   const platform::DisplayObject layer = tip.popup.layer;
   answer(tip.ok);
-  EXPECT_TRUE(app.settings.controlsTut);
+  EXPECT_TRUE(app.saved.settings.controlsTut);
   EXPECT_FALSE(layer.alive());
   EXPECT_EQ(calls("controls tip"), 0) << "the redraw after OK opens no how-to-play tip";
   EXPECT_TRUE(saved().controlsTut) << "the start redraw saved the flag";
@@ -88,7 +88,7 @@ TEST_F(TipPopups, HowToPlayKeepsItsIconsInsideTheFrame) {
 }
 
 TEST_F(TipPopups, WhileATipIsOpenNoCardCanBeTouched) {
-  app.settings.controlsTut = false;
+  app.saved.settings.controlsTut = false;
   t.dealAndDraw("klondike_medium");
   int cardTouches = 0;
   t.engine.onCardTap = [&cardTouches](const platform::TouchEvent&) { return ++cardTouches > 0; };
@@ -100,7 +100,7 @@ TEST_F(TipPopups, WhileATipIsOpenNoCardCanBeTouched) {
   removePopupLayer(app, app.popupsOverlayGroup);
   t.run.tap(top.picture.x(), top.picture.y());
   EXPECT_GT(cardTouches, 0) << "the same touch reaches the card once the tip is gone";
-  EXPECT_FALSE(app.settings.controlsTut);
+  EXPECT_FALSE(app.saved.settings.controlsTut);
 }
 
 TEST_F(TipPopups, TheCardSizeOfferComesOnlyAfterTheFifthWinPast15Seconds) {
@@ -113,8 +113,8 @@ TEST_F(TipPopups, TheCardSizeOfferComesOnlyAfterTheFifthWinPast15Seconds) {
   for (const Case c : {Case{4, 20, "large", false}, Case{6, 20, "large", false}, Case{5, 15, "large", false},
                        Case{5, 20, "small", false}, Case{5, 16, "large", true}}) {
     app.hookCalls.clear();
-    app.settings.cardSize = c.size;
-    app.gatheredData.allGamesWon = c.wins;
+    app.saved.settings.cardSize = c.size;
+    app.saved.gatheredData.allGamesWon = c.wins;
     t.dealAndDraw("klondike_medium");
     t.deal().currentTime = c.seconds;
     t.redraw();
@@ -128,8 +128,8 @@ TEST_F(TipPopups, YesGivesSmallCardsAtTheRedrawAndEndsTheOffer) {
   ASSERT_EQ(calls("card-size tip"), 1);
   EXPECT_DOUBLE_EQ(app.cardHR, 1.325);
   answer(tip.ok);
-  EXPECT_EQ(app.settings.cardSize, "small");
-  EXPECT_TRUE(app.settings.visibilityTut.value_or(false));
+  EXPECT_EQ(app.saved.settings.cardSize, "small");
+  EXPECT_TRUE(app.saved.settings.visibilityTut.value_or(false));
   EXPECT_DOUBLE_EQ(app.cardHR, 1.225);
   EXPECT_DOUBLE_EQ(app.cardOverlap, 0.25);
   EXPECT_EQ(calls("card-size tip"), 0);
@@ -143,8 +143,8 @@ TEST_F(TipPopups, NoKeepsLargeCardsAndStillEndsTheOfferForGood) {
   t.redraw();
   ASSERT_EQ(calls("card-size tip"), 1);
   answer(tip.no);
-  EXPECT_EQ(app.settings.cardSize, "large");
-  EXPECT_TRUE(app.settings.visibilityTut.value_or(false));
+  EXPECT_EQ(app.saved.settings.cardSize, "large");
+  EXPECT_TRUE(app.saved.settings.visibilityTut.value_or(false));
   t.redraw();
   EXPECT_EQ(calls("card-size tip"), 0);
   EXPECT_TRUE(saved().visibilityTut.value_or(false));

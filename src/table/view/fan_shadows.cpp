@@ -7,7 +7,7 @@
 namespace sol {
 namespace {
 
-const TableConfiguration& dealOf(const TableEngine& engine) { return engine.app.currentTableConfiguration; }
+const TableConfiguration& dealOf(const TableEngine& engine) { return engine.app.saved.currentTableConfiguration; }
 
 // Cards of a zone list entry, 0 for an entry the record lacks.
 int cardsIn(const CardLists& lists, int index) {

@@ -8,7 +8,7 @@
 namespace sol {
 namespace {
 
-const TableConfiguration& dealOf(const TableEngine& engine) { return engine.app.currentTableConfiguration; }
+const TableConfiguration& dealOf(const TableEngine& engine) { return engine.app.saved.currentTableConfiguration; }
 
 Box shownBox(const platform::DisplayObject& picture) {
   return {{picture.x(), picture.y()}, picture.width() * picture.xScale(), picture.height() * picture.yScale()};

@@ -61,7 +61,7 @@ CardImage makeCard(TableEngine& engine, const CardGeometry& geometry) {
   App& app = engine.app;
   CardImage card;
   card.hiddenName = geometry.name;
-  card.name = geometry.showsFace ? geometry.name : app.settings.cardReversePickedByUser;
+  card.name = geometry.showsFace ? geometry.name : app.saved.settings.cardReversePickedByUser;
   card.specialNumber = geometry.number;
   card.position = std::string(geometry.position);
   const Box& box = geometry.box;

@@ -22,7 +22,7 @@ const CardImage* pictureOf(const TableEngine& engine, const CardRecord& card) {
 TEST(TablePictures, KlondikeCardsShowFaceOrBackAndOwnShadowsByZone) {
   TableTestApp t;
   TableConfiguration& deal = t.dealAndDraw("klondike_medium");
-  const std::string back = t.app->settings.cardReversePickedByUser;
+  const std::string back = t.app->saved.settings.cardReversePickedByUser;
   const CardRecord& hidden = deal.columns[6].front();
   const CardRecord& top = deal.columns[6].back();
   ASSERT_FALSE(hidden.revealed);
@@ -188,7 +188,7 @@ TEST(Hints, MarkEveryAcceptingPlaceForAHeldSelection) {
   showHints(t.engine);
   EXPECT_FALSE(pictures.emptyCellPosition[0].hintMarker.alive());
 
-  t.app->settings.hints = false;
+  t.app->saved.settings.hints = false;
   t.redraw();
   EXPECT_FALSE(pictures.columnPosition[1].hintMarker.alive()) << "hints off: the redraw marks nothing";
   EXPECT_DOUBLE_EQ(pictureOf(t.engine, deal.moveStack.front())->picture.xScale(), kSelectionScale);

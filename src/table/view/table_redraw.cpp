@@ -48,7 +48,7 @@ void clearSlotLists(TablePictures& pictures) {
 
 void drawBackground(App& app) {
   const platform::Viewport& screen = app.host->viewport();
-  platform::DisplayObject background = newCommonImage(app, app.mainGameGroup, app.settings.pickedBackground,
+  platform::DisplayObject background = newCommonImage(app, app.mainGameGroup, app.saved.settings.pickedBackground,
                                                       screen.actualContentWidth, screen.actualContentHeight);
   background.setPosition(app.cW / 2, app.cH / 2);
   enrichBackground(app);
@@ -63,19 +63,19 @@ void runWinTest(TableEngine& engine, const TableConfiguration& deal) {
 }
 
 int gamesPlayed(const App& app, const std::string& game) {
-  auto found = app.gatheredData.games.find(game);
-  return found == app.gatheredData.games.end() ? 0 : found->second.games_played;
+  auto found = app.saved.gatheredData.games.find(game);
+  return found == app.saved.gatheredData.games.end() ? 0 : found->second.games_played;
 }
 
 void openDueTip(TableEngine& engine, TableConfiguration& deal) {
   App& app = engine.app;
-  if (!app.settings.controlsTut) {
+  if (!app.saved.settings.controlsTut) {
     engine.showControlsTutorial();
   } else if (gamesPlayed(app, deal.gameName) == 1 && deal.currentTime <= 1) {
     deal.currentTime += 1;
     engine.showInfoScreen(deal.gameName);
-  } else if (app.settings.cardSize == "large" && !app.settings.visibilityTut.value_or(false) &&
-             app.gatheredData.allGamesWon == 5 && deal.currentTime > 15) {
+  } else if (app.saved.settings.cardSize == "large" && !app.saved.settings.visibilityTut.value_or(false) &&
+             app.saved.gatheredData.allGamesWon == 5 && deal.currentTime > 15) {
     engine.showVisibilityTutorial();
   }
 }
@@ -111,7 +111,7 @@ LayoutInputs tableLayoutInputs(const App& app) {
   }
   inputs.cardHR = app.cardHR;
   inputs.cardOverlap = app.cardOverlap;
-  inputs.indexBand = app.settings.cardSize == "small" ? kSmallFaceIndexBand : kBigFaceIndexBand;
+  inputs.indexBand = app.saved.settings.cardSize == "small" ? kSmallFaceIndexBand : kBigFaceIndexBand;
   return inputs;
 }
 
@@ -139,7 +139,7 @@ void updateTableViewFrame(TableEngine& engine, TableConfiguration& deal, std::st
     updateUndoButton(engine);
   }
   saveGame(app);
-  if (app.settings.hints) showHints(engine);
+  if (app.saved.settings.hints) showHints(engine);
   if (relayout) return;
   runWinTest(engine, deal);
   openDueTip(engine, deal);

@@ -141,10 +141,10 @@ TEST(TableRedraw, OpensTheFirstDueTip) {
   };
   for (const TipCase& c : cases) {
     TableTestApp t;
-    t.app->settings.controlsTut = c.controlsTut;
-    t.app->settings.cardSize = c.cardSize;
-    t.app->gatheredData.games["klondike_medium"].games_played = c.gamesPlayed;
-    t.app->gatheredData.allGamesWon = c.allGamesWon;
+    t.app->saved.settings.controlsTut = c.controlsTut;
+    t.app->saved.settings.cardSize = c.cardSize;
+    t.app->saved.gatheredData.games["klondike_medium"].games_played = c.gamesPlayed;
+    t.app->saved.gatheredData.allGamesWon = c.allGamesWon;
     t.dealOnly("klondike_medium").currentTime = c.currentTime;
     t.redraw(kStartMode);
     for (const char* tip : {"showControlsTutorial", "showInfoScreen klondike_medium", "showVisibilityTutorial"}) {

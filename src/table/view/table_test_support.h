@@ -23,10 +23,10 @@ struct TableTestApp : ShellTestApp {
   TableTestApp() {
     noteTableHooks(engine);
     connectTableView(engine);
-    app->settings.controlsTut = true;  // no how-to-play tip unless a test asks for it
+    app->saved.settings.controlsTut = true;  // no how-to-play tip unless a test asks for it
   }
 
-  TableConfiguration& deal() { return app->currentTableConfiguration; }
+  TableConfiguration& deal() { return app->saved.currentTableConfiguration; }
 
   // A fresh deal of the game, not yet drawn.
   TableConfiguration& dealOnly(const std::string& key) {
