@@ -17,13 +17,16 @@ using SceneMaker = std::function<std::unique_ptr<sol::tool::FrameScene>()>;
 
 constexpr int kWidth = 960;
 constexpr int kHeight = 640;
+// Drawn as on the window surface of the software path: its pixel format,
+// and only what changed copied out.
+constexpr auto kBuffer = platform::sdl::Offscreen::Buffer::WindowSurface;
 // Frames drawn before timing starts (and after a restart), so that what
 // rests has come into the cache.
 constexpr int kSettleFrames = 3;
 
 void drawFrames(benchmark::State& state, const SceneMaker& make, bool cached) {
   const std::unique_ptr<sol::tool::FrameScene> scene = make();
-  platform::sdl::Offscreen offscreen(kWidth, kHeight);
+  platform::sdl::Offscreen offscreen(kWidth, kHeight, platform::sdl::FrameCache::Repaint::Automatic, kBuffer);
   const auto frame = [&] {
     scene->step();
     if (cached) {
@@ -45,7 +48,7 @@ void drawFrames(benchmark::State& state, const SceneMaker& make, bool cached) {
 }
 
 void BM_FrameFloorTextureCopy(benchmark::State& state) {
-  platform::sdl::Offscreen offscreen(kWidth, kHeight);
+  platform::sdl::Offscreen offscreen(kWidth, kHeight, platform::sdl::FrameCache::Repaint::Automatic, kBuffer);
   for (auto _ : state) {
     offscreen.copyBufferSizedTexture();
   }

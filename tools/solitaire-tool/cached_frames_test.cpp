@@ -1,7 +1,7 @@
 // The window draws a frame through a cache of its resting part; the
 // pictures must be the very pixels of a frame drawn whole. Each scene is
 // drawn both ways after every frame of the game's own clock, the plain
-// way first into a second buffer.
+// way first into a second buffer: a screenshot's and a window surface's.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -29,10 +29,13 @@ TEST(CachedFrames, MatchThePlainDrawingPixelForPixel) {
       {"menu with sparkles", menuWithSparkles, 40},
       {"popup opening", popupOverTable, 40},
   };
+  using Buffer = platform::sdl::Offscreen::Buffer;
+  using platform::sdl::FrameCache;
+  for (const Buffer buffer : {Buffer::Picture, Buffer::WindowSurface})
   for (const SceneCase& c : cases) {
     const std::unique_ptr<FrameScene> scene = c.make();
-    platform::sdl::Offscreen cached(960, 640);
-    platform::sdl::Offscreen plain(960, 640);
+    platform::sdl::Offscreen cached(960, 640, FrameCache::Repaint::Automatic, buffer);
+    platform::sdl::Offscreen plain(960, 640, FrameCache::Repaint::Automatic, buffer);
     ASSERT_TRUE(cached.valid() && plain.valid());
     std::size_t mostCached = 0;
     for (int frame = 0; frame < c.frames; ++frame) {

@@ -12,6 +12,7 @@
 
 #include "platform/render/draw_list.h"
 #include "platform/render/viewport.h"
+#include "platform/sdl/scaled_copies.h"
 #include "platform/sdl/sdl_texture.h"
 
 #include <SDL.h>
@@ -24,9 +25,26 @@ std::optional<SDL_Rect> paintedPixels(const DrawCommand& command, const Viewport
 // Black over the whole output, the bars included.
 void clearFrame(SDL_Renderer* renderer);
 // The commands painted over what the output holds, in order; only within
-// `within` when given.
+// `within` when given (exact where clipping does not move where a picture
+// is sampled: the GPU renderers).
 void drawCommands(SDL_Renderer* renderer, std::span<const DrawCommand> commands, const Viewport& viewport,
                   TextureResolver& textures, const std::optional<SDL_Rect>& within = std::nullopt);
+
+// What SDL's software renderer needs to repaint part of a frame exactly.
+struct RegionTools {
+  ScaledCopies& copies;   // scaled pictures, stretched once
+  SDL_Texture* black;     // one black pixel, for clearing
+  SDL_Texture* scratch;   // output-sized, for pictures SDL cuts before stretching
+};
+
+// The pixels of `region` as the frame drawn whole has them, onto the
+// render target (which must be a texture): cleared to black where no
+// opaque picture covers it, then each command where it shows. Scaled
+// pictures come from their copies, which is exact under any clip; those
+// SDL cuts before it stretches are painted whole onto the scratch and
+// only the region taken back.
+void repaintRegion(SDL_Renderer* renderer, std::span<const DrawCommand> commands, const Viewport& viewport,
+                   TextureResolver& textures, const SDL_Rect& region, const RegionTools& tools);
 // A whole frame: cleared, then every command.
 void drawFrame(SDL_Renderer* renderer, const std::vector<DrawCommand>& commands, const Viewport& viewport,
                TextureResolver& textures);

@@ -1,35 +1,22 @@
 #pragma once
 
-// Draws frames through cached pictures of what rests.
+// Draws frames through a cached picture of the whole frame.
 //
-// The frame cache is an output-sized render target holding every resting
-// command of the frame painted in order over black; a frame is one copy of
-// it with the live commands (what moved since the last frame: a dragged
-// card, its shadow, a sparkle) painted on top. Painting the live commands
-// last gives the very pixels of painting everything in order as long as no
-// cached command that comes after a live one touches the same pixels, so
-// such a command is live too. Commands come into the cache the frame after
-// they came to rest; a cached command that changed, went or came under a
-// live one is taken out and its pixels are painted anew from what lies
-// beneath (a repair), never the whole frame.
+// The frame cache is an output-sized render target holding the last frame.
+// A command that is still in the frame, unchanged and in the same order,
+// stays as it is; where a command changed, went or came (its pixels then
+// and now), the cache is painted anew with every command that meets those
+// pixels, clipped to them. The output takes a copy of the cache: all of it,
+// or, when it still holds the last frame (a window surface), only the
+// repainted regions (changedRegions).
 //
-// A repair paints the cached commands that meet the damaged pixels onto a
-// scratch target and copies back only those pixels: painting clipped would
-// sample scaled pictures at other places. It starts from the base, a
-// second cache of the bottom commands that have not changed for a while
-// (the background and whatever rests with it), so that a repair need not
-// paint the whole background again. A resize or another viewport starts
-// all over.
-//
-// Where clipping leaves every pixel as painting whole would (the GPU
-// renderers: a scissor does not move where a picture is sampled), none of
-// that is needed: every command stays in the cache, and the pixels of what
-// changed, went or came are painted anew, clipped to them, with everything
-// that meets them.
-//
-// An output that keeps its pixels from one frame to the next (a window
-// surface) needs only the changed regions copied from the cache, and the
-// window only those regions shown (changedRegions).
+// Clipped painting leaves every pixel as painting whole would on the GPU
+// renderers (a scissor does not move where a picture is sampled). SDL's
+// software renderer samples a scaled picture at other places when it is
+// cut, so there scaled pictures are painted from copies stretched once
+// (ScaledCopies), and the rare picture SDL cuts before it stretches is
+// painted whole onto a scratch target (repaintRegion). What lies under the
+// opaque part of a picture above it is not painted at all.
 
 #include <cstddef>
 #include <cstdint>
@@ -42,19 +29,17 @@
 #include "platform/render/viewport.h"
 #include "platform/sdl/draw_executor.h"
 #include "platform/sdl/render_context.h"
+#include "platform/sdl/scaled_copies.h"
 #include "platform/sdl/sdl_texture.h"
 
 namespace platform::sdl {
 
 class FrameCache {
  public:
-  // Draws a command has to stay unchanged before it may join the base.
-  static constexpr int kBaseAge = 45;
-
   enum class Repaint {
-    Automatic,       // by the renderer: LiveOnTop for software, else ClippedRegions
-    LiveOnTop,       // what moves painted whole over the cache each frame
-    ClippedRegions,  // every command cached, changed pixels painted anew
+    Automatic,       // by the renderer: ExactRegions for software, else ClippedRegions
+    ClippedRegions,  // changed pixels painted anew, clipped to them
+    ExactRegions,    // so too, with scaled copies and a scratch (software)
   };
 
   enum class Output {
@@ -84,6 +69,8 @@ class FrameCache {
   void forget();
   // Commands the cache holds (for tests and benchmarks).
   std::size_t cachedCommands() const { return cached_.size(); }
+  // Bytes of scaled copies kept (software only).
+  std::size_t scaledCopyBytes() const { return copies_ ? copies_->bytes() : 0; }
 
  private:
   struct Target;
@@ -94,42 +81,34 @@ class FrameCache {
   struct Frame;
 
   bool fitTargets(const Viewport& viewport);
-  void paintLiveOnTop(Frame& frame);
-  void copyCacheOut(const Frame& frame, const std::vector<std::optional<SDL_Rect>>& live);
-  void paintChangedRegions(Frame& frame);
   void dropCaches();
+  void noteCommands(Frame& frame);
   void matchCache(Frame& frame);
-  void takeOutCoveredCommands(Frame& frame);
-  void repair(Frame& frame);
-  void extendBase(Frame& frame);
-  void extendCache(Frame& frame);
-  void paintOnto(Target& target, const Frame& frame, const std::vector<std::size_t>& which);
+  void paintChangedRegions(Frame& frame);
+  void paintRegion(const Frame& frame, const SDL_Rect& region);
+  void showRegions(const std::vector<SDL_Rect>& regions);
 
   RenderContextPtr context_;
   Repaint repaint_;
   Output output_;
   bool outputHoldsLast_ = false;
   std::optional<std::vector<SDL_Rect>> changed_;
-  std::vector<std::optional<SDL_Rect>> lastLive_;  // where the last draw painted live commands
   std::unique_ptr<Target> cache_;
-  std::unique_ptr<Target> base_;
-  std::unique_ptr<Target> scratch_;
+  std::unique_ptr<Target> scratch_;       // for ExactRegions
+  std::unique_ptr<Target> black_;         // one black pixel, for ExactRegions
+  std::unique_ptr<ScaledCopies> copies_;  // for ExactRegions
   int width_ = 0;
   int height_ = 0;
   Viewport viewport_;
   bool drawn_ = false;
-  bool noTargets_ = false;  // the renderer made no render target at this size
-  std::vector<Entry> cached_;        // the commands painted into the cache, in order
-  std::vector<DrawKey> baseKeys_;    // ... these ones
-  std::vector<DrawKey> previous_;    // the last frame's commands
-  // What each node's command was at its last draw, by node id.
+  bool noTargets_ = false;      // the renderer made no render target at this size
+  std::vector<Entry> cached_;   // the commands painted into the cache, in order
+  std::vector<DrawKey> previous_;  // the last frame's commands
+  // Where each node's command was at its last draw, by node id.
   struct Seen {
-    std::uint64_t stamp = 0;
-    int age = 0;             // draws unchanged
     std::size_t index = 0;   // its place in that draw
     std::uint64_t draw = 0;  // the draw
   };
-  void noteCommands(Frame& frame);
   std::unordered_map<std::uint64_t, Seen> seen_;
   std::uint64_t draws_ = 0;
 };

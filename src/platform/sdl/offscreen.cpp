@@ -10,8 +10,9 @@
 namespace platform::sdl {
 namespace {
 
-RenderContextPtr makeSoftwareContext(int width, int height) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+RenderContextPtr makeSoftwareContext(int width, int height, Offscreen::Buffer buffer) {
+  const Uint32 format = buffer == Offscreen::Buffer::Picture ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB888;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
   if (surface == nullptr) {
     std::cerr << "cannot make a " << width << "x" << height << " picture: " << SDL_GetError() << "\n";
     return nullptr;
@@ -27,14 +28,15 @@ RenderContextPtr makeSoftwareContext(int width, int height) {
 
 }  // namespace
 
-Offscreen::Offscreen(int pixelWidth, int pixelHeight, FrameCache::Repaint repaint)
+Offscreen::Offscreen(int pixelWidth, int pixelHeight, FrameCache::Repaint repaint, Buffer buffer)
     : width_(pixelWidth),
       height_(pixelHeight),
-      context_(makeSoftwareContext(pixelWidth, pixelHeight)),
+      context_(makeSoftwareContext(pixelWidth, pixelHeight, buffer)),
       floorTexture_(nullptr, SDL_DestroyTexture) {
   if (context_) {
     textures_ = std::make_unique<TextureResolver>(context_);
-    cache_ = std::make_unique<FrameCache>(context_, repaint);
+    cache_ = std::make_unique<FrameCache>(
+        context_, repaint, buffer == Buffer::WindowSurface ? FrameCache::Output::Kept : FrameCache::Output::Replaced);
   }
 }
 
@@ -59,6 +61,17 @@ void Offscreen::drawCached(const Stage& stage) {
 }
 
 std::size_t Offscreen::cachedCommands() const { return cache_ ? cache_->cachedCommands() : 0; }
+
+std::optional<long> Offscreen::changedPixels() const {
+  if (!cache_ || !cache_->changedRegions()) {
+    return std::nullopt;
+  }
+  long pixels = 0;
+  for (const SDL_Rect& region : *cache_->changedRegions()) {
+    pixels += static_cast<long>(region.w) * region.h;
+  }
+  return pixels;
+}
 
 void Offscreen::copyBufferSizedTexture() {
   if (!context_) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "platform/display/stage.h"
 #include "platform/display/texture.h"
@@ -27,7 +28,14 @@ struct Rgba {
 
 class Offscreen {
  public:
-  Offscreen(int pixelWidth, int pixelHeight, FrameCache::Repaint repaint = FrameCache::Repaint::Automatic);
+  // What the buffer stands for.
+  enum class Buffer {
+    Picture,        // RGBA pixels, for screenshots
+    WindowSurface,  // a window's surface as X11 gives it: RGB888, kept from one frame to the next
+  };
+
+  Offscreen(int pixelWidth, int pixelHeight, FrameCache::Repaint repaint = FrameCache::Repaint::Automatic,
+            Buffer buffer = Buffer::Picture);
 
   // False (with a message on stderr) when the buffer could not be made.
   bool valid() const { return context_ != nullptr; }
@@ -44,6 +52,9 @@ class Offscreen {
   // kept from one call to the next (FrameCache).
   void drawCached(const Stage& stage);
   std::size_t cachedCommands() const;
+  // Pixels the last cached draw changed on a window-surface buffer;
+  // nothing when it may have changed them all.
+  std::optional<long> changedPixels() const;
   // Copies one texture of the buffer's size onto it: the least a drawn
   // frame costs, the floor that benchmarks measure frames against.
   void copyBufferSizedTexture();

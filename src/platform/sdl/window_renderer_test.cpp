@@ -108,7 +108,7 @@ TEST_F(WindowRendererTest, ShowsOnlyChangedRegionsOfTheWindowSurfaceWithThePlain
       {"the first frame", [] {}},
       {"the spark leaps", [&] { scene.spark.setY(sparkY -= 10); }, 3},
       {"the card under the turned one moved", [&] { scene.card.setX(160); }},
-      {"a long rest while the spark rises", [&] { scene.spark.setY(sparkY -= 1); }, FrameCache::kBaseAge + 5},
+      {"a long rest while the spark rises", [&] { scene.spark.setY(sparkY -= 1); }, 50},
       {"the label changed", [&] { scene.label.setFillColor(0, 0, 1); scene.spark.setY(sparkY -= 1); }},
       {"the spark is gone while it rises", [&] { scene.spark.removeSelf(); }},
       {"the turned card is gone", [&] { scene.turned.removeSelf(); }},
