@@ -251,6 +251,8 @@ void DisplayObject::insert(int index, DisplayObject child) {
   if (!group || !moving || group->kind != NodeKind::Group || isAncestorOrSelf(moving.get(), group.get())) {
     return;
   }
+  // The old parent's subtree loses it.
+  countChange(*moving);
   std::shared_ptr<Node> owned = detach(*moving);
   auto& children = group->children;
   const auto at = std::clamp<std::ptrdiff_t>(index, 0, static_cast<std::ptrdiff_t>(children.size()));

@@ -22,7 +22,11 @@ std::uint64_t countChange(Node& node) {
   while (root->parent != nullptr) {
     root = root->parent;
   }
-  return ++root->changeCount;
+  const std::uint64_t count = ++root->changeCount;
+  for (Node* up = &node; up != nullptr; up = up->parent) {
+    up->subtreeStamp = count;
+  }
+  return count;
 }
 
 void markChanged(Node& node) { node.stamp = countChange(node); }

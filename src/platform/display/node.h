@@ -53,6 +53,9 @@ struct Node {
   std::uint64_t id = 0;
   std::uint64_t stamp = 0;
   std::uint64_t changeCount = 0;
+  // The count of the latest change of the node or anything below it
+  // (children added, removed or restacked included).
+  std::uint64_t subtreeStamp = 0;
 
   Node* parent = nullptr;  // the parent owns this node
   std::vector<std::shared_ptr<Node>> children;

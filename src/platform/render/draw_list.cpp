@@ -1,6 +1,7 @@
 #include "platform/render/draw_list.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace platform {
 namespace {
@@ -69,7 +70,80 @@ bool outsideClip(const std::array<Point, 4>& quad, const Rect& clip) {
          box.bottom() < clip.y - kClipMargin || box.y > clip.bottom() + kClipMargin;
 }
 
-void visit(const Node& node, const Context& outer, std::vector<DrawCommand>& out) {
+bool sameAffine(const Affine& x, const Affine& y) {
+  return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+}
+
+bool sameRect(const std::optional<Rect>& x, const std::optional<Rect>& y) {
+  if (!x || !y) {
+    return !x && !y;
+  }
+  return x->x == y->x && x->y == y->y && x->width == y->width && x->height == y->height;
+}
+
+bool sameContext(const Context& x, const Context& y) {
+  return sameAffine(x.world, y.world) && x.alpha == y.alpha && sameRect(x.clip, y.clip) && x.stamp == y.stamp;
+}
+
+}  // namespace
+
+struct DrawListCache::Entry {
+  std::uint64_t subtreeStamp = 0;
+  Context context;
+  std::vector<DrawCommand> commands;
+  std::uint64_t build = 0;  // the last build that reached the group
+};
+
+struct DrawListCache::Entries {
+  std::unordered_map<std::uint64_t, Entry> byNode;
+  std::uint64_t build = 0;
+};
+
+DrawListCache::DrawListCache() : entries_(std::make_unique<Entries>()) {}
+DrawListCache::~DrawListCache() = default;
+std::size_t DrawListCache::groups() const { return entries_->byNode.size(); }
+
+namespace {
+
+using Entries = std::unordered_map<std::uint64_t, DrawListCache::Entry>;
+
+struct Walk {
+  std::vector<DrawCommand>& out;
+  Entries* cache = nullptr;  // none: every group walked
+  std::uint64_t build = 0;
+};
+
+void visit(const Node& node, const Context& outer, Walk& walk);
+
+void visitChildren(const Node& node, const Context& context, Walk& walk) {
+  for (const auto& child : node.children) {
+    visit(*child, context, walk);
+  }
+}
+
+// A group that did not change where it sat adds what it added last time.
+void visitGroup(const Node& node, const Context& context, Walk& walk) {
+  if (walk.cache == nullptr) {
+    visitChildren(node, context, walk);
+    return;
+  }
+  DrawListCache::Entry& entry = (*walk.cache)[node.id];
+  if (entry.build != 0 && entry.subtreeStamp == node.subtreeStamp && sameContext(entry.context, context)) {
+    walk.out.insert(walk.out.end(), entry.commands.begin(), entry.commands.end());
+    entry.build = walk.build;
+    return;
+  }
+  const std::size_t first = walk.out.size();
+  visitChildren(node, context, walk);
+  // `entry` may have moved while the children added theirs.
+  DrawListCache::Entry& made = (*walk.cache)[node.id];
+  made.subtreeStamp = node.subtreeStamp;
+  made.context = context;
+  made.commands.assign(walk.out.begin() + static_cast<std::ptrdiff_t>(first), walk.out.end());
+  made.build = walk.build;
+}
+
+void visit(const Node& node, const Context& outer, Walk& walk) {
   if (!node.visible || node.alpha <= 0) {
     return;
   }
@@ -78,7 +152,7 @@ void visit(const Node& node, const Context& outer, std::vector<DrawCommand>& out
   if (node.kind != NodeKind::Group) {
     auto command = commandFor(node, context);
     if (command && command->alpha > 0 && !(command->clip && outsideClip(command->quad, *command->clip))) {
-      out.push_back(std::move(*command));
+      walk.out.push_back(std::move(*command));
     }
     return;
   }
@@ -89,9 +163,7 @@ void visit(const Node& node, const Context& outer, std::vector<DrawCommand>& out
       return;
     }
   }
-  for (const auto& child : node.children) {
-    visit(*child, context, out);
-  }
+  visitGroup(node, context, walk);
 }
 
 }  // namespace
@@ -99,7 +171,22 @@ void visit(const Node& node, const Context& outer, std::vector<DrawCommand>& out
 std::vector<DrawCommand> buildDrawList(const Stage& stage) {
   std::vector<DrawCommand> commands;
   commands.reserve(256);
-  visit(stage.root(), Context{}, commands);
+  Walk walk{commands};
+  visit(stage.root(), Context{}, walk);
+  return commands;
+}
+
+std::vector<DrawCommand> buildDrawList(const Stage& stage, DrawListCache& cache) {
+  std::vector<DrawCommand> commands;
+  commands.reserve(256);
+  Entries& entries = cache.entries_->byNode;
+  const std::uint64_t build = ++cache.entries_->build;
+  Walk walk{commands, &entries, build};
+  visit(stage.root(), Context{}, walk);
+  // Forget the groups that are gone, now and then rather than every build.
+  if (entries.size() > 64 && build % 64 == 0) {
+    std::erase_if(entries, [build](const auto& entry) { return entry.second.build != build; });
+  }
   return commands;
 }
 

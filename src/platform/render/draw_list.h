@@ -6,6 +6,8 @@
 // drawable frame produce nothing.
 
 #include <array>
+#include <cstddef>
+#include <memory>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -47,6 +49,30 @@ struct DrawCommand {
 };
 
 std::vector<DrawCommand> buildDrawList(const Stage& stage);
+
+// The commands of each group as the last build made them, so that a build
+// takes a group whose subtree did not change and that sits where it sat
+// (same placement, opacity, clip and ancestors' changes) as it was,
+// without walking it. One per renderer; it forgets the groups a build did
+// not reach.
+class DrawListCache {
+ public:
+  struct Entry;
+  DrawListCache();
+  ~DrawListCache();
+  DrawListCache(const DrawListCache&) = delete;
+  DrawListCache& operator=(const DrawListCache&) = delete;
+
+  std::size_t groups() const;
+
+ private:
+  friend std::vector<DrawCommand> buildDrawList(const Stage& stage, DrawListCache& cache);
+  struct Entries;
+  std::unique_ptr<Entries> entries_;
+};
+
+// The same commands as buildDrawList(stage), reusing what the cache holds.
+std::vector<DrawCommand> buildDrawList(const Stage& stage, DrawListCache& cache);
 std::vector<DrawKey> drawKeys(const std::vector<DrawCommand>& commands);
 
 // Backends draw a frame from the stage (a null renderer draws nothing).

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/touch/touch_event.h"
@@ -187,6 +188,62 @@ TEST_F(DrawListTest, AChangeOfAnAncestorChangesEveryKeyBelowIt) {
   EXPECT_NE(before[0], after[0]);
   EXPECT_NE(before[1], after[1]);
   EXPECT_EQ(before[2], after[2]);
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+// What a command draws, for comparing two lists.
+bool sameCommand(const DrawCommand& x, const DrawCommand& y) {
+  const bool sameQuad = std::equal(x.quad.begin(), x.quad.end(), y.quad.begin(),
+                                   [](Point p, Point q) { return p.x == q.x && p.y == q.y; });
+  return x.key == y.key && x.texture == y.texture && sameQuad && x.alpha == y.alpha && x.clip == y.clip &&
+         x.source == y.source;
+}
+
+// A cached build gives the very list of a fresh walk after every kind of
+// change, deep in the tree or above it.
+TEST(DrawListCache, BuildsTheListAFreshWalkBuilds) {
+  Stage stage;
+  DisplayObject outer = stage.newGroup();
+  DisplayObject inner = stage.newGroup(outer);
+  DisplayObject other = stage.newGroup();
+  DisplayObject a = stage.newRect(inner, 10, 10, 5, 5);
+  DisplayObject b = stage.newRect(inner, 20, 10, 5, 5);
+  DisplayObject c = stage.newRect(other, 30, 30, 5, 5);
+  stage.newRect(other, 40, 30, 5, 5);
+  const std::function<void()> changes[] = {
+      [] {},
+      [&] { a.setX(12); },
+      [&] { outer.setPosition(5, 5); },
+      [&] { inner.setAlpha(0.5); },
+      [&] { other.insert(b); },
+      [&] { a.toFront(); },
+      [&] { c.toBack(); },
+      [&] { outer.setClip({0, 0, 16, 40}); },
+      [&] { inner.setVisible(false); },
+      [&] { inner.setVisible(true); },
+      [&] { stage.newRect(inner, 14, 14, 3, 3); },
+      [&] { c.removeSelf(); },
+      [&] { other.setRotation(30); },
+      [] {},
+  };
+  DrawListCache cache;
+  int step = 0;
+  for (const auto& change : changes) {
+    change();
+    const std::vector<DrawCommand> cached = buildDrawList(stage, cache);
+    const std::vector<DrawCommand> fresh = buildDrawList(stage);
+    ASSERT_EQ(cached.size(), fresh.size()) << "step " << step;
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+      EXPECT_TRUE(sameCommand(cached[i], fresh[i])) << "step " << step << ", command " << i;
+    }
+    ++step;
+  }
+  EXPECT_GT(cache.groups(), 0u);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ void Offscreen::drawCached(const Stage& stage) {
   if (!context_) {
     return;
   }
-  cache_->draw(buildDrawList(stage), Viewport::fit(width_, height_), *textures_);
+  cache_->draw(buildDrawList(stage, drawLists_), Viewport::fit(width_, height_), *textures_);
   SDL_RenderFlush(context_->renderer());
 }
 

@@ -69,6 +69,7 @@ class Offscreen {
   RenderContextPtr context_;
   std::unique_ptr<TextureResolver> textures_;
   std::unique_ptr<FrameCache> cache_;
+  DrawListCache drawLists_;  // for the cached drawing only
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> floorTexture_;
 };
 

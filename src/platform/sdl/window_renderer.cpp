@@ -49,7 +49,7 @@ bool WindowRenderer::present(const Stage& stage, const Viewport& viewport) {
   if (!mustShow_ && stageUnchanged && cache_.drewAt(viewport)) {
     return false;
   }
-  const std::vector<DrawCommand> commands = buildDrawList(stage);
+  const std::vector<DrawCommand> commands = buildDrawList(stage, drawLists_);
   if (!mustShow_ && cache_.unchanged(commands, viewport)) {
     return false;
   }

@@ -49,6 +49,7 @@ class WindowRenderer final : public Renderer {
   RenderContextPtr context_;
   TextureResolver textures_;
   FrameCache cache_;
+  DrawListCache drawLists_;
   void show();
   bool onSurface_;
   std::optional<std::vector<SDL_Rect>> shown_;
