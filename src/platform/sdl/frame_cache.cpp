@@ -18,9 +18,9 @@ bool meets(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
 // Regions that overlap or lie close are merged (each region costs its own
 // pass over the commands, or its own update of the window), and all of them
 // when there are many.
-constexpr std::size_t kMaxRegions = 8;
+constexpr std::size_t kMaxRegions = 32;
 // Pixels a merge may add beyond the two regions' own.
-constexpr long kMergeSlack = 128L * 128L;
+constexpr long kMergeSlack = 8L * 8L;
 
 long area(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
 
