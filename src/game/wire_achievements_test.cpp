@@ -28,7 +28,7 @@ TEST(WireAchievements, TheMenuAnnouncesEarnedAchievementsAndOpensThePopup) {
   removePopupLayer(app, app.popupsOverlayGroup);
 
   app.saved.gatheredData.games["klondike_hard"].stars = {true, true, true, true, true};
-  app.showOptions();
+  app.screens.showOptions();
   EXPECT_TRUE(app.saved.achievData.at("achievement_1_1").unlocked);
   run.advanceMs(3800);
   EXPECT_TRUE(app.saved.achievData.at("achievement_1_1").shown);

@@ -4,7 +4,6 @@
 // wiring of what they need from the rest of the game.
 
 #include "game/game.h"
-#include "platform/runtime/platform.h"
 #include "progression/levelup/level_up.h"
 #include "progression/locked/locked_popup.h"
 #include "progression/stars/star_chain.h"
@@ -21,11 +20,10 @@ struct Awards {
   RateUs rateUs;
 };
 
-// Points the table's locked-game popup, the ads module's loader and the
-// deals these modules start at the real functions. The menu's cards, the
-// experience bar and the achievement check are left to their own wiring
-// (awards.stars.cards, awards.levelUp.cards, animateExpBar, updateGCdata).
-// `awards` must outlive the run.
-void wireAwards(Game& game, Awards& awards, platform::Platform& platform);
+// Points the deals these modules start at the real function. The menu's
+// cards, the experience bar and the achievement check are left to their own
+// wiring (awards.stars.cards, awards.levelUp.cards, animateExpBar,
+// updateGCdata). `awards` must outlive the run.
+void wireAwards(Game& game, Awards& awards);
 
 }  // namespace sol

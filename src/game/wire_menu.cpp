@@ -45,22 +45,12 @@ void wireAwardChain(Game& game, MainMenu& menu) {
 
 void wireMenu(Game& game, MainMenu& menu) {
   App& app = *game.app;
-  TableEngine& table = *game.table;
-  // Whatever leads to the menu during a win animation (the settings' new
-  // look, for one) books that win first.
-  app.showOptions = [&menu, &table] {
-    table.settleWinInProgress();
-    showOptions(menu);
-  };
-  app.getCurrentLevel = [&app] { return getCurrentLevel(app.saved.gatheredData); };
-  app.animateExpBarSparkles = [&app] { animateExpBarSparkles(app); };
-  app.clearMainScreen = [&app] { clearMainScreen(app); };
   // The screens the menu opens are the ones the table opens.
-  menu.hooks.showLockedInfoScreen = [&table](const std::string& key, const std::string& code) {
-    table.showLockedInfoScreen(key, code);
+  menu.hooks.showLockedInfoScreen = [&game](const std::string& key, const std::string& code) {
+    game.showLockedInfoScreen(key, code);
   };
-  menu.hooks.showInfoScreen = [&table](const std::string& key) { table.showInfoScreen(key); };
-  menu.hooks.showSettingsScreen = [&table] { table.showSettingsScreen(); };
+  menu.hooks.showInfoScreen = [&game](const std::string& key) { game.showInfoScreen(key); };
+  menu.hooks.showSettingsScreen = [&game] { game.showSettingsScreen(); };
   menu.hooks.showStatsScreen = [&app](int page) { showStatsScreen(app, page); };
   menu.hooks.showIntroScreen = [&app] { showIntroScreen(app); };
   if (game.awards) {

@@ -1,7 +1,8 @@
 #pragma once
 
-// Points the app's menu calls at the main menu. The menu must live as long
-// as the game (keep it beside the game, e.g. as a member of Game).
+// Points the menu's calls at the screens and awards of the game. The menu
+// must live as long as the game (keep it beside the game, e.g. as a member
+// of Game).
 
 #include "game/game.h"
 #include "screens/menu/main_menu.h"

@@ -33,7 +33,7 @@ TEST(WireMenu, TheGameOpensOnTheMenuAndItsCardsDeal) {
   EXPECT_EQ(game->table->view.pictures.card.size(), 52u);
   EXPECT_FALSE(app.menuScrollView && app.menuScrollView->alive()) << "the deal takes the carousel down";
 
-  app.showOptions();
+  app.screens.showOptions();
   ASSERT_EQ(menu.optionButton.size(), 38u);
   EXPECT_EQ(menu.optionButton[0].funct, "continue");
   EXPECT_TRUE(std::find(app.unlockedGames.begin(), app.unlockedGames.end(), "klondike_medium") !=

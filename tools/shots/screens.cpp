@@ -77,7 +77,7 @@ const std::vector<ScreenShot>& screenShots() {
        [](Scene& s) {
          s.closePopups();
          s.app().saved.currentTableConfiguration.gameName = "yukon";  // a continue card leads: 38 cards
-         s.app().showOptions();
+         s.app().screens.showOptions();
          s.app().menuScrollView->scrollToPosition(-1e6, 0);
        }},
       {"settings", [](Scene& s) { menu(s).hooks.showSettingsScreen(); }},
@@ -139,8 +139,8 @@ const std::vector<ScreenShot>& screenShots() {
       {"table_rules",
        [](Scene& s) {
          dealKlondike(s);
-         s.app().updateTableViewFrame(s.app().saved.currentTableConfiguration, "start");
-         s.game->table->showInfoScreen("klondike_medium");
+         s.app().screens.updateTableViewFrame(s.app().saved.currentTableConfiguration, "start");
+         s.game->table->popups.showInfoScreen("klondike_medium");
        }},
       {"auto_complete_offer",
        [](Scene& s) {

@@ -49,7 +49,7 @@ class LevelUpTest : public ::testing::Test {
   const CarouselCard& card(const std::string& funct) const {
     return *std::find_if(cards.begin(), cards.end(), [&](const CarouselCard& c) { return c.funct == funct; });
   }
-  long calls(const std::string& call) const { return std::count(app.hookCalls.begin(), app.hookCalls.end(), call); }
+  long calls(const std::string& call) const { return std::count(t.hookCalls.begin(), t.hookCalls.end(), call); }
   std::string text(const std::string& key) const { return app.locs.displayString(key); }
   void tapOk(const LevelUpPopup& popup) { t.run.tap(popup.ok.sprite.x(), popup.ok.sprite.y()); }
 

@@ -16,7 +16,7 @@ class LockedPopupTest : public ::testing::Test {
     app.locs = loadLocalization(SOLITAIRE_RESOURCE_DIR, Language::English);
     locked.startFreshGame = t.notingWithCode("startFreshGame");
   }
-  long calls(const std::string& call) const { return std::count(app.hookCalls.begin(), app.hookCalls.end(), call); }
+  long calls(const std::string& call) const { return std::count(t.hookCalls.begin(), t.hookCalls.end(), call); }
   std::string text(const std::string& key) const { return app.locs.displayString(key); }
   void tap(const PopupButton& button) { t.run.tap(button.sprite.x(), button.sprite.y()); }
 
@@ -52,7 +52,7 @@ TEST_F(LockedPopupTest, AComingSoonCardHasOnlyACentredBack) {
 
 TEST_F(LockedPopupTest, BackInADealReturnsToTheMenu) {
   int menus = 0;
-  app.showOptions = [&menus] { ++menus; };
+  t.hooks.showOptions = [&menus] { ++menus; };
   app.location = Location::game;
   tap(showLockedInfoScreen(locked, "yukon", "GTYPE").back);
   EXPECT_EQ(calls("playSound button_press"), 1);

@@ -31,7 +31,7 @@ class StarChainTest : public ::testing::Test {
     chain.updateGCdata = t.noting("updateGCdata");
   }
 
-  long calls(const std::string& call) const { return std::count(app.hookCalls.begin(), app.hookCalls.end(), call); }
+  long calls(const std::string& call) const { return std::count(t.hookCalls.begin(), t.hookCalls.end(), call); }
   bool saved() const { return std::filesystem::exists(app.documentsFolder / kSaveFileName); }
 
   testing::ShellTestApp t;
@@ -43,11 +43,11 @@ class StarChainTest : public ::testing::Test {
 TEST_F(StarChainTest, WithNothingPendingItHandsOverToTheBarTheSaveAndTheAchievements) {
   chain.animateExpBar = [this] {
     EXPECT_FALSE(saved());
-    app.hookCalls.push_back("animateExpBar");
+    t.hookCalls.push_back("animateExpBar");
   };
   chain.updateGCdata = [this] {
     EXPECT_TRUE(saved()) << "saved before the achievement check";
-    app.hookCalls.push_back("updateGCdata");
+    t.hookCalls.push_back("updateGCdata");
   };
   checkForUnlocks(chain);
   EXPECT_EQ(calls("animateExpBar"), 1);
@@ -130,10 +130,27 @@ TEST_F(StarChainTest, WithoutACardTheStarsAreAwardedAtOnceInOrder) {
   chain.cards.list = [] { return std::vector<CarouselCard>{}; };
   app.saved.gatheredData.games["acme"] = {
       .games_played = 1, .games_won = 1, .total_time_played = 0, .maxscore = 0, .stars = {}};
+  // Each award is a usage event; the bar climbs only after both.
+  app.analytics.faIsActive = true;
+  app.analytics.service = &t.platform().analytics();
+  const auto awarded = [this] {
+    std::string stars;
+    for (const auto& event : t.platform().analytics().events()) {
+      if (event.name == "Gained Star") stars += event.params.at("starNum") + " " + event.params.at("soliName") + ", ";
+    }
+    return stars;
+  };
+  std::string awardedWhenTheBarClimbs;
+  chain.animateExpBar = [&] {
+    awardedWhenTheBarClimbs = awarded();
+    t.hookCalls.push_back("animateExpBar");
+  };
   checkForUnlocks(chain);
-  const std::vector<std::string> expected{"starAwarded 4 acme", "starAwarded 5 acme", "animateExpBar", "updateGCdata"};
+  EXPECT_EQ(awardedWhenTheBarClimbs, "4 acme, 5 acme, ");
+  EXPECT_TRUE(app.saved.gatheredData.games["acme"].stars[3] && app.saved.gatheredData.games["acme"].stars[4]);
+  const std::vector<std::string> expected{"animateExpBar", "updateGCdata"};
   std::vector<std::string> seen;
-  std::copy_if(app.hookCalls.begin(), app.hookCalls.end(), std::back_inserter(seen),
+  std::copy_if(t.hookCalls.begin(), t.hookCalls.end(), std::back_inserter(seen),
                [](const std::string& call) { return call.rfind("playSound", 0) != 0; });
   EXPECT_EQ(seen, expected);
 }

@@ -55,7 +55,7 @@ MainMenu::MainMenu(App& application) : app(application) {}
 void showOptions(MainMenu& menu) {
   App& app = menu.app;
   app.location = Location::mainMenu;
-  app.playMusic("main");
+  app.sound.playMusic("main");
   // A fill cut off by the old bar's removal ends without its callbacks; the
   // chain below starts that step again from the level still shown.
   app.expBarAnimating = false;

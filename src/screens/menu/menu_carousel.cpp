@@ -87,7 +87,7 @@ bool onMenuCardTap(MainMenu& menu, std::size_t index) {
   App& app = menu.app;
   const MenuCard& card = menu.optionButton[index];
   if (card.funct == "continue") {
-    app.playSound("start_game");
+    app.sound.playSound("start_game");
     startFreshGame(app, kContinueCode);
   } else if (card.funct == kComingSoonKey) {
     menu.hooks.showLockedInfoScreen(std::string(kComingSoonKey), std::string(kComingSoonCode));
@@ -96,7 +96,7 @@ bool onMenuCardTap(MainMenu& menu, std::size_t index) {
       menu.hooks.showLockedInfoScreen(card.funct, std::string(game->typeCode));
       return true;
     }
-    app.playSound("start_game");
+    app.sound.playSound("start_game");
     // Leaving an unfinished deal for another game books its play time.
     if (!app.saved.currentTableConfiguration.isEmpty()) {
       onCompleteGameAddValue(app, app.saved.currentTableConfiguration.gameName, false, 0);

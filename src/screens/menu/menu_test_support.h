@@ -13,27 +13,26 @@
 namespace sol::testing {
 
 // Fakes of the menu's calls into other modules: each notes itself in
-// app.hookCalls ("showSettingsScreen"). The award chain has no stars to give
+// the call list ("showSettingsScreen"). The award chain has no stars to give
 // and finishes at once; the level-up popup is skipped and the bar climbs on.
-inline void noteMenuHooks(MainMenu& menu) {
-  App& app = menu.app;
+inline void noteMenuHooks(MainMenu& menu, std::vector<std::string>& calls) {
   MenuHooks& h = menu.hooks;
-  h.showLockedInfoScreen = [&app](const std::string& game, const std::string& code) {
-    app.hookCalls.push_back("showLockedInfoScreen " + game + " " + code);
+  h.showLockedInfoScreen = [&calls](const std::string& game, const std::string& code) {
+    calls.push_back("showLockedInfoScreen " + game + " " + code);
   };
-  h.showInfoScreen = [&app](const std::string& game) { app.hookCalls.push_back("showInfoScreen " + game); };
-  h.showSettingsScreen = [&app] { app.hookCalls.push_back("showSettingsScreen"); };
-  h.showStatsScreen = [&app](int page) { app.hookCalls.push_back("showStatsScreen " + std::to_string(page)); };
-  h.showAchievements = [&app] { app.hookCalls.push_back("showAchievements"); };
-  h.showRateUsPopup = [&app] { app.hookCalls.push_back("showRateUsPopup"); };
-  h.showIntroScreen = [&app] { app.hookCalls.push_back("showIntroScreen"); };
-  h.checkForUnlocks = [&menu] {
-    menu.app.hookCalls.push_back("checkForUnlocks");
+  h.showInfoScreen = [&calls](const std::string& game) { calls.push_back("showInfoScreen " + game); };
+  h.showSettingsScreen = [&calls] { calls.push_back("showSettingsScreen"); };
+  h.showStatsScreen = [&calls](int page) { calls.push_back("showStatsScreen " + std::to_string(page)); };
+  h.showAchievements = [&calls] { calls.push_back("showAchievements"); };
+  h.showRateUsPopup = [&calls] { calls.push_back("showRateUsPopup"); };
+  h.showIntroScreen = [&calls] { calls.push_back("showIntroScreen"); };
+  h.checkForUnlocks = [&menu, &calls] {
+    calls.push_back("checkForUnlocks");
     finishAwardChain(menu);
   };
-  h.updateGCdata = [&app] { app.hookCalls.push_back("updateGCdata"); };
-  menu.expBar.showLevelUpPopup = [&menu](int level) {
-    menu.app.hookCalls.push_back("showLevelUpPopup " + std::to_string(level));
+  h.updateGCdata = [&calls] { calls.push_back("updateGCdata"); };
+  menu.expBar.showLevelUpPopup = [&menu, &calls](int level) {
+    calls.push_back("showLevelUpPopup " + std::to_string(level));
     animateExpBar(menu.app, menu.expBar);
   };
 }
@@ -46,12 +45,11 @@ inline platform::headless::HeadlessOptions windowOptions(int windowWidth, int wi
   return options;
 }
 
-struct MenuTestApp {
+struct MenuTestApp : NotedAppHooks {
   explicit MenuTestApp(int windowWidth = 480, int windowHeight = 320)
-      : run(windowOptions(windowWidth, windowHeight)), app(std::make_unique<App>(run.platform())), menu(*app) {
+      : run(windowOptions(windowWidth, windowHeight)), app(std::make_unique<App>(run.platform(), links())), menu(*app) {
     platform::Platform& p = run.platform();
-    noteAppHooks(*app);
-    noteMenuHooks(menu);
+    noteMenuHooks(menu, hookCalls);
     setStartUpValues(*app);
     loadImageSheets(*app);
     app->glyphkit = std::make_unique<TextKit>(p.stage(), p.textures(), p.storage().resourceDirectory());
@@ -61,7 +59,7 @@ struct MenuTestApp {
   platform::Platform& platform() { return run.platform(); }
 
   int calls(const std::string& call) const {
-    return static_cast<int>(std::count(app->hookCalls.begin(), app->hookCalls.end(), call));
+    return static_cast<int>(std::count(hookCalls.begin(), hookCalls.end(), call));
   }
 
   // Scrolls the carousel so that the object is on screen, then taps it.

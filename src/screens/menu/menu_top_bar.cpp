@@ -81,7 +81,7 @@ void buildExpBar(MainMenu& menu, double bh) {
   menu.levelCountBk = addBarPiece(menu, "hud_expbar_levelmarker", side, side, markerX, y);
   menu.levelCountBk.setTouchListener([&menu](const platform::TouchEvent& event) {
     if (event.phase == platform::TouchPhase::Ended) {
-      menu.app.playSound("button_press");
+      menu.app.sound.playSound("button_press");
       showProgressSystemScreen(menu);
     }
     return true;

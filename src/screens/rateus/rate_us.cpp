@@ -77,7 +77,7 @@ PromptFace newPromptFace(App& app) {
 
 DisplayText addPromptBody(App& app, const PopupFrame& popup, const std::string& text) {
   return newText(app,
-                 centredText(app.cutString(text, 35), popup.anchor.x(), popup.anchor.y() + 0.2 * popup.anchor.height(),
+                 centredText(app.texts.cutString(text, 35), popup.anchor.x(), popup.anchor.y() + 0.2 * popup.anchor.height(),
                              "font_cow_white_40", app.bigBodySize, app.cW),
                  popup.layer);
 }
@@ -102,7 +102,7 @@ void runPendingAction(RateUs& rateUs, const std::string& funct, const std::strin
   } else if (funct == "backtomain") {
     app.saved.currentTableConfiguration = TableConfiguration{};
     app.callbacks.performWithDelay(10, [&app] {
-      if (app.showOptions) app.showOptions();
+      app.screens.showOptions();
     });
   }
 }

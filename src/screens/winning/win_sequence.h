@@ -46,8 +46,4 @@ struct WinSequence {
   platform::CallbackScope callbacks{app.host};
 };
 
-// Points the table's showWinningAnimation and the tick's winCountUpStep and
-// fireworksStep at the sequence; the hooks keep it alive.
-void connectWinSequence(const std::shared_ptr<WinSequence>& sequence);
-
 }  // namespace sol
