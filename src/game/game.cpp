@@ -9,6 +9,7 @@
 #include "app/texts/language.h"
 #include "app/texts/localization_loader.h"
 #include "game/wire_achievements.h"
+#include "progression/achievements/achievements.h"
 #include "game/wire_awards.h"
 #include "game/wire_menu.h"
 #include "game/window_shape.h"
@@ -20,6 +21,7 @@
 #include "screens/winning/win_animation.h"
 #include "screens/winning/winning_screen.h"
 #include "table/change/app_table.h"
+#include "table/deal/start_fresh_game.h"
 #include "table/input/table_input.h"
 #include "table/offer/complete_offer.h"
 #include "table/rules/placement.h"
@@ -122,15 +124,36 @@ void Game::loadPreviousState() {
   }
 }
 
+void Game::startFreshGame(const std::string& code) { sol::startFreshGame(*app, code); }
+
+void Game::showRateUsPopup(const std::string& funct, const std::string& gameName) {
+  sol::showRateUsPopup(awards->rateUs, funct, gameName);
+}
+
+// The carousel's cards as the award animations see them.
+std::vector<CarouselCard> Game::list() const {
+  std::vector<CarouselCard> cards;
+  for (const MenuCard& card : menu->optionButton) {
+    cards.push_back({card.funct, card.picture, card.stars, card.lock, card.isUnlocked});
+  }
+  return cards;
+}
+
+void Game::markUnlocked(const std::string& funct) {
+  for (MenuCard& card : menu->optionButton) {
+    if (card.funct == funct) card.isUnlocked = true;
+  }
+}
+
+void Game::animateExpBar() { sol::animateExpBar(*app, menu->expBar); }
+
+void Game::updateGCdata() { sol::updateGCdata(*achievements); }
+
 void wireGame(Game& game, platform::Platform& platform) {
   App& app = *game.app;
   connectTableInput(*game.table);
-  game.winning = std::make_shared<WinSequence>(*game.table);
-  game.awards = std::make_unique<Awards>(app);
-  wireAwards(game, *game.awards);
-  game.winning->showRateUsPopup = [&game](const std::string& funct, const std::string& gameName) {
-    showRateUsPopup(game.awards->rateUs, funct, gameName);
-  };
+  game.winning = std::make_unique<WinSequence>(*game.table, game);
+  game.awards = std::make_unique<Awards>(app, game);
   game.menu = std::make_unique<MainMenu>(app);
   wireMenu(game, *game.menu);
   wireAchievements(game);

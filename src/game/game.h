@@ -8,14 +8,21 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/state/app_state.h"
 #include "platform/runtime/platform.h"
+#include "progression/achievements/achievement_check.h"
+#include "progression/levels/exp_bar_step.h"
+#include "progression/stars/menu_cards.h"
+#include "screens/rateus/rate_us_opener.h"
 #include "screens/winning/win_sequence.h"
+#include "table/deal/deal_starter.h"
 #include "table/view/table_engine.h"
 
 namespace sol {
 
+struct Achievements;
 struct Awards;
 struct MainMenu;
 class WindowShapeFollower;
@@ -29,7 +36,12 @@ struct Game final : SoundPlayer,
                     TablePopups,
                     WinFlow,
                     PlacementQuestions,
-                    UndoStep {
+                    UndoStep,
+                    DealStarter,
+                    RateUsOpener,
+                    MenuCards,
+                    ExpBarStep,
+                    AchievementCheck {
   explicit Game(platform::Platform& run);
   ~Game();
   Game(const Game&) = delete;
@@ -38,9 +50,10 @@ struct Game final : SoundPlayer,
   platform::Platform& platform;
   std::unique_ptr<App> app;
   std::unique_ptr<TableEngine> table;
-  std::shared_ptr<WinSequence> winning;  // the end of a won deal
+  std::unique_ptr<WinSequence> winning;  // the end of a won deal
   std::unique_ptr<Awards> awards;        // stars, level-up, locked games, rate-us
   std::unique_ptr<MainMenu> menu;        // the carousel, top bar and experience bar
+  std::unique_ptr<Achievements> achievements;
   std::unique_ptr<WindowShapeFollower> windowShape;  // relayout after a resize
 
   // While set, the menu is built again without starting its music anew.
@@ -79,6 +92,12 @@ struct Game final : SoundPlayer,
   bool canBePlacedOnBase(int base) override;
   bool canBePlacedOnColumn(int column) override;
   void loadPreviousState() override;
+  void startFreshGame(const std::string& code) override;
+  void showRateUsPopup(const std::string& funct, const std::string& gameName) override;
+  std::vector<CarouselCard> list() const override;
+  void markUnlocked(const std::string& funct) override;
+  void animateExpBar() override;
+  void updateGCdata() override;
 };
 
 // Boots the app on the platform (its start-up frame listener is registered)

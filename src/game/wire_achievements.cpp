@@ -2,18 +2,16 @@
 
 #include <memory>
 
-#include "game/wire_awards.h"
 #include "progression/achievements/achievements.h"
 #include "screens/menu/main_menu.h"
 
 namespace sol {
 
 void wireAchievements(Game& game) {
-  auto achievements = std::make_shared<Achievements>(*game.app);
-  const auto check = [achievements] { updateGCdata(*achievements); };
-  game.awards->stars.updateGCdata = check;
-  game.menu->hooks.updateGCdata = check;
-  game.menu->hooks.showAchievements = [achievements] { showAchievements(*achievements); };
+  game.achievements = std::make_unique<Achievements>(*game.app);
+  Achievements& achievements = *game.achievements;
+  game.menu->hooks.updateGCdata = [&achievements] { updateGCdata(achievements); };
+  game.menu->hooks.showAchievements = [&achievements] { showAchievements(achievements); };
 }
 
 }  // namespace sol

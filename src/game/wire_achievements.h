@@ -1,7 +1,7 @@
 #pragma once
 
-// Points the award chain's achievement check and the menu's trophy button at
-// the achievements module. The module's state lives as long as the hooks.
+// Makes the game's achievements module and points the menu's achievement
+// check and trophy button at it.
 
 #include "game/game.h"
 

@@ -9,34 +9,11 @@
 namespace sol {
 namespace {
 
-// The carousel's cards as the award animations see them.
-MenuCards carouselOf(MainMenu& menu) {
-  MenuCards cards;
-  cards.list = [&menu] {
-    std::vector<CarouselCard> list;
-    for (const MenuCard& card : menu.optionButton) {
-      list.push_back({card.funct, card.picture, card.stars, card.lock, card.isUnlocked});
-    }
-    return list;
-  };
-  cards.markUnlocked = [&menu](const std::string& funct) {
-    for (MenuCard& card : menu.optionButton) {
-      if (card.funct == funct) card.isUnlocked = true;
-    }
-  };
-  return cards;
-}
-
 // Stars first, one at a time; when none is left the bar climbs, and every
 // level it crosses opens its popup, whose end lets the bar go on.
 void wireAwardChain(Game& game, MainMenu& menu) {
-  App& app = *game.app;
   Awards& awards = *game.awards;
-  awards.stars.cards = carouselOf(menu);
-  awards.levelUp.cards = carouselOf(menu);
   menu.hooks.checkForUnlocks = [&awards] { checkForUnlocks(awards.stars); };
-  awards.stars.animateExpBar = [&app, &menu] { animateExpBar(app, menu.expBar); };
-  awards.levelUp.animateExpBar = [&app, &menu] { animateExpBar(app, menu.expBar); };
   menu.expBar.showLevelUpPopup = [&awards](int level) { showLevelUpPopup(awards.levelUp, level); };
   menu.hooks.showRateUsPopup = [&awards] { showRateUsPopup(awards.rateUs); };
 }

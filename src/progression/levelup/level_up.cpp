@@ -46,7 +46,7 @@ std::string bodyText(const App& app, int level, const std::string& gameName) {
   return body;
 }
 
-void barGoesOn(LevelUp& levelUp) { levelUp.animateExpBar(); }
+void barGoesOn(LevelUp& levelUp) { levelUp.expBar.animateExpBar(); }
 
 void cutShort(LevelUp& levelUp) {
   levelUp.app.sound.playSound("lock_unlocked");

@@ -49,7 +49,7 @@ void dealAfterVideo(LockedGame& locked, const std::function<void()>& showVideo, 
   closePopupAfter(locked.app, 10);
   showVideo();
   faPlayVideo(locked.app);
-  locked.startFreshGame(gameType);
+  locked.deals.startFreshGame(gameType);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "app/boot/test_app_support.h"
 #include "app/texts/localization_loader.h"
+#include "progression/stars/award_fakes_test_support.h"
 
 namespace sol {
 namespace {
@@ -14,7 +15,7 @@ class LockedPopupTest : public ::testing::Test {
  protected:
   LockedPopupTest() {
     app.locs = loadLocalization(SOLITAIRE_RESOURCE_DIR, Language::English);
-    locked.startFreshGame = t.notingWithCode("startFreshGame");
+    awards.startFreshGame = t.notingWithCode("startFreshGame");
   }
   long calls(const std::string& call) const { return std::count(t.hookCalls.begin(), t.hookCalls.end(), call); }
   std::string text(const std::string& key) const { return app.locs.displayString(key); }
@@ -22,7 +23,9 @@ class LockedPopupTest : public ::testing::Test {
 
   testing::ShellTestApp t;
   App& app = *t.app;
-  LockedGame locked{app};
+  testing::AwardHookFakes awards{t.hookCalls};
+  testing::AwardFakeLinks awardLinks{awards};
+  LockedGame locked{app, awardLinks};
 };
 
 TEST_F(LockedPopupTest, TheBodyNamesTheLevelThatOpensTheGame) {

@@ -12,9 +12,9 @@ namespace sol {
 namespace {
 
 void handOver(StarChain& chain) {
-  chain.animateExpBar();
+  chain.expBar.animateExpBar();
   saveGame(chain.app);
-  chain.updateGCdata();
+  chain.achievements.updateGCdata();
 }
 
 // After a flight: look for the next star, but only while the menu is still

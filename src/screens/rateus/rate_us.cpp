@@ -98,7 +98,7 @@ void showRatingUnavailableNote(App& app) {
 void runPendingAction(RateUs& rateUs, const std::string& funct, const std::string& name) {
   App& app = rateUs.app;
   if (funct == "reshuffle") {
-    if (const auto type = returnGameType(name)) rateUs.startFreshGame(std::string(*type));
+    if (const auto type = returnGameType(name)) rateUs.deals.startFreshGame(std::string(*type));
   } else if (funct == "backtomain") {
     app.saved.currentTableConfiguration = TableConfiguration{};
     app.callbacks.performWithDelay(10, [&app] {

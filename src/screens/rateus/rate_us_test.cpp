@@ -9,6 +9,7 @@
 #include "app/persistence/save_and_load.h"
 #include "app/text/text_functions.h"
 #include "app/texts/localization_loader.h"
+#include "progression/stars/award_fakes_test_support.h"
 
 namespace sol {
 namespace {
@@ -20,7 +21,7 @@ class RateUsTest : public ::testing::Test {
     app.location = Location::mainMenu;
     t.hooks.showOptions = [this] { ++menus; };
     t.hooks.cutString = [](std::string_view text, std::size_t lineBytes) { return cutString(text, lineBytes); };
-    rateUs.startFreshGame = t.notingWithCode("startFreshGame");
+    awards.startFreshGame = t.notingWithCode("startFreshGame");
   }
 
   long calls(const std::string& call) const { return std::count(t.hookCalls.begin(), t.hookCalls.end(), call); }
@@ -30,7 +31,9 @@ class RateUsTest : public ::testing::Test {
 
   testing::ShellTestApp t;
   App& app = *t.app;
-  RateUs rateUs{app};
+  testing::AwardHookFakes awards{t.hookCalls};
+  testing::AwardFakeLinks awardLinks{awards};
+  RateUs rateUs{app, awardLinks};
   int menus = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/state/quiet_hooks.h"
+#include "progression/stars/award_fakes_test_support.h"
 #include "screens/winning/win_sequence_test_support.h"
 #include "table/view/table_test_support.h"
 
@@ -15,7 +16,9 @@ constexpr double kFrameMs = 1000.0 / 30;
 
 struct WinAnimation : ::testing::Test {
   testing::TableTestApp t;
-  std::shared_ptr<WinSequence> shared = std::make_shared<WinSequence>(t.engine);
+  testing::AwardHookFakes awards{t.hookCalls};
+  testing::AwardFakeLinks awardLinks{awards};
+  std::shared_ptr<WinSequence> shared = std::make_shared<WinSequence>(t.engine, awardLinks);
   WinSequence& sequence = *shared;
   App& app = *t.app;
 

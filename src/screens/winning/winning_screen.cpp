@@ -72,7 +72,7 @@ void leaveWinningScreen(WinSequence& sequence, const std::string& funct, const s
   removePopupLayer(app, app.popupsOverlayGroup);
   endFireworks(sequence);
   if (!app.saved.settings.didUserRate) {
-    sequence.showRateUsPopup(funct, gameName);
+    sequence.rateUs.showRateUsPopup(funct, gameName);
   } else if (funct == "reshuffle") {
     if (const auto code = returnGameType(gameName)) startFreshGame(app, *code);
   } else {

@@ -5,6 +5,7 @@
 
 #include "app/text/text_functions.h"
 #include "screens/winning/fireworks.h"
+#include "progression/stars/award_fakes_test_support.h"
 #include "screens/winning/win_sequence_test_support.h"
 #include "table/view/table_test_support.h"
 
@@ -13,15 +14,14 @@ namespace {
 
 struct WinningScreen : ::testing::Test {
   testing::TableTestApp t;
-  std::shared_ptr<WinSequence> shared = std::make_shared<WinSequence>(t.engine);
+  testing::AwardHookFakes awards{t.hookCalls};
+  testing::AwardFakeLinks awardLinks{awards};
+  std::shared_ptr<WinSequence> shared = std::make_shared<WinSequence>(t.engine, awardLinks);
   WinSequence& sequence = *shared;
   App& app = *t.app;
 
   WinningScreen() {
     testing::connectWinSequence(t, sequence);
-    sequence.showRateUsPopup = [this](const std::string& funct, const std::string& gameName) {
-      t.hookCalls.push_back("showRateUsPopup " + funct + (gameName.empty() ? "" : " " + gameName));
-    };
     t.hooks.returnFormattedTime = [](int seconds) { return returnFormattedTime(seconds); };
   }
 
