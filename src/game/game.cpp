@@ -8,15 +8,15 @@
 #include "app/text/text_functions.h"
 #include "app/texts/language.h"
 #include "app/texts/localization_loader.h"
-#include "game/wire_achievements.h"
-#include "progression/achievements/achievements.h"
-#include "game/wire_awards.h"
-#include "game/wire_menu.h"
 #include "game/window_shape.h"
+#include "game/wire_awards.h"
+#include "progression/achievements/achievements.h"
 #include "progression/levels/exp_bar.h"
 #include "progression/levels/levels.h"
 #include "screens/info/info_screens.h"
+#include "screens/menu/main_menu.h"
 #include "screens/settings/settings_screen.h"
+#include "screens/statistics/stats_screen.h"
 #include "screens/winning/fireworks.h"
 #include "screens/winning/win_animation.h"
 #include "screens/winning/winning_screen.h"
@@ -149,14 +149,23 @@ void Game::animateExpBar() { sol::animateExpBar(*app, menu->expBar); }
 
 void Game::updateGCdata() { sol::updateGCdata(*achievements); }
 
+void Game::showStatsScreen(int page) { sol::showStatsScreen(*app, page); }
+
+void Game::showAchievements() { sol::showAchievements(*achievements); }
+
+void Game::showIntroScreen() { sol::showIntroScreen(*app); }
+
+void Game::checkForUnlocks() { sol::checkForUnlocks(awards->stars); }
+
+void Game::showLevelUpPopup(int level) { sol::showLevelUpPopup(awards->levelUp, level); }
+
 void wireGame(Game& game, platform::Platform& platform) {
   App& app = *game.app;
   connectTableInput(*game.table);
   game.winning = std::make_unique<WinSequence>(*game.table, game);
   game.awards = std::make_unique<Awards>(app, game);
-  game.menu = std::make_unique<MainMenu>(app);
-  wireMenu(game, *game.menu);
-  wireAchievements(game);
+  game.menu = std::make_unique<MainMenu>(app, menuLinksTo(game));
+  game.achievements = std::make_unique<Achievements>(app);
   game.windowShape = std::make_unique<WindowShapeFollower>(game, platform);
 }
 

@@ -14,7 +14,10 @@
 #include "platform/runtime/platform.h"
 #include "progression/achievements/achievement_check.h"
 #include "progression/levels/exp_bar_step.h"
+#include "progression/levels/level_up_opener.h"
+#include "progression/stars/award_chain.h"
 #include "progression/stars/menu_cards.h"
+#include "screens/menu/menu_screens.h"
 #include "screens/rateus/rate_us_opener.h"
 #include "screens/winning/win_sequence.h"
 #include "table/deal/deal_starter.h"
@@ -41,7 +44,10 @@ struct Game final : SoundPlayer,
                     RateUsOpener,
                     MenuCards,
                     ExpBarStep,
-                    AchievementCheck {
+                    AchievementCheck,
+                    MenuScreens,
+                    AwardChain,
+                    LevelUpOpener {
   explicit Game(platform::Platform& run);
   ~Game();
   Game(const Game&) = delete;
@@ -98,6 +104,11 @@ struct Game final : SoundPlayer,
   void markUnlocked(const std::string& funct) override;
   void animateExpBar() override;
   void updateGCdata() override;
+  void showStatsScreen(int page) override;
+  void showAchievements() override;
+  void showIntroScreen() override;
+  void checkForUnlocks() override;
+  void showLevelUpPopup(int level) override;
 };
 
 // Boots the app on the platform (its start-up frame listener is registered)

@@ -1,4 +1,4 @@
-#include "game/wire_achievements.h"
+#include "game/game.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,6 @@ platform::DisplayObject namedChild(platform::DisplayObject group, const std::str
 TEST(WireAchievements, TheMenuAnnouncesEarnedAchievementsAndOpensThePopup) {
   platform::headless::Headless run(testing::headlessOptions());
   auto game = startGame(run.platform());
-  wireAchievements(*game);
   run.advanceMs(1500);
   App& app = *game->app;
   ASSERT_EQ(app.location, Location::mainMenu);

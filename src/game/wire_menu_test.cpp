@@ -1,4 +1,4 @@
-#include "game/wire_menu.h"
+#include "game/game.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ TEST(WireMenu, TouchesOnAPopupNeverReachTheCarouselBeneath) {
   run.advanceMs(1000);
   EXPECT_DOUBLE_EQ(carouselAt(), 0);
 
-  game->menu->hooks.showStatsScreen(1);
+  game->menu->screens.showStatsScreen(1);
   const auto page = [&app] { return app.popupsOverlayGroup.alive() ? app.popupsOverlayGroup.name() : "none"; };
   struct Swipe {
     double distance;

@@ -22,7 +22,7 @@ struct AwardHookFakes {
     updateGCdata = [&calls] { calls.push_back("updateGCdata"); };
     startFreshGame = [&calls](const std::string& code) { calls.push_back("startFreshGame " + code); };
     showRateUsPopup = [&calls](const std::string& funct, const std::string& gameName) {
-      calls.push_back("showRateUsPopup " + funct + (gameName.empty() ? "" : " " + gameName));
+      calls.push_back("showRateUsPopup" + (funct.empty() ? "" : " " + funct) + (gameName.empty() ? "" : " " + gameName));
     };
   }
 

@@ -90,10 +90,10 @@ bool onMenuCardTap(MainMenu& menu, std::size_t index) {
     app.sound.playSound("start_game");
     startFreshGame(app, kContinueCode);
   } else if (card.funct == kComingSoonKey) {
-    menu.hooks.showLockedInfoScreen(std::string(kComingSoonKey), std::string(kComingSoonCode));
+    menu.popups.showLockedInfoScreen(std::string(kComingSoonKey), std::string(kComingSoonCode));
   } else if (const GameInfo* game = findGameByKey(card.funct)) {
     if (!card.isUnlocked) {
-      menu.hooks.showLockedInfoScreen(card.funct, std::string(game->typeCode));
+      menu.popups.showLockedInfoScreen(card.funct, std::string(game->typeCode));
       return true;
     }
     app.sound.playSound("start_game");
@@ -133,7 +133,7 @@ void addInfoOrRibbon(MainMenu& menu, MenuCard& card, const CardPlace& p, bool fa
     card.infoButton = image;
   }
   image.setTapListener([&menu, key = card.funct](const platform::TapEvent&) {
-    menu.hooks.showInfoScreen(key);
+    menu.popups.showInfoScreen(key);
     return true;
   });
 }
