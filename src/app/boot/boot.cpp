@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 
 #include "app/scene/main_scene.h"
 #include "app/state/app_art.h"

@@ -32,15 +32,14 @@ namespace sol {
 
 // The app's whole shared state. One is made at start-up; tests make a fresh
 // one each. It is neither copied nor moved: callbacks started on it capture it.
-struct App {
+// Its calls into other modules are the links it is made with
+// (app.sound.playSound("card_tap")).
+struct App : AppLinks {
   // The app proper: bound to the platform of its run.
   App(platform::Platform& run, const AppLinks& links)
-      : random(run.random()), documentsFolder(run.storage().documentsDirectory()), host(&run), sound(links.sound),
-        screens(links.screens), texts(links.texts), usage(links.usage), startup(links.startup), scene(links.scene) {}
+      : AppLinks(links), random(run.random()), documentsFolder(run.storage().documentsDirectory()), host(&run) {}
   // Logic without a display (deals, bookings, saves).
-  App(platform::RandomSource& randomSource, const AppLinks& links)
-      : random(randomSource), sound(links.sound), screens(links.screens), texts(links.texts), usage(links.usage),
-        startup(links.startup), scene(links.scene) {}
+  App(platform::RandomSource& randomSource, const AppLinks& links) : AppLinks(links), random(randomSource) {}
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
@@ -132,14 +131,6 @@ struct App {
   // --- Card table play --------------------------------------------------------
   // A touch has moved far enough to be a drag (set even when nothing was lifted).
   bool dragging = false;
-
-  // --- Calls into other modules --------------------------------------------------
-  SoundPlayer& sound;
-  ScreenNavigator& screens;
-  TextServices& texts;
-  UsageEvents& usage;
-  StartupServices& startup;
-  SceneSteps& scene;
 
   // The timers, tweens and frame listeners started on the app's behalf; they
   // end with it. Last, so that it goes before what its callbacks use.

@@ -31,9 +31,10 @@ TableLinks tableLinksTo(All& all) {
   return TableLinks{all, all, all, all};
 }
 
-struct TableEngine {
-  TableEngine(App& application, const TableLinks& links)
-      : app(application), popups(links.popups), win(links.win), placement(links.placement), undo(links.undo) {}
+// Its calls into other modules are the links it is made with
+// (engine.win.checkIfGameWon()).
+struct TableEngine : TableLinks {
+  TableEngine(App& application, const TableLinks& links) : TableLinks(links), app(application) {}
   TableEngine(const TableEngine&) = delete;
   TableEngine& operator=(const TableEngine&) = delete;
 
@@ -51,13 +52,8 @@ struct TableEngine {
     return true;
   };
 
-  // --- Calls into other modules ----------------------------------------------
   // Touch on a stock slot other than montana's; the input module sets it.
   std::function<bool(const platform::TouchEvent& event)> onStockSlotTap;
-  TablePopups& popups;
-  WinFlow& win;
-  PlacementQuestions& placement;
-  UndoStep& undo;
 
   // Card moves and turns ("cardTag"), and every animation of the run.
   void cancelCardAnimations() {
