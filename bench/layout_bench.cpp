@@ -11,8 +11,8 @@ namespace {
 
 sol::TableConfiguration dealt(std::string_view typeCode) {
   platform::SeededRandom random(7);
-  sol::App app(random);
-  sol::quietDisplayHooks(app);
+  sol::QuietHooks quiet;
+  sol::App app(random, quiet.links());
   sol::startFreshGame(app, typeCode);
   return app.saved.currentTableConfiguration;
 }

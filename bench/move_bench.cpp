@@ -19,7 +19,7 @@ void BM_DragMoveUntilLanded(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     play.app().saved.currentTableConfiguration = start;
-    play.app().updateTableViewFrame(play.app().saved.currentTableConfiguration, "");
+    play.app().screens.updateTableViewFrame(play.app().saved.currentTableConfiguration, "");
     state.ResumeTiming();
     if (play.dragCard("c7_S", 52, "columns", 8)) state.SkipWithError("the move could not be made");
     for (double waited = 0; play.app().transiting && waited < kLandingLimitMs; waited += 10) play.wait(10);

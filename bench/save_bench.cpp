@@ -14,7 +14,6 @@ namespace {
 // A spider deal of 104 cards with every game's statistics filled in: what
 // is saved after every move.
 void fillApp(sol::App& app) {
-  sol::quietDisplayHooks(app);
   sol::startFreshGame(app, "TTYPE");
   for (auto& [key, game] : app.saved.gatheredData.games) {
     game = {120, 45, 36000, 8123.5, {true, true, true, false, false}};
@@ -27,7 +26,8 @@ void BM_SaveGame(benchmark::State& state) {
                       ("solitaire_save_bench_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   platform::SeededRandom random(7);
-  sol::App app(random);
+  sol::QuietHooks quiet;
+  sol::App app(random, quiet.links());
   app.documentsFolder = folder;
   fillApp(app);
   for (auto _ : state) {
@@ -40,7 +40,8 @@ BENCHMARK(BM_SaveGame)->Unit(benchmark::kMicrosecond);
 // The encoding alone, without the disk.
 void BM_EncodeSaveDocument(benchmark::State& state) {
   platform::SeededRandom random(7);
-  sol::App app(random);
+  sol::QuietHooks quiet;
+  sol::App app(random, quiet.links());
   fillApp(app);
   for (auto _ : state) {
     benchmark::DoNotOptimize(

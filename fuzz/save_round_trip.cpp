@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/persistence/save_and_load.h"
+#include "app/state/quiet_hooks.h"
 #include "fuzz_support.h"
 #include "platform/device/random_source.h"
 
@@ -26,8 +27,8 @@ std::size_t filesIn(const fs::path& folder) {
   return count;
 }
 
-std::unique_ptr<App> loadedApp(platform::RandomSource& random) {
-  auto app = std::make_unique<App>(random);
+std::unique_ptr<App> loadedApp(platform::RandomSource& random, QuietHooks& hooks) {
+  auto app = std::make_unique<App>(random, hooks.links());
   app->documentsFolder = documentsFolder();
   loadGame(*app);
   return app;
@@ -42,10 +43,11 @@ void loadSaveAndReload(const std::string& fileName, std::string_view text) {
   fs::create_directories(folder);
   std::ofstream(folder / fileName, std::ios::binary) << text;
   platform::SeededRandom random(1);
-  const auto first = loadedApp(random);
+  QuietHooks hooks;
+  const auto first = loadedApp(random, hooks);
   expect(saveGame(*first) && saveGCData(*first), "the saves to be written");
   const std::size_t filesBefore = filesIn(folder);
-  const auto second = loadedApp(random);
+  const auto second = loadedApp(random, hooks);
   expect(filesIn(folder) == filesBefore, "the saved files to load without damage");
   // An unset card-size tip flag counts as false, and a saved file says false.
   first->saved.settings.visibilityTut = first->saved.settings.visibilityTut.value_or(false);

@@ -8,105 +8,179 @@
 #include "app/text/text_functions.h"
 #include "app/texts/language.h"
 #include "app/texts/localization_loader.h"
-#include "game/wire_achievements.h"
-#include "game/wire_awards.h"
-#include "game/wire_menu.h"
-#include "game/wire_screens.h"
-#include "game/wire_winning.h"
 #include "game/window_shape.h"
+#include "game/wire_awards.h"
+#include "progression/achievements/achievements.h"
+#include "progression/levels/exp_bar.h"
+#include "progression/levels/levels.h"
+#include "screens/info/info_screens.h"
+#include "screens/menu/main_menu.h"
+#include "screens/settings/settings_screen.h"
+#include "screens/statistics/stats_screen.h"
+#include "screens/winning/fireworks.h"
+#include "screens/winning/win_animation.h"
+#include "screens/winning/winning_screen.h"
 #include "table/change/app_table.h"
+#include "table/deal/start_fresh_game.h"
 #include "table/input/table_input.h"
+#include "table/offer/complete_offer.h"
 #include "table/rules/placement.h"
+#include "table/tips/tip_popups.h"
 #include "table/undo/undo_chain.h"
 #include "table/view/table_redraw.h"
 #include "table/win/win_check.h"
 
 namespace sol {
-namespace {
 
-void wireTexts(App& app, platform::Platform& platform) {
-  app.loadLocs = [&app, &platform](const std::string& code) {
-    const Language language = code == "pl" ? Language::Polish : Language::English;
-    app.locs = loadLocalization(platform.storage().resourceDirectory(), language);
-  };
-  app.cutString = [](std::string_view text, std::size_t lineBytes) { return cutString(text, lineBytes); };
-  app.returnFormattedTime = [](int seconds) { return returnFormattedTime(seconds); };
-}
+Game::Game(platform::Platform& run) : platform(run) {}
 
-void wireSound(App& app, platform::Platform& platform) {
-  app.moduleLoaders.musicAndSounds = [&app, &platform] {
-    loadMusicAndSounds(app, platform.audio(), platform.storage());
-  };
-  app.playSound = [&app](const std::string& key) { playSound(app, key); };
-  app.playMusic = [&app](const std::string& mode) { playMusic(app, mode); };
-}
-
-void wireServices(App& app, platform::Platform& platform) {
-  app.moduleLoaders.analytics = [&app, &platform] {
-    loadFaModule(app, platform.analytics(), platform.device());
-  };
-  app.faStartGame = [&app](const std::string& code) { faStartGame(app, code); };
-  app.manageNotifications = [&platform] { manageNotifications(platform.notifications(), platform.device()); };
-}
-
-// The table's questions go to the rules of the deal in play.
-void wireTableRules(TableEngine& table) {
-  App& app = table.app;
-  const auto deal = [&app]() -> TableConfiguration& { return app.saved.currentTableConfiguration; };
-  table.checkIfGameWon = [deal] { return checkIfGameWon(deal()); };
-  table.areAllBasesFilled = [deal] { return areAllBasesFilled(deal()); };
-  table.canBePlacedOnCard = [deal](const std::string& name, int number) {
-    return canBePlacedOnCard(deal(), name, number);
-  };
-  table.canBePlacedOnBase = [deal](int base) { return canBePlacedOnBase(deal(), base); };
-  table.canBePlacedOnColumn = [deal](int column) { return canBePlacedOnColumn(deal(), column); };
-  table.loadPreviousState = [&app, deal] {
-    AppTable current(app);
-    if (loadPreviousState(deal(), current.sink, app.location == Location::winAnimation)) {
-      app.updateTableViewFrame(deal(), "");
-    }
-  };
-}
-
-}  // namespace
-
-Game::Game() = default;
 // Each module ends its own timers, tweens and listeners as it goes.
 Game::~Game() = default;
 
+void Game::playSound(const std::string& key) { sol::playSound(*app, key); }
+
+void Game::playMusic(const std::string& mode) {
+  if (!keepMusic) sol::playMusic(*app, mode);
+}
+
+void Game::showOptions() {
+  adoptWindowShapeUnlessPopupOpen(*app, platform);
+  settleWinInProgress();
+  sol::showOptions(*menu);
+}
+
+void Game::clearMainScreen() { sol::clearMainScreen(*app); }
+
+void Game::updateTableViewFrame(TableConfiguration& deal, const std::string& mode) {
+  if (mode == kStartMode || mode == kRelayoutMode) adoptWindowShapeUnlessPopupOpen(*app, platform);
+  sol::updateTableViewFrame(*table, deal, mode);
+}
+
+void Game::loadLocs(const std::string& languageCode) {
+  const Language language = languageCode == "pl" ? Language::Polish : Language::English;
+  app->locs = loadLocalization(platform.storage().resourceDirectory(), language);
+}
+
+std::string Game::cutString(std::string_view text, std::size_t lineBytes) { return sol::cutString(text, lineBytes); }
+
+std::string Game::returnFormattedTime(int seconds) { return sol::returnFormattedTime(seconds); }
+
+void Game::faStartGame(const std::string& code) { sol::faStartGame(*app, code); }
+
+void Game::loadMusicAndSounds() { sol::loadMusicAndSounds(*app, platform.audio(), platform.storage()); }
+
+void Game::loadAnalytics() { loadFaModule(*app, platform.analytics(), platform.device()); }
+
+void Game::loadAds() { loadAdsModule(awards->locked.ads, platform.ads()); }
+
+void Game::manageNotifications() { sol::manageNotifications(platform.notifications(), platform.device()); }
+
+LevelProgress Game::getCurrentLevel() { return sol::getCurrentLevel(app->saved.gatheredData); }
+
+void Game::winCountUpStep() { sol::winCountUpStep(*winning); }
+
+void Game::fireworksStep() { fireworksRound(*winning); }
+
+void Game::animateExpBarSparkles() { sol::animateExpBarSparkles(*app); }
+
+void Game::showControlsTutorial() { sol::showControlsTutorial(*app); }
+
+void Game::showVisibilityTutorial() { sol::showVisibilityTutorial(*app); }
+
+void Game::showInfoScreen(const std::string& game) { sol::showInfoScreen(*app, game); }
+
+void Game::showSettingsScreen() { sol::showSettingsScreen(*app); }
+
+void Game::showLockedInfoScreen(const std::string& game, const std::string& code) {
+  sol::showLockedInfoScreen(awards->locked, game, code);
+}
+
+// The table's questions go to the rules of the deal in play.
+bool Game::checkIfGameWon() { return sol::checkIfGameWon(app->saved.currentTableConfiguration); }
+
+bool Game::areAllBasesFilled() { return sol::areAllBasesFilled(app->saved.currentTableConfiguration); }
+
+void Game::askToCompleteDeal() { sol::askToCompleteDeal(*table); }
+
+void Game::showWinningAnimation(const std::string& kind) { sol::showWinningAnimation(*winning, kind); }
+
+bool Game::settleWinInProgress() { return sol::settleWinInProgress(*winning); }
+
+bool Game::canBePlacedOnCard(const std::string& name, int number) {
+  return sol::canBePlacedOnCard(app->saved.currentTableConfiguration, name, number);
+}
+
+bool Game::canBePlacedOnBase(int base) { return sol::canBePlacedOnBase(app->saved.currentTableConfiguration, base); }
+
+bool Game::canBePlacedOnColumn(int column) {
+  return sol::canBePlacedOnColumn(app->saved.currentTableConfiguration, column);
+}
+
+void Game::loadPreviousState() {
+  TableConfiguration& deal = app->saved.currentTableConfiguration;
+  AppTable current(*app);
+  if (sol::loadPreviousState(deal, current.sink, app->location == Location::winAnimation)) {
+    updateTableViewFrame(deal, "");
+  }
+}
+
+void Game::startFreshGame(const std::string& code) { sol::startFreshGame(*app, code); }
+
+void Game::showRateUsPopup(const std::string& funct, const std::string& gameName) {
+  sol::showRateUsPopup(awards->rateUs, funct, gameName);
+}
+
+// The carousel's cards as the award animations see them.
+std::vector<CarouselCard> Game::list() const {
+  std::vector<CarouselCard> cards;
+  for (const MenuCard& card : menu->optionButton) {
+    cards.push_back({card.funct, card.picture, card.stars, card.lock, card.isUnlocked});
+  }
+  return cards;
+}
+
+void Game::markUnlocked(const std::string& funct) {
+  for (MenuCard& card : menu->optionButton) {
+    if (card.funct == funct) card.isUnlocked = true;
+  }
+}
+
+void Game::animateExpBar() { sol::animateExpBar(*app, menu->expBar); }
+
+void Game::updateGCdata() { sol::updateGCdata(*achievements); }
+
+void Game::showStatsScreen(int page) { sol::showStatsScreen(*app, page); }
+
+void Game::showAchievements() { sol::showAchievements(*achievements); }
+
+void Game::showIntroScreen() { sol::showIntroScreen(*app); }
+
+void Game::checkForUnlocks() { sol::checkForUnlocks(awards->stars); }
+
+void Game::showLevelUpPopup(int level) { sol::showLevelUpPopup(awards->levelUp, level); }
+
 void wireGame(Game& game, platform::Platform& platform) {
   App& app = *game.app;
-  wireTexts(app, platform);
-  wireSound(app, platform);
-  wireServices(app, platform);
-  connectTableView(*game.table);
-  wireTableRules(*game.table);
   connectTableInput(*game.table);
-  wireScreens(game);
-  game.winning = wireWinning(game);
-  game.awards = std::make_unique<Awards>(app);
-  wireAwards(game, *game.awards, platform);
-  game.winning->showRateUsPopup = [&game](const std::string& funct, const std::string& gameName) {
-    showRateUsPopup(game.awards->rateUs, funct, gameName);
-  };
-  game.menu = std::make_unique<MainMenu>(app);
-  wireMenu(game, *game.menu);
-  wireAchievements(game);
+  game.winning = std::make_unique<WinSequence>(*game.table, game);
+  game.awards = std::make_unique<Awards>(app, game);
+  game.menu = std::make_unique<MainMenu>(app, menuLinksTo(game));
+  game.achievements = std::make_unique<Achievements>(app);
   game.windowShape = std::make_unique<WindowShapeFollower>(game, platform);
 }
 
 void closeGame(Game& game) {
   App& app = *game.app;
   if (app.location == Location::loading) return;  // the saves were never read
-  if (game.table) game.table->settleWinInProgress();
+  game.settleWinInProgress();
   saveGame(app);
   saveGCData(app);
 }
 
 std::unique_ptr<Game> startGame(platform::Platform& platform) {
-  auto game = std::make_unique<Game>();
-  game->app = bootApp(platform);
-  game->table = std::make_unique<TableEngine>(*game->app);
+  auto game = std::make_unique<Game>(platform);
+  game->app = bootApp(platform, linksTo(*game));
+  game->table = std::make_unique<TableEngine>(*game->app, tableLinksTo(*game));
   wireGame(*game, platform);
   return game;
 }

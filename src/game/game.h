@@ -1,35 +1,114 @@
 #pragma once
 
 // The whole game of one run: the app state, the card table engine, and the
-// wiring that points the app's calls into the other modules at their real
-// implementations. The executable, solitaire-tool and end-to-end tests start
-// it the same way.
+// modules they call. The game itself answers every call the app and the
+// table make into other modules and passes it on to the module that does
+// it, so nothing is left unconnected. The executable, solitaire-tool and
+// end-to-end tests start it the same way.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/state/app_state.h"
 #include "platform/runtime/platform.h"
+#include "progression/achievements/achievement_check.h"
+#include "progression/levels/exp_bar_step.h"
+#include "progression/levels/level_up_opener.h"
+#include "progression/stars/award_chain.h"
+#include "progression/stars/menu_cards.h"
+#include "screens/menu/menu_screens.h"
+#include "screens/rateus/rate_us_opener.h"
 #include "screens/winning/win_sequence.h"
+#include "table/deal/deal_starter.h"
 #include "table/view/table_engine.h"
 
 namespace sol {
 
+struct Achievements;
 struct Awards;
 struct MainMenu;
 class WindowShapeFollower;
 
-struct Game {
-  Game();
+struct Game final : SoundPlayer,
+                    ScreenNavigator,
+                    TextServices,
+                    UsageEvents,
+                    StartupServices,
+                    SceneSteps,
+                    TablePopups,
+                    WinFlow,
+                    PlacementQuestions,
+                    UndoStep,
+                    DealStarter,
+                    RateUsOpener,
+                    MenuCards,
+                    ExpBarStep,
+                    AchievementCheck,
+                    MenuScreens,
+                    AwardChain,
+                    LevelUpOpener {
+  explicit Game(platform::Platform& run);
   ~Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
+  platform::Platform& platform;
   std::unique_ptr<App> app;
   std::unique_ptr<TableEngine> table;
-  std::shared_ptr<WinSequence> winning;  // the end of a won deal
+  std::unique_ptr<WinSequence> winning;  // the end of a won deal
   std::unique_ptr<Awards> awards;        // stars, level-up, locked games, rate-us
   std::unique_ptr<MainMenu> menu;        // the carousel, top bar and experience bar
+  std::unique_ptr<Achievements> achievements;
   std::unique_ptr<WindowShapeFollower> windowShape;  // relayout after a resize
+
+  // While set, the menu is built again without starting its music anew.
+  bool keepMusic = false;
+
+  void playSound(const std::string& key) override;
+  void playMusic(const std::string& mode) override;
+  // Whatever leads to the menu during a win animation (the settings' new
+  // look, for one) books that win first.
+  void showOptions() override;
+  void clearMainScreen() override;
+  void updateTableViewFrame(TableConfiguration& deal, const std::string& mode) override;
+  void loadLocs(const std::string& languageCode) override;
+  std::string cutString(std::string_view text, std::size_t lineBytes) override;
+  std::string returnFormattedTime(int seconds) override;
+  void faStartGame(const std::string& code) override;
+  void loadMusicAndSounds() override;
+  void loadAnalytics() override;
+  void loadAds() override;
+  void manageNotifications() override;
+  LevelProgress getCurrentLevel() override;
+  void winCountUpStep() override;
+  void fireworksStep() override;
+  void animateExpBarSparkles() override;
+  void showControlsTutorial() override;
+  void showVisibilityTutorial() override;
+  void showInfoScreen(const std::string& game) override;
+  void showSettingsScreen() override;
+  void showLockedInfoScreen(const std::string& game, const std::string& code) override;
+  bool checkIfGameWon() override;
+  bool areAllBasesFilled() override;
+  void askToCompleteDeal() override;
+  void showWinningAnimation(const std::string& kind) override;
+  bool settleWinInProgress() override;
+  bool canBePlacedOnCard(const std::string& name, int number) override;
+  bool canBePlacedOnBase(int base) override;
+  bool canBePlacedOnColumn(int column) override;
+  void loadPreviousState() override;
+  void startFreshGame(const std::string& code) override;
+  void showRateUsPopup(const std::string& funct, const std::string& gameName) override;
+  std::vector<CarouselCard> list() const override;
+  void markUnlocked(const std::string& funct) override;
+  void animateExpBar() override;
+  void updateGCdata() override;
+  void showStatsScreen(int page) override;
+  void showAchievements() override;
+  void showIntroScreen() override;
+  void checkForUnlocks() override;
+  void showLevelUpPopup(int level) override;
 };
 
 // Boots the app on the platform (its start-up frame listener is registered)
@@ -43,7 +122,7 @@ std::unique_ptr<Game> startGame(platform::Platform& platform);
 // player's files with start values.
 void closeGame(Game& game);
 
-// Points the app's calls at the real modules; startGame does this.
+// Builds the modules the game passes calls on to; startGame does this.
 void wireGame(Game& game, platform::Platform& platform);
 
 }  // namespace sol

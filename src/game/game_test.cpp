@@ -128,12 +128,12 @@ TEST(Game, UndoTakesAMoveBackButNotDuringTheWinSequence) {
   ASSERT_EQ(deal.pile.size(), stock - 1);
   app.saved.gatheredData.expPoints = 100;
   app.shownExpPoints = 0;
-  game->table->loadPreviousState();
+  game->table->undo.loadPreviousState();
   EXPECT_EQ(deal.pile.size(), stock);
   EXPECT_EQ(app.saved.gatheredData.expPoints, 90);
   ASSERT_TRUE(tapTheStock(run, *game));
   app.location = Location::winAnimation;
-  game->table->loadPreviousState();
+  game->table->undo.loadPreviousState();
   EXPECT_EQ(deal.pile.size(), stock - 1);
   EXPECT_EQ(app.saved.gatheredData.expPoints, 90);
 }
@@ -166,7 +166,7 @@ TEST(Game, TheLastCardHomeOpensTheWinningScreen) {
     }
   }
   deal.askedToComplete = true;
-  game->app->updateTableViewFrame(deal, "start");
+  game->app->screens.updateTableViewFrame(deal, "start");
   const CardImage& king = game->table->view.pictures.card.front();
   ASSERT_EQ(king.hiddenName, "cK_H");
   const double x = king.picture.x();

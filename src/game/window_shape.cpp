@@ -1,7 +1,6 @@
 #include "game/window_shape.h"
 
 #include <string>
-#include <utility>
 
 #include "game/wire_awards.h"
 #include "table/view/table_redraw.h"
@@ -9,34 +8,24 @@
 namespace sol {
 namespace {
 
-// A popup keeps the area it was built for until it closes.
-void adoptUnlessPopupOpen(const App& app, platform::Platform& platform) {
-  if (!app.popupsOverlayGroup.alive() && !app.rateUsGroup.alive()) platform.adoptWindowShape();
-}
-
 // The menu built again where the carousel stood, its music playing on.
-void rebuildMenu(App& app) {
+void rebuildMenu(Game& game) {
+  App& app = *game.app;
   const double scrolled = app.menuScrollView ? app.menuScrollView->getContentPosition().x : 0;
-  auto music = std::exchange(app.playMusic, [](const std::string&) {});
-  app.showOptions();
-  app.playMusic = std::move(music);
+  game.keepMusic = true;
+  app.screens.showOptions();
+  game.keepMusic = false;
   if (app.menuScrollView) app.menuScrollView->scrollToPosition(scrolled, 0);
 }
 
 }  // namespace
 
+void adoptWindowShapeUnlessPopupOpen(const App& app, platform::Platform& platform) {
+  if (!app.popupsOverlayGroup.alive() && !app.rateUsGroup.alive()) platform.adoptWindowShape();
+}
+
 WindowShapeFollower::WindowShapeFollower(Game& game, platform::Platform& platform)
     : game_(game), platform_(platform) {
-  App& app = *game.app;
-  app.showOptions = [&app, &platform, build = std::move(app.showOptions)] {
-    adoptUnlessPopupOpen(app, platform);
-    build();
-  };
-  app.updateTableViewFrame = [&app, &platform, redraw = std::move(app.updateTableViewFrame)](
-                                 TableConfiguration& deal, const std::string& mode) {
-    if (mode == kStartMode || mode == kRelayoutMode) adoptUnlessPopupOpen(app, platform);
-    redraw(deal, mode);
-  };
   listener_ = platform.frameListeners().add([this](const platform::FrameEvent&) { onFrame(); });
 }
 
@@ -46,9 +35,9 @@ void WindowShapeFollower::onFrame() {
   if (platform_.windowShape().sameArea(platform_.viewport()) || !screenCanBeRebuilt()) return;
   App& app = *game_.app;
   if (app.location == Location::mainMenu) {
-    rebuildMenu(app);
+    rebuildMenu(game_);
   } else {
-    app.updateTableViewFrame(app.saved.currentTableConfiguration, std::string(kRelayoutMode));
+    app.screens.updateTableViewFrame(app.saved.currentTableConfiguration, std::string(kRelayoutMode));
   }
 }
 
@@ -57,7 +46,7 @@ bool WindowShapeFollower::screenCanBeRebuilt() const {
   if (app.popupsOverlayGroup.alive() || app.rateUsGroup.alive()) return false;
   if (app.location == Location::mainMenu) {
     const bool starFlying = game_.awards && game_.awards->stars.busy.alive();
-    return app.showOptions && !app.expBarAnimating && !starFlying;
+    return !app.expBarAnimating && !starFlying;
   }
   if (app.location == Location::game) {
     return !app.saved.currentTableConfiguration.isEmpty() && !app.transiting && !app.dragging;

@@ -13,9 +13,13 @@
 
 namespace sol {
 
+// A popup keeps the area it was built for until it closes; else the screen
+// about to be built takes the window's shape. The game's menu build and
+// table redraw ask this first.
+void adoptWindowShapeUnlessPopupOpen(const App& app, platform::Platform& platform);
+
 class WindowShapeFollower {
  public:
-  // Wraps the app's menu build and table redraw; wire them first.
   WindowShapeFollower(Game& game, platform::Platform& platform);
   ~WindowShapeFollower();
   WindowShapeFollower(const WindowShapeFollower&) = delete;

@@ -1,4 +1,4 @@
-#include "game/wire_achievements.h"
+#include "game/game.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +21,13 @@ platform::DisplayObject namedChild(platform::DisplayObject group, const std::str
 TEST(WireAchievements, TheMenuAnnouncesEarnedAchievementsAndOpensThePopup) {
   platform::headless::Headless run(testing::headlessOptions());
   auto game = startGame(run.platform());
-  wireAchievements(*game);
   run.advanceMs(1500);
   App& app = *game->app;
   ASSERT_EQ(app.location, Location::mainMenu);
   removePopupLayer(app, app.popupsOverlayGroup);
 
   app.saved.gatheredData.games["klondike_hard"].stars = {true, true, true, true, true};
-  app.showOptions();
+  app.screens.showOptions();
   EXPECT_TRUE(app.saved.achievData.at("achievement_1_1").unlocked);
   run.advanceMs(3800);
   EXPECT_TRUE(app.saved.achievData.at("achievement_1_1").shown);

@@ -1,10 +1,8 @@
 #pragma once
 
-// The stars, level-up, locked-game and rate-us modules of one run, and the
-// wiring of what they need from the rest of the game.
+// The stars, level-up, locked-game and rate-us modules of one run.
 
 #include "game/game.h"
-#include "platform/runtime/platform.h"
 #include "progression/levelup/level_up.h"
 #include "progression/locked/locked_popup.h"
 #include "progression/stars/star_chain.h"
@@ -13,19 +11,14 @@
 namespace sol {
 
 struct Awards {
-  explicit Awards(App& app) : stars(app), levelUp(app), locked(app), rateUs(app) {}
+  // The game gives what they need of the menu, the achievements and deals.
+  Awards(App& app, Game& game)
+      : stars(app, game, game, game), levelUp(app, game, game), locked(app, game), rateUs(app, game) {}
 
   StarChain stars;
   LevelUp levelUp;
   LockedGame locked;
   RateUs rateUs;
 };
-
-// Points the table's locked-game popup, the ads module's loader and the
-// deals these modules start at the real functions. The menu's cards, the
-// experience bar and the achievement check are left to their own wiring
-// (awards.stars.cards, awards.levelUp.cards, animateExpBar, updateGCdata).
-// `awards` must outlive the run.
-void wireAwards(Game& game, Awards& awards, platform::Platform& platform);
 
 }  // namespace sol

@@ -14,12 +14,10 @@ TEST(WireAwards, TheTablesLockedPopupOffersAVideoThatIsNeverAvailable) {
   options.resources = SOLITAIRE_RESOURCE_DIR;
   platform::headless::Headless run(options);
   auto game = startGame(run.platform());
-  Awards awards(*game->app);
-  wireAwards(*game, awards, run.platform());
   run.advanceMs(1500);
   App& app = *game->app;
 
-  game->table->showLockedInfoScreen("yukon", "GTYPE");
+  game->table->popups.showLockedInfoScreen("yukon", "GTYPE");
   ASSERT_TRUE(app.popupsOverlayGroup.alive());
   const platform::DisplayObject locked = app.popupsOverlayGroup;
   platform::DisplayObject video;

@@ -1,4 +1,4 @@
-#include "game/wire_menu.h"
+#include "game/game.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ TEST(WireMenu, TheGameOpensOnTheMenuAndItsCardsDeal) {
   EXPECT_EQ(game->table->view.pictures.card.size(), 52u);
   EXPECT_FALSE(app.menuScrollView && app.menuScrollView->alive()) << "the deal takes the carousel down";
 
-  app.showOptions();
+  app.screens.showOptions();
   ASSERT_EQ(menu.optionButton.size(), 38u);
   EXPECT_EQ(menu.optionButton[0].funct, "continue");
   EXPECT_TRUE(std::find(app.unlockedGames.begin(), app.unlockedGames.end(), "klondike_medium") !=
@@ -54,7 +54,7 @@ TEST(WireMenu, TouchesOnAPopupNeverReachTheCarouselBeneath) {
   run.advanceMs(1000);
   EXPECT_DOUBLE_EQ(carouselAt(), 0);
 
-  game->menu->hooks.showStatsScreen(1);
+  game->menu->screens.showStatsScreen(1);
   const auto page = [&app] { return app.popupsOverlayGroup.alive() ? app.popupsOverlayGroup.name() : "none"; };
   struct Swipe {
     double distance;

@@ -1,4 +1,4 @@
-#include "game/wire_screens.h"
+#include "game/game.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,6 @@ TEST(WireScreens, AFirstDealShowsHowToPlayThenTheRules) {
   options.resources = SOLITAIRE_RESOURCE_DIR;
   platform::headless::Headless run(options);
   auto game = startGame(run.platform());
-  wireScreens(*game);
   run.advanceMs(1500);
   App& app = *game->app;
   ASSERT_TRUE(startFreshGame(app, "DTYPE"));

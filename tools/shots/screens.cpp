@@ -77,34 +77,34 @@ const std::vector<ScreenShot>& screenShots() {
        [](Scene& s) {
          s.closePopups();
          s.app().saved.currentTableConfiguration.gameName = "yukon";  // a continue card leads: 38 cards
-         s.app().showOptions();
+         s.app().screens.showOptions();
          s.app().menuScrollView->scrollToPosition(-1e6, 0);
        }},
-      {"settings", [](Scene& s) { menu(s).hooks.showSettingsScreen(); }},
+      {"settings", [](Scene& s) { menu(s).popups.showSettingsScreen(); }},
       {"credits", [](Scene& s) { sol::showCreditsScreen(s.app(), [] {}); }},
       {"statistics",
        [](Scene& s) {
          playSomeDeals(s.app());
-         menu(s).hooks.showStatsScreen(1);
+         menu(s).screens.showStatsScreen(1);
        }},
       {"statistics_game",
        [](Scene& s) {
          playSomeDeals(s.app());
-         menu(s).hooks.showStatsScreen(9);
+         menu(s).screens.showStatsScreen(9);
        }},
-      {"achievements", [](Scene& s) { menu(s).hooks.showAchievements(); }},
+      {"achievements", [](Scene& s) { menu(s).screens.showAchievements(); }},
       {"achievement_notice",
        [](Scene& s) {
          s.closePopups();
          s.app().saved.gatheredData.games["yukon"].maxscore = 1e6;  // earns the high-score achievement only
-         menu(s).hooks.updateGCdata();
+         menu(s).achievements.updateGCdata();
          s.run.advanceMs(1000);  // slid in
        }},
       {"star_help", [](Scene& s) { sol::showStarRatingScreen(menu(s), "spider_4suit"); }},
       {"progress_help", [](Scene& s) { sol::showProgressSystemScreen(menu(s)); }},
-      {"rules", [](Scene& s) { menu(s).hooks.showInfoScreen("klondike_medium"); }},
-      {"locked_game", [](Scene& s) { menu(s).hooks.showLockedInfoScreen("fourtyandeight", std::string(sol::returnGameType("fourtyandeight").value_or(""))); }},
-      {"coming_soon", [](Scene& s) { menu(s).hooks.showLockedInfoScreen("coming_soon", "CSOON"); }},
+      {"rules", [](Scene& s) { menu(s).popups.showInfoScreen("klondike_medium"); }},
+      {"locked_game", [](Scene& s) { menu(s).popups.showLockedInfoScreen("fourtyandeight", std::string(sol::returnGameType("fourtyandeight").value_or(""))); }},
+      {"coming_soon", [](Scene& s) { menu(s).popups.showLockedInfoScreen("coming_soon", "CSOON"); }},
       {"no_video",
        [](Scene& s) {
          s.closePopups();
@@ -139,8 +139,8 @@ const std::vector<ScreenShot>& screenShots() {
       {"table_rules",
        [](Scene& s) {
          dealKlondike(s);
-         s.app().updateTableViewFrame(s.app().saved.currentTableConfiguration, "start");
-         s.game->table->showInfoScreen("klondike_medium");
+         s.app().screens.updateTableViewFrame(s.app().saved.currentTableConfiguration, "start");
+         s.game->table->popups.showInfoScreen("klondike_medium");
        }},
       {"auto_complete_offer",
        [](Scene& s) {

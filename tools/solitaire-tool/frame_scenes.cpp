@@ -90,7 +90,7 @@ class RunInFlight final : public TableScene {
   bool showing() const override { return inFlight_ && app_.transiting; }
   void restart() override {
     app_.saved.currentTableConfiguration = start_;
-    app_.updateTableViewFrame(app_.saved.currentTableConfiguration, "");
+    app_.screens.updateTableViewFrame(app_.saved.currentTableConfiguration, "");
     play_.headless().advanceFrames(2);
     const CardRecord& lead = start_.columns[0][start_.columns[0].size() - 4];
     inFlight_ = !play_.dragCard(lead.name, lead.number, "columns", 2).has_value();

@@ -8,8 +8,8 @@ namespace sol::tool {
 
 TableConfiguration freshDeal(std::string_view typeCode, std::uint64_t seed) {
   platform::SeededRandom random(seed);
-  App app(random);
-  quietDisplayHooks(app);
+  QuietHooks quiet;
+  App app(random, quiet.links());
   startFreshGame(app, typeCode);
   return app.saved.currentTableConfiguration;
 }

@@ -136,7 +136,7 @@ std::optional<TableConfiguration> TablePlay::dealToPlay(const PlayOptions& optio
 }
 
 bool TablePlay::touchInputConnected() const {
-  const TableEngine standIn(*game_->app);
+  const TableEngine standIn(*game_->app, tableLinksTo(*game_));
   return game_->table->onCardTap.target_type() != standIn.onCardTap.target_type();
 }
 

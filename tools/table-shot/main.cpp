@@ -12,7 +12,35 @@
 #include "platform/sdl/offscreen.h"
 #include "table/deal/game_deals.h"
 #include "table/deal/shuffle.h"
+#include "table/view/table_engine.h"
 #include "table/view/table_redraw.h"
+
+namespace {
+
+// A still picture of the deal as dealt: no tip, no win, no offer, no popup,
+// no placement marked.
+class StillTable final : public sol::TablePopups,
+                         public sol::WinFlow,
+                         public sol::PlacementQuestions,
+                         public sol::UndoStep {
+ public:
+  void showControlsTutorial() override {}
+  void showVisibilityTutorial() override {}
+  void showInfoScreen(const std::string&) override {}
+  void showSettingsScreen() override {}
+  void showLockedInfoScreen(const std::string&, const std::string&) override {}
+  bool checkIfGameWon() override { return false; }
+  bool areAllBasesFilled() override { return false; }
+  void askToCompleteDeal() override {}
+  void showWinningAnimation(const std::string&) override {}
+  bool settleWinInProgress() override { return false; }
+  bool canBePlacedOnCard(const std::string&, int) override { return false; }
+  bool canBePlacedOnBase(int) override { return false; }
+  bool canBePlacedOnColumn(int) override { return false; }
+  void loadPreviousState() override {}
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
@@ -33,19 +61,13 @@ int main(int argc, char** argv) {
   platform::headless::Headless run(options);
   run.platform().setViewport(platform::Viewport::fit(width, height));
   {
-    sol::App app(run.platform());
-    sol::quietDisplayHooks(app);
+    sol::QuietHooks quiet;
+    sol::App app(run.platform(), quiet.links());
     sol::setStartUpValues(app);
     sol::loadImageSheets(app);
     app.saved.settings.controlsTut = true;
-    sol::TableEngine engine(app);
-    // A still picture of the deal as dealt: no tip, no win and no offer.
-    engine.checkIfGameWon = [] { return false; };
-    engine.areAllBasesFilled = [] { return false; };
-    engine.settleWinInProgress = [] { return false; };
-    engine.showControlsTutorial = [] {};
-    engine.showVisibilityTutorial = [] {};
-    engine.showInfoScreen = [](const std::string&) {};
+    StillTable still;
+    sol::TableEngine engine(app, sol::tableLinksTo(still));
     app.saved.currentTableConfiguration = sol::dealGame(*game, sol::buildShuffledDeck(*game, app.random), app.random);
     sol::updateTableViewFrame(engine, app.saved.currentTableConfiguration, sol::kStartMode);
     if (!platform::sdl::writeScreenshot(run.platform(), argv[2], width, height)) return 1;

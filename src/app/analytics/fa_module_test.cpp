@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/state/quiet_hooks.h"
 #include "platform/clock/frame_clock.h"
 
 namespace sol {
@@ -37,7 +38,8 @@ class Analytics : public ::testing::Test {
   platform::FrameClock clock;
   platform::SeededRandom random{1};
   platform::Analytics service;
-  App app{random};
+  QuietHooks quiet;
+  App app{random, quiet.links()};
 };
 
 TEST_F(Analytics, SendsNothingOffAndroid) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/state/quiet_hooks.h"
 #include "platform/headless/headless.h"
 
 namespace sol {
@@ -53,7 +54,8 @@ class MusicAndSounds : public ::testing::Test {
   }
 
   platform::headless::Headless run;
-  App app{run.platform().random()};
+  QuietHooks quiet;
+  App app{run.platform().random(), quiet.links()};
 };
 
 TEST_F(MusicAndSounds, EachKeyPlaysItsSoundOnItsChannelAndLowersTheMusic) {
@@ -231,7 +233,8 @@ TEST(SoundFiles, EveryFileOfTheTableIsAmongTheGeneratedSounds) {
   platform::headless::HeadlessOptions options;
   options.resources = SOLITAIRE_RESOURCE_DIR;
   platform::headless::Headless run(options);
-  App app(run.platform().random());
+  QuietHooks quiet;
+  App app(run.platform().random(), quiet.links());
   loadMusicAndSounds(app, run.platform().audio(), run.platform().storage());
 
   std::size_t loads = 0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 
 #include "app/scene/main_scene.h"
 #include "app/state/app_art.h"
@@ -37,18 +36,14 @@ void setFillShare(App& app, double share) {
   app.loading.fill.setX(bar.left() + width / 2);
 }
 
-void runLoader(const std::function<void()>& loader) {
-  if (loader) loader();
-}
-
-void loadTexts(App& app) { app.loadLocs(textTableFor(app.host->device().languagePreference())); }
+void loadTexts(App& app) { app.texts.loadLocs(textTableFor(app.host->device().languagePreference())); }
 
 void loadAudioAndAnalytics(App& app) {
-  runLoader(app.moduleLoaders.musicAndSounds);
-  runLoader(app.moduleLoaders.analytics);
+  app.startup.loadMusicAndSounds();
+  app.startup.loadAnalytics();
 }
 
-void loadAds(App& app) { runLoader(app.moduleLoaders.ads); }
+void loadAds(App& app) { app.startup.loadAds(); }
 
 // The last quarter of the bar: what it stood for is linked in.
 void fillLastStep(App&) {}
@@ -121,8 +116,8 @@ void finishLoading(App& app) {
 
 }  // namespace
 
-std::unique_ptr<App> bootApp(platform::Platform& platform) {
-  auto app = std::make_unique<App>(platform);
+std::unique_ptr<App> bootApp(platform::Platform& platform, const AppLinks& links) {
+  auto app = std::make_unique<App>(platform, links);
   setStartUpValues(*app);
   App* booted = app.get();
   app->loading.listener = app->callbacks.addFrameListener([booted](const platform::FrameEvent&) {

@@ -14,7 +14,7 @@ namespace sol {
 // The one call that starts the app: makes its state on the platform, sets
 // the start-up values and registers the start-up frame listener. Keep the
 // result alive for as long as the platform runs frames.
-std::unique_ptr<App> bootApp(platform::Platform& platform);
+std::unique_ptr<App> bootApp(platform::Platform& platform, const AppLinks& links);
 
 // The values fixed before anything loads: the text maker, design size,
 // image variant, button scale and the start-up flags.

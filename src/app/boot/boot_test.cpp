@@ -13,11 +13,10 @@ namespace sol {
 namespace {
 
 // A booted app whose calls into other modules are noted in hookCalls.
-std::unique_ptr<App> notedBootApp(platform::Platform& platform) {
-  auto app = bootApp(platform);
-  testing::noteAppHooks(*app);
-  return app;
-}
+struct NotedBoot : testing::NotedAppHooks {
+  explicit NotedBoot(platform::Platform& platform) : app(bootApp(platform, links())) {}
+  const std::unique_ptr<App> app;
+};
 
 using testing::headlessOptions;
 
@@ -31,9 +30,10 @@ struct FrameSeen {
   bool finished = false;
 };
 
-std::vector<FrameSeen> runStartUp(platform::headless::Headless& run, App& app, int frames) {
+std::vector<FrameSeen> runStartUp(platform::headless::Headless& run, NotedBoot& boot, int frames) {
+  const App& app = *boot.app;
   int creations = 0;
-  app.getCurrentLevel = [&creations] {
+  boot.hooks.getCurrentLevel = [&creations] {
     ++creations;
     return LevelProgress{};
   };
@@ -43,14 +43,15 @@ std::vector<FrameSeen> runStartUp(platform::headless::Headless& run, App& app, i
     seen.push_back({run.platform().clock().nowMilliseconds(), app.loading.built, app.loading.fill.width(),
                     run.platform().stage().numLayers(), creations, app.initialSequenceFinished == true});
   }
-  app.getCurrentLevel = [] { return LevelProgress{}; };
+  boot.hooks.getCurrentLevel = [] { return LevelProgress{}; };
   return seen;
 }
 
 TEST(Boot, LoadingTimeline) {
   platform::headless::Headless run(headlessOptions());
-  const auto app = notedBootApp(run.platform());
-  const std::vector<FrameSeen> seen = runStartUp(run, *app, 40);
+  NotedBoot boot(run.platform());
+  const auto& app = boot.app;
+  const std::vector<FrameSeen> seen = runStartUp(run, boot, 40);
 
   const auto first = std::find_if(seen.begin(), seen.end(), [](const FrameSeen& f) { return f.built; });
   ASSERT_NE(first, seen.end());
@@ -84,7 +85,8 @@ TEST(Boot, LoadingTimeline) {
 // The splash picture is let go with the loading screen: nothing else holds it.
 TEST(Boot, TheSplashPictureGoesWithTheLoadingScreen) {
   platform::headless::Headless run(headlessOptions());
-  const auto app = notedBootApp(run.platform());
+  NotedBoot boot(run.platform());
+  const auto& app = boot.app;
   while (!app->loading.built) run.advanceFrames(1);
   std::weak_ptr<const platform::Texture> splash;
   if (const auto node = app->loading.splash.lock()) {
@@ -98,15 +100,15 @@ TEST(Boot, TheSplashPictureGoesWithTheLoadingScreen) {
 
 TEST(Boot, StepsLoadTheModulesInOrder) {
   platform::headless::Headless run(headlessOptions());
-  const auto app = notedBootApp(run.platform());
-  std::vector<std::string>& calls = app->hookCalls;
-  app->moduleLoaders.musicAndSounds = [&calls] { calls.push_back("load musicandsounds"); };
-  app->moduleLoaders.analytics = [&calls] { calls.push_back("load faModule"); };
-  app->moduleLoaders.ads = [&calls] { calls.push_back("load adsModule"); };
-  runStartUp(run, *app, 40);
+  NotedBoot boot(run.platform());
+  std::vector<std::string>& calls = boot.hookCalls;
+  boot.hooks.loadMusicAndSounds = [&calls] { calls.push_back("load musicandsounds"); };
+  boot.hooks.loadAnalytics = [&calls] { calls.push_back("load faModule"); };
+  boot.hooks.loadAds = [&calls] { calls.push_back("load adsModule"); };
+  runStartUp(run, boot, 40);
   const std::vector<std::string> expected{"loadLocs en", "load musicandsounds", "load faModule", "load adsModule",
                                           "manageNotifications"};
-  EXPECT_EQ(app->hookCalls, expected);
+  EXPECT_EQ(boot.hookCalls, expected);
 }
 
 TEST(Boot, PolishTextsOnlyForTheFourPolishPreferences) {
@@ -129,10 +131,11 @@ std::string captionLetters(const App& app) {
 
 TEST(Boot, PolishDeviceLoadsPolishTextsAndKeepsTheEnglishCaption) {
   platform::headless::Headless run(headlessOptions("pl"));
-  const auto app = notedBootApp(run.platform());
+  NotedBoot boot(run.platform());
+  const auto& app = boot.app;
   run.advanceMs(540);
   ASSERT_TRUE(app->loading.built);
-  EXPECT_EQ(app->hookCalls.front(), "loadLocs pl");
+  EXPECT_EQ(boot.hookCalls.front(), "loadLocs pl");
   EXPECT_EQ(captionLetters(*app), "SHUFFLINGCARDS");
   // The caption is centred on the bar frame, which is turned over the bar.
   EXPECT_DOUBLE_EQ(app->loading.caption.x(), 420);
@@ -146,7 +149,7 @@ TEST(Boot, TheLoadingScreenSwallowsTouches) {
   int reached = 0;
   platform::DisplayObject below = run.platform().stage().newRect({}, 240, 160, 480, 320);
   below.setTouchListener([&reached](const platform::TouchEvent&) { return ++reached > 0; });
-  const auto app = notedBootApp(run.platform());
+  NotedBoot boot(run.platform());
   run.advanceMs(540);
   run.touchDown(100, 100);
   run.touchUp(100, 100);
@@ -158,7 +161,8 @@ TEST(Boot, DoubleDensityScreensTakeTheDoubleCommonSheet) {
   options.windowWidth = 960;
   options.windowHeight = 640;
   platform::headless::Headless run(options);
-  const auto app = notedBootApp(run.platform());
+  NotedBoot boot(run.platform());
+  const auto& app = boot.app;
   run.advanceMs(540);
   EXPECT_EQ(app->sufx, "@2x");
   ASSERT_TRUE(app->commonSheet.loaded() && app->cardsSheetSmall.loaded() && app->cardsSheetNormal.loaded());

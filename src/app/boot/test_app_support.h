@@ -19,10 +19,9 @@ inline platform::headless::HeadlessOptions headlessOptions(const std::string& la
 
 // An app on a headless platform with the generated artwork loaded, as start-up
 // leaves it, but without the loading screen. The platform outlives the app.
-struct ShellTestApp {
+struct ShellTestApp : NotedAppHooks {
   explicit ShellTestApp(const std::string& language = "en") : run(headlessOptions(language)) {
-    app = std::make_unique<App>(run.platform());
-    noteAppHooks(*app);
+    app = std::make_unique<App>(run.platform(), links());
     setStartUpValues(*app);
     loadImageSheets(*app);
   }
@@ -31,13 +30,13 @@ struct ShellTestApp {
   platform::Stage& stage() { return run.platform().stage(); }
   double nowMs() { return run.platform().clock().nowMilliseconds(); }
 
-  // Fakes of a module's hooks: each call is noted in app->hookCalls, a code
-  // after the name ("startFreshGame KLONDIKE").
+  // Fakes of a module's hooks: each call is noted in hookCalls, a code after the
+  // name ("startFreshGame KLONDIKE").
   std::function<void()> noting(std::string call) {
-    return [this, call = std::move(call)] { app->hookCalls.push_back(call); };
+    return [this, call = std::move(call)] { hookCalls.push_back(call); };
   }
   std::function<void(const std::string&)> notingWithCode(std::string call) {
-    return [this, call = std::move(call)](const std::string& code) { app->hookCalls.push_back(call + " " + code); };
+    return [this, call = std::move(call)](const std::string& code) { hookCalls.push_back(call + " " + code); };
   }
 
   platform::headless::Headless run;

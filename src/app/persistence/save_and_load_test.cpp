@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "app/state/quiet_hooks.h"
 #include "app/catalogue/table_templates.h"
 #include "platform/storage/storage.h"
 #include "app/persistence/temp_folder_test_support.h"
@@ -37,9 +38,10 @@ TableConfiguration spreadDeal(const char* key) {
 struct SaveFiles : ::testing::Test {
   testing::TempFolder folder;
   platform::SeededRandom random{3};
+  QuietHooks quiet;
 
   std::unique_ptr<App> freshApp() {
-    auto app = std::make_unique<App>(random);
+    auto app = std::make_unique<App>(random, quiet.links());
     app->documentsFolder = folder.path();
     return app;
   }

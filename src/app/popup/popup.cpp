@@ -86,7 +86,7 @@ DisplayText addPopupHeader(App& app, const PopupFrame& popup, const std::string&
 DisplayText addPopupBody(App& app, const PopupFrame& popup, const std::string& text, std::size_t lineBytes,
                          double fontSize, double yOffset) {
   const platform::DisplayObject& anchor = popup.anchor;
-  return newText(app, centredText(app.cutString(text, lineBytes), anchor.x(), anchor.y() + yOffset,
+  return newText(app, centredText(app.texts.cutString(text, lineBytes), anchor.x(), anchor.y() + yOffset,
                                   "font_cow_white_40", fontSize, app.cW),
                  popup.layer);
 }
@@ -125,7 +125,7 @@ void makeTwoFrameButton(App& app, platform::DisplayObject button, std::function<
         *pressed = false;
         button.setFrame(1);
         touch.setFocus({}, event.id);
-        if (acts && playsSound) app.playSound("button_press");
+        if (acts && playsSound) app.sound.playSound("button_press");
         if (acts && action) action();
         break;
       }

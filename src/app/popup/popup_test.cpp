@@ -13,7 +13,7 @@ namespace {
 class Popup : public ::testing::Test {
  protected:
   int sounds() const {
-    return static_cast<int>(std::count(app.hookCalls.begin(), app.hookCalls.end(), "playSound button_press"));
+    return static_cast<int>(std::count(t.hookCalls.begin(), t.hookCalls.end(), "playSound button_press"));
   }
 
   // A popup with one OK button that counts its presses.
@@ -77,7 +77,7 @@ TEST_F(Popup, TheBackdropTakesEveryTouchAndTapBelowIt) {
 }
 
 TEST_F(Popup, HeaderBodyAndButtonsStandWhereThePatternPutsThem) {
-  app.cutString = [](std::string_view text, std::size_t n) { return std::string(text) + "|" + std::to_string(n); };
+  t.hooks.cutString = [](std::string_view text, std::size_t n) { return std::string(text) + "|" + std::to_string(n); };
   const PopupFrame popup = openPopup(app, 192, 192);
   const DisplayText header = addPopupHeader(app, popup, "Witaj", app.basicHeaderSize);
   EXPECT_DOUBLE_EQ(header.x(), 240);

@@ -42,16 +42,12 @@ void createMainScene(App& app, platform::DisplayObject view) {
   app.mainGameGroup = std::move(view);
   loadGame(app);
   app.cardMoveGroup = app.host->stage().newGroup();
-  const LevelProgress progress = app.getCurrentLevel();
+  const LevelProgress progress = app.scene.getCurrentLevel();
   app.shownLevel = progress.level;
   app.shownLevelRatio = progress.ratio;
   app.shownExpPoints = app.saved.gatheredData.expPoints;
-  if (app.showOptions) {
-    app.showOptions();
-  } else {
-    showTableBackgroundStandIn(app);
-  }
-  app.manageNotifications();
+  app.screens.showOptions();
+  app.startup.manageNotifications();
 }
 
 void showTableBackgroundStandIn(App& app) {

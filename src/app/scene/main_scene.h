@@ -17,8 +17,8 @@ void setSceneDefaults(App& app);
 // The scene's create handler, given the scene's own layer.
 void createMainScene(App& app, platform::DisplayObject view);
 
-// Stands in for the main menu until it exists: the table background chosen
-// in the settings, over the whole screen.
+// Stands in for the main menu where none is built (the scene on its own):
+// the table background chosen in the settings, over the whole screen.
 void showTableBackgroundStandIn(App& app);
 
 }  // namespace sol

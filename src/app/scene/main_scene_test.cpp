@@ -14,13 +14,14 @@ TEST(MainScene, CreationRestoresTheSaveAndShowsTheLevelItHolds) {
   testing::ShellTestApp t;
   App& app = *t.app;
   {
-    App earlier(t.platform());
+    App earlier(t.platform(), t.links());
     earlier.saved.settings.pickedBackground = "hud_background_red";
     earlier.saved.gatheredData.expPoints = 250;
     ASSERT_TRUE(saveGame(earlier));
   }
+  t.hooks.showOptions = [&app] { showTableBackgroundStandIn(app); };
   int askedForLevelAt = -1;
-  app.getCurrentLevel = [&] {
+  t.hooks.getCurrentLevel = [&] {
     askedForLevelAt = app.saved.gatheredData.expPoints;
     return LevelProgress{4, 0.5};
   };
@@ -36,7 +37,7 @@ TEST(MainScene, CreationRestoresTheSaveAndShowsTheLevelItHolds) {
   EXPECT_EQ(t.stage().layer(1), app.cardMoveGroup);
   EXPECT_EQ(app.cardHR, 1.325);
   EXPECT_EQ(app.cardsSheet.info, app.cardsSheetNormal.info);
-  EXPECT_EQ(app.hookCalls, std::vector<std::string>{"manageNotifications"});
+  EXPECT_EQ(t.hookCalls, std::vector<std::string>{"manageNotifications"});
 
   // Until the menu exists, the chosen background fills the screen.
   ASSERT_EQ(app.mainGameGroup.numChildren(), 1);
@@ -52,7 +53,7 @@ TEST(MainScene, TheMenuReplacesTheStandIn) {
   testing::ShellTestApp t;
   App& app = *t.app;
   int menus = 0;
-  app.showOptions = [&menus] { ++menus; };
+  t.hooks.showOptions = [&menus] { ++menus; };
   gotoMainScene(app);
   t.run.advanceMs(200);
   EXPECT_EQ(menus, 1);

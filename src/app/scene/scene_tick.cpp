@@ -43,12 +43,12 @@ void paceWinningScreen(App& app) {
   TickCounters& tick = app.tick;
   if (tick.countUp >= kCountUpFrames) {
     tick.countUp = 0;
-    app.winCountUpStep();
+    app.scene.winCountUpStep();
   }
   ++tick.countUp;
   if (++tick.fireworks >= kFireworksFrames) {
     tick.fireworks = 0;
-    app.fireworksStep();
+    app.scene.fireworksStep();
   }
 }
 
@@ -115,7 +115,7 @@ void sceneEachFrame(App& app) {
   paceWinningScreen(app);
   sweepExpBarFlash(app);
   sweepBackgroundLight(app);
-  if (app.expBarAnimating) app.animateExpBarSparkles();
+  if (app.expBarAnimating) app.scene.animateExpBarSparkles();
 }
 
 void redrawBonusBar(App& app) {
@@ -131,7 +131,7 @@ void redrawBonusBar(App& app) {
     fill.setY(back.y() + 0.485 * backHeight - fillHeight / 2);
     cap.setY(fill.y() + 0.25 * cap.contentHeight() - fillHeight / 2);
   }
-  app.bonusBarTimer.setText(app.returnFormattedTime(std::max(0, kBonusSeconds - played)));
+  app.bonusBarTimer.setText(app.texts.returnFormattedTime(std::max(0, kBonusSeconds - played)));
   for (int i = 1; i <= 4; ++i) {
     app.callbacks.performWithDelay(100.0 * i, [&app] { riseSparkle(app); });
   }

@@ -18,7 +18,7 @@ class SceneTick : public ::testing::Test {
   SceneTick() {
     gotoMainScene(app);
     t.run.advanceMs(200);  // the fade is over
-    app.hookCalls.clear();
+    t.hookCalls.clear();
   }
 
   void startDeal(int secondsPlayed) {
@@ -40,7 +40,7 @@ class SceneTick : public ::testing::Test {
   }
 
   int calls(const std::string& hook) const {
-    return static_cast<int>(std::count(app.hookCalls.begin(), app.hookCalls.end(), hook));
+    return static_cast<int>(std::count(t.hookCalls.begin(), t.hookCalls.end(), hook));
   }
 
   std::string timerDigits() const {
@@ -76,7 +76,7 @@ TEST_F(SceneTick, ThePlayClockCountsSecondsAndStandsWhileAPopupIsOpen) {
   app.bonusBarTimer.setText("");
   t.run.advanceFrames(60);
   EXPECT_EQ(app.saved.currentTableConfiguration.currentTime, 1);
-  EXPECT_EQ(timerDigits(), app.returnFormattedTime(599)) << "the bar is still redrawn";
+  EXPECT_EQ(timerDigits(), app.texts.returnFormattedTime(599)) << "the bar is still redrawn";
 
   removePopupLayer(app, app.popupsOverlayGroup);
   t.run.advanceFrames(30);
@@ -127,7 +127,7 @@ TEST_F(SceneTick, TheBonusFillShrinksTowardsItsFixedBottom) {
     EXPECT_NEAR(app.bonusfill.y() + height / 2, 160 + 0.485 * 96, 1e-9) << "bottom edge at " << c.played;
     EXPECT_NEAR(app.bonusfillEnd.y(), app.bonusfill.y() + 0.25 * 5 - height / 2, 1e-9) << c.played;
     EXPECT_TRUE(app.bonusfillEnd.isVisible());
-    EXPECT_EQ(timerDigits(), app.returnFormattedTime(600 - c.played));
+    EXPECT_EQ(timerDigits(), app.texts.returnFormattedTime(600 - c.played));
   }
 }
 
@@ -139,7 +139,7 @@ TEST_F(SceneTick, AtTheEndOfTheBonusTimeTheBarIsEmpty) {
     t.run.advanceFrames(second == 0 ? 1 : 30);
     EXPECT_EQ(app.bonusfill.height(), 0);
     EXPECT_FALSE(app.bonusfillEnd.isVisible());
-    EXPECT_EQ(timerDigits(), app.returnFormattedTime(0));
+    EXPECT_EQ(timerDigits(), app.texts.returnFormattedTime(0));
   }
   EXPECT_EQ(app.saved.currentTableConfiguration.currentTime, 602);
 }

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +13,7 @@
 #include "app/display/display_text.h"
 #include "app/display/sheet_binding.h"
 #include "app/display/text_kit.h"
+#include "app/state/app_links.h"
 #include "app/state/location.h"
 #include "app/state/saved_document.h"
 #include "app/state/shell_state.h"
@@ -31,13 +31,15 @@
 namespace sol {
 
 // The app's whole shared state. One is made at start-up; tests make a fresh
-// one each. It is neither copied nor moved: the hooks set on it capture it.
-struct App {
+// one each. It is neither copied nor moved: callbacks started on it capture it.
+// Its calls into other modules are the links it is made with
+// (app.sound.playSound("card_tap")).
+struct App : AppLinks {
   // The app proper: bound to the platform of its run.
-  explicit App(platform::Platform& run)
-      : random(run.random()), documentsFolder(run.storage().documentsDirectory()), host(&run) {}
+  App(platform::Platform& run, const AppLinks& links)
+      : AppLinks(links), random(run.random()), documentsFolder(run.storage().documentsDirectory()), host(&run) {}
   // Logic without a display (deals, bookings, saves).
-  explicit App(platform::RandomSource& randomSource) : random(randomSource) {}
+  App(platform::RandomSource& randomSource, const AppLinks& links) : AppLinks(links), random(randomSource) {}
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
@@ -129,51 +131,6 @@ struct App {
   // --- Card table play --------------------------------------------------------
   // A touch has moved far enough to be a drag (set even when nothing was lifted).
   bool dragging = false;
-
-  // --- Calls into other modules --------------------------------------------------
-  // The game's wiring sets them; a call that was never set throws
-  // std::bad_function_call. Display-less logic sets the ones it reaches.
-  // Analytics event of a started deal, with the code as received.
-  std::function<void(const std::string& code)> faStartGame;
-  // "main" or "random"; any other mode only applies the music setting.
-  std::function<void(const std::string& mode)> playMusic;
-  // An effect by its key; unknown keys do nothing.
-  std::function<void(const std::string& key)> playSound;
-  // Removes the menu's scroll view and everything on the main screen layer.
-  std::function<void()> clearMainScreen;
-  // Rebuilds the table from the deal; it also sets location and saves.
-  std::function<void(TableConfiguration& deal, const std::string& mode)> updateTableViewFrame;
-
-  // The start-up steps that need the platform's services; the other modules
-  // are ready once linked. An unset loader is skipped (display-less logic).
-  struct ModuleLoaders {
-    std::function<void()> musicAndSounds;  // the sounds and the music setting
-    std::function<void()> analytics;       // usage events and the launch events
-    std::function<void()> ads;             // the video offers of locked games
-  };
-  ModuleLoaders moduleLoaders;
-  // Loads the text table of a language code ("en" or "pl").
-  std::function<void(const std::string& languageCode)> loadLocs;
-  // The text functions. Until the game sets them they do not wrap and print
-  // bare seconds, which keeps texts of display-less logic plain.
-  std::function<std::string(std::string_view text, std::size_t lineBytes)> cutString =
-      [](std::string_view text, std::size_t) { return std::string(text) + "\n"; };
-  std::function<std::string(int seconds)> returnFormattedTime = [](int seconds) { return std::to_string(seconds); };
-
-  // Level and fill ratio for the stored experience.
-  std::function<LevelProgress()> getCurrentLevel;
-  // Builds the main menu; while empty, the scene shows its stand-in.
-  std::function<void()> showOptions;
-  // Reschedules the three reminders.
-  std::function<void()> manageNotifications;
-  // The winning screen's paced steps and the experience bar's sparkles.
-  std::function<void()> winCountUpStep;
-  std::function<void()> fireworksStep;
-  std::function<void()> animateExpBarSparkles;
-
-  // Calls noted by the stand-ins that other modules still keep ("showOptions"),
-  // and by the tests' fakes.
-  std::vector<std::string> hookCalls;
 
   // The timers, tweens and frame listeners started on the app's behalf; they
   // end with it. Last, so that it goes before what its callbacks use.

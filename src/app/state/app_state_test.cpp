@@ -1,6 +1,7 @@
 #include "app/state/app_state.h"
 
 #include "app/state/card_size.h"
+#include "app/state/quiet_hooks.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,8 @@ namespace {
 
 TEST(App, StartsWithTheStartValues) {
   platform::SeededRandom random(1);
-  App app(random);
+  QuietHooks quiet;
+  App app(random, quiet.links());
   EXPECT_EQ(app.saved.settings, Settings{});
   EXPECT_EQ(app.saved.settings.cardSize, "large");
   EXPECT_EQ(app.saved.settings.cardReversePickedByUser, "rev_default_4");
@@ -36,7 +38,8 @@ TEST(App, StartsWithTheStartValues) {
 
 TEST(App, StartsWithTheLayoutValuesAndNoLayers) {
   platform::SeededRandom random(1);
-  const App app(random);
+  QuietHooks quiet;
+  const App app(random, quiet.links());
   EXPECT_EQ(app.cW, 480);
   EXPECT_EQ(app.cH, 320);
   EXPECT_EQ(app.scor, 1);
@@ -51,7 +54,8 @@ TEST(App, StartsWithTheLayoutValuesAndNoLayers) {
 
 TEST(ReturnCardSize, FollowsTheCardSizeSetting) {
   platform::SeededRandom random(1);
-  App app(random);
+  QuietHooks quiet;
+  App app(random, quiet.links());
   app.cardsSheetNormal.info = std::make_shared<const SheetInfo>();
   app.cardsSheetSmall.info = std::make_shared<const SheetInfo>();
 

@@ -69,7 +69,7 @@ void buildNotice(Achievements& achievements, const std::string& nameId, const st
   const double side = 0.7 * height;
   notice.sliderArt = newCommonImage(app, notice.layer, art, side, side);
   notice.sliderArt.setPosition(x - 0.5 * width + 0.75 * side, y);
-  const std::string title = app.cutString(app.locs.displayString(nameId), kTitleLineBytes);
+  const std::string title = app.texts.cutString(app.locs.displayString(nameId), kTitleLineBytes);
   notice.sliderText =
       newText(app, centredText(title, x, y, "font_cow_white_40", app.basicBodySize, app.cW), notice.layer);
 }

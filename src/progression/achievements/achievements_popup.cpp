@@ -78,7 +78,7 @@ AchievementRow addRow(App& app, const PopupFrame& popup, const PopupLayout& layo
   // Between the description and the frame's inner line.
   keepTextBetween(row.title, layout.cx + 0.22 * layout.w, layout.cx + innerHalfWidth(popup));
   const std::string description =
-      app.cutString(app.locs.displayString(achievementDescriptionKey(id)), kDescriptionLineBytes);
+      app.texts.cutString(app.locs.displayString(achievementDescriptionKey(id)), kDescriptionLineBytes);
   row.description = newText(
       app, centredText(description, layout.cx - 0.025 * layout.w, y0, "font_cow_white_40", app.basicBodySize, app.cW),
       popup.layer);

@@ -63,7 +63,7 @@ TEST_F(AchievementsTest, NoticesFollowOneAnotherThenTheProgressIsSavedOnce) {
   const double startX = first.slider.x();
   const double artX = first.sliderArt.x();
   EXPECT_GT(first.slider.x() - 0.5 * width, t.platform().viewport().actualContentWidth) << "starts off screen";
-  EXPECT_EQ(first.sliderText.text(), app.cutString(text("TXT_ID_ACHIEVEMENT_1_1"), 10));
+  EXPECT_EQ(first.sliderText.text(), app.texts.cutString(text("TXT_ID_ACHIEVEMENT_1_1"), 10));
   EXPECT_FALSE(updateGCdata(achievements)) << "a check meanwhile leaves the announcing to the notice";
 
   t.run.advanceMs(1300);
@@ -181,7 +181,7 @@ TEST_F(AchievementsTest, BackClosesThePopupSilently) {
   t.run.advanceMs(20);
   EXPECT_FALSE(popup.frame.layer.alive());
   EXPECT_FALSE(app.popupsOverlayGroup.alive());
-  EXPECT_EQ(std::count(app.hookCalls.begin(), app.hookCalls.end(), "playSound button_press"), 0);
+  EXPECT_EQ(std::count(t.hookCalls.begin(), t.hookCalls.end(), "playSound button_press"), 0);
 }
 
 }  // namespace

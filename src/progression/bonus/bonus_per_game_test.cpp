@@ -5,6 +5,7 @@
 #include <string>
 
 #include "progression/bonus/calculate_score.h"
+#include "app/state/quiet_hooks.h"
 
 namespace sol {
 namespace {
@@ -59,7 +60,8 @@ TEST(BonusPerGame, EachGameHasItsFamilyDivisorAndCeiling) {
   for (const BonusRow& row : kRows) {
     for (const Deal& d : kDeals) {
       SCOPED_TRACE(std::string(row.game) + " " + d.label);
-      App app{random};
+      QuietHooks quiet;
+      App app{random, quiet.links()};
       app.saved.currentTableConfiguration.gameName = row.game;
       app.saved.currentTableConfiguration.currentScore = d.score;
       app.saved.currentTableConfiguration.currentTime = d.seconds;

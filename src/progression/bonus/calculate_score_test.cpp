@@ -1,4 +1,5 @@
 #include "progression/bonus/calculate_score.h"
+#include "app/state/quiet_hooks.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,8 @@ namespace {
 
 struct Fixture : ::testing::Test {
   platform::SeededRandom random{1};
-  App app{random};
+  QuietHooks quiet;
+  App app{random, quiet.links()};
 
   WinResult win(const char* game, double score, int seconds) {
     app.saved.currentTableConfiguration.gameName = game;

@@ -63,7 +63,7 @@ void crossLevel(App& app, ExpBar& bar, LevelProgress real, int expPoints) {
         app.shownExpPoints = experienceToReach(app.shownLevel);
         showLevel(bar, app.shownLevel);
         app.expBarAnimating = false;
-        if (bar.showLevelUpPopup) bar.showLevelUpPopup(app.shownLevel);
+        bar.levelUps.showLevelUpPopup(app.shownLevel);
       },
       catchUpAtOnce(app, bar, real, expPoints));
 }

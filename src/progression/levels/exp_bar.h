@@ -4,19 +4,20 @@
 // at a time (each ending in the level-up popup), then a fill to the real
 // share of the level; white sparks fly off the fill's edge while it moves.
 
-#include <functional>
-
 #include "app/display/display_text.h"
 #include "app/state/app_state.h"
+#include "progression/levels/level_up_opener.h"
 
 namespace sol {
 
 struct ExpBar {
+  explicit ExpBar(LevelUpOpener& popups) : levelUps(popups) {}
+
   DisplayText levelNumber;  // the level marker's number; the menu build makes it
   platform::TweenId fillTween = 0;
   // Opens the level-up popup of a level just crossed; its end calls
-  // animateExpBar again. The stand-in notes the call and goes straight on.
-  std::function<void(int level)> showLevelUpPopup;
+  // animateExpBar again.
+  LevelUpOpener& levelUps;
 };
 
 inline constexpr double kExpBarFillMs = 750;

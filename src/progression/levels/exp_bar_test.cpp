@@ -18,7 +18,7 @@ class ExpBarMotion : public ::testing::Test {
     app.expBarBack = stage.newRect(app.mainGameGroup, 240, 20, 120, 20);
     app.expBarFill = stage.newRect(app.mainGameGroup, 180, 20, 1, 17);
     app.expBarFillEnd = stage.newRect(app.mainGameGroup, 180, 20, 2, 17);
-    bar.showLevelUpPopup = [this](int level) {
+    levelUps.show = [this](int level) {
       popups.push_back({level, t.nowMs()});
       animateExpBar(app, bar);
     };
@@ -39,7 +39,12 @@ class ExpBarMotion : public ::testing::Test {
   };
   testing::ShellTestApp t;
   App& app = *t.app;
-  ExpBar bar;
+  // The level-up popups the bar asks for.
+  struct LevelUpPopups final : LevelUpOpener {
+    std::function<void(int level)> show;
+    void showLevelUpPopup(int level) override { show(level); }
+  } levelUps;
+  ExpBar bar{levelUps};
   std::vector<Popup> popups;
 };
 
@@ -85,7 +90,7 @@ TEST_F(ExpBarMotion, ClimbsOneLevelPerPopupThenFillsToTheRealShare) {
 // deal from the level-up popup), the bar stands at the start of the level.
 TEST_F(ExpBarMotion, ACrossedLevelHoldsTheExperienceAtWhichItStarts) {
   std::vector<int> floors;
-  bar.showLevelUpPopup = [this, &floors](int) { floors.push_back(app.shownExpPoints); };
+  levelUps.show = [this, &floors](int) { floors.push_back(app.shownExpPoints); };
   for (const int level : {2, 10, 21}) {
     showAt(experienceToReach(level) - 1);
     app.saved.gatheredData.expPoints = experienceToReach(level) + 5;

@@ -46,10 +46,10 @@ std::string bodyText(const App& app, int level, const std::string& gameName) {
   return body;
 }
 
-void barGoesOn(LevelUp& levelUp) { levelUp.animateExpBar(); }
+void barGoesOn(LevelUp& levelUp) { levelUp.expBar.animateExpBar(); }
 
 void cutShort(LevelUp& levelUp) {
-  levelUp.app.playSound("lock_unlocked");
+  levelUp.app.sound.playSound("lock_unlocked");
   barGoesOn(levelUp);
 }
 
@@ -106,7 +106,7 @@ void swing(LevelUp& levelUp, platform::DisplayObject lock, std::shared_ptr<int> 
 }
 
 void shakeOff(LevelUp& levelUp, platform::DisplayObject lock) {
-  levelUp.app.playSound("lock_unlocked");
+  levelUp.app.sound.playSound("lock_unlocked");
   if (!lock.alive()) {
     barGoesOn(levelUp);
     return;
@@ -131,7 +131,7 @@ LevelUpPopup showLevelUpPopup(LevelUp& levelUp, int level) {
   const std::string gameName = gameOpenedAt(levelUp, level);
 
   const PopupFrame popup = openPopup(app, 0.6 * app.cH, 0.6 * app.cH);
-  app.playSound("level_up");
+  app.sound.playSound("level_up");
   DisplayText header = addPopupHeader(app, popup, app.locs.displayString("TXT_LEVELUP_HEADER") + std::to_string(level),
                                       app.basicHeaderSize);
   DisplayText body = addPopupBody(app, popup, bodyText(app, level, gameName), 30, app.bigBodySize);

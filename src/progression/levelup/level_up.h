@@ -4,22 +4,22 @@
 // and the opening of the game that level makes playable: the carousel
 // scrolls to its card, the padlock shakes and falls off the screen.
 
-#include <functional>
 #include <string>
 
 #include "app/popup/popup.h"
 #include "app/state/app_state.h"
+#include "progression/levels/exp_bar_step.h"
 #include "progression/stars/menu_cards.h"
 
 namespace sol {
 
 struct LevelUp {
-  explicit LevelUp(App& owner) : app(owner) {}
+  LevelUp(App& owner, MenuCards& carousel, ExpBarStep& bar) : app(owner), cards(carousel), expBar(bar) {}
 
   App& app;
-  MenuCards cards;
-  // The next step of the menu's experience bar; the menu wiring sets it.
-  std::function<void()> animateExpBar;
+  MenuCards& cards;
+  // The next step of the menu's experience bar.
+  ExpBarStep& expBar;
 
   // Its animations; they end with it. Last, so that it goes first.
   platform::CallbackScope callbacks{app.host};

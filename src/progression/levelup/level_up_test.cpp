@@ -10,6 +10,7 @@
 #include "app/catalogue/games_catalogue.h"
 #include "app/persistence/save_and_load.h"
 #include "app/texts/localization_loader.h"
+#include "progression/stars/award_fakes_test_support.h"
 
 namespace sol {
 namespace {
@@ -20,7 +21,7 @@ class LevelUpTest : public ::testing::Test {
  protected:
   LevelUpTest() {
     app.locs = loadLocalization(SOLITAIRE_RESOURCE_DIR, Language::English);
-    levelUp.animateExpBar = t.noting("animateExpBar");
+    awards.animateExpBar = t.noting("animateExpBar");
   }
   void buildMenu(bool withContinue) {
     platform::ScrollViewOptions options;
@@ -38,8 +39,8 @@ class LevelUpTest : public ::testing::Test {
       cards[i].isUnlocked = open-- > 0;
       if (!cards[i].isUnlocked) cards[i].lock = t.stage().newRect(content, x + 20, y + 30, 14, 14);
     }
-    levelUp.cards.list = [this] { return cards; };
-    levelUp.cards.markUnlocked = [this](const std::string& funct) {
+    awards.list = [this] { return cards; };
+    awards.markUnlocked = [this](const std::string& funct) {
       for (CarouselCard& card : cards) {
         if (card.funct == funct) card.isUnlocked = true;
       }
@@ -49,13 +50,15 @@ class LevelUpTest : public ::testing::Test {
   const CarouselCard& card(const std::string& funct) const {
     return *std::find_if(cards.begin(), cards.end(), [&](const CarouselCard& c) { return c.funct == funct; });
   }
-  long calls(const std::string& call) const { return std::count(app.hookCalls.begin(), app.hookCalls.end(), call); }
+  long calls(const std::string& call) const { return std::count(t.hookCalls.begin(), t.hookCalls.end(), call); }
   std::string text(const std::string& key) const { return app.locs.displayString(key); }
   void tapOk(const LevelUpPopup& popup) { t.run.tap(popup.ok.sprite.x(), popup.ok.sprite.y()); }
 
   testing::ShellTestApp t;
   App& app = *t.app;
-  LevelUp levelUp{app};
+  testing::AwardHookFakes awards{t.hookCalls};
+  testing::AwardFakeLinks awardLinks{awards};
+  LevelUp levelUp{app, awardLinks, awardLinks};
   std::vector<CarouselCard> cards;
 };
 

@@ -41,7 +41,7 @@ void backFromLocked(LockedGame& locked) {
   App& app = locked.app;
   const bool inDeal = app.location == Location::game;
   closePopupAfter(app, 10, [&app, inDeal] {
-    if (inDeal && app.showOptions) app.showOptions();  // the deal stays saved for the continue card
+    if (inDeal) app.screens.showOptions();  // the deal stays saved for the continue card
   });
 }
 
@@ -49,7 +49,7 @@ void dealAfterVideo(LockedGame& locked, const std::function<void()>& showVideo, 
   closePopupAfter(locked.app, 10);
   showVideo();
   faPlayVideo(locked.app);
-  locked.startFreshGame(gameType);
+  locked.deals.startFreshGame(gameType);
 }
 
 }  // namespace

@@ -4,23 +4,22 @@
 // of one deal for a video; the coming-soon variant; and the popup that says
 // no video is available.
 
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "app/popup/popup.h"
 #include "app/state/app_state.h"
 #include "progression/locked/video_ads.h"
+#include "table/deal/deal_starter.h"
 
 namespace sol {
 
 struct LockedGame {
-  explicit LockedGame(App& owner) : app(owner) {}
+  LockedGame(App& owner, DealStarter& dealer) : app(owner), deals(dealer) {}
 
   App& app;
   VideoAds ads;
-  // Deals a fresh game of the type code; the awards wiring sets it.
-  std::function<void(const std::string& code)> startFreshGame;
+  DealStarter& deals;  // the deal a watched video gives
 };
 
 struct LockedPopup {

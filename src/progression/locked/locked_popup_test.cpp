@@ -6,6 +6,7 @@
 
 #include "app/boot/test_app_support.h"
 #include "app/texts/localization_loader.h"
+#include "progression/stars/award_fakes_test_support.h"
 
 namespace sol {
 namespace {
@@ -14,15 +15,17 @@ class LockedPopupTest : public ::testing::Test {
  protected:
   LockedPopupTest() {
     app.locs = loadLocalization(SOLITAIRE_RESOURCE_DIR, Language::English);
-    locked.startFreshGame = t.notingWithCode("startFreshGame");
+    awards.startFreshGame = t.notingWithCode("startFreshGame");
   }
-  long calls(const std::string& call) const { return std::count(app.hookCalls.begin(), app.hookCalls.end(), call); }
+  long calls(const std::string& call) const { return std::count(t.hookCalls.begin(), t.hookCalls.end(), call); }
   std::string text(const std::string& key) const { return app.locs.displayString(key); }
   void tap(const PopupButton& button) { t.run.tap(button.sprite.x(), button.sprite.y()); }
 
   testing::ShellTestApp t;
   App& app = *t.app;
-  LockedGame locked{app};
+  testing::AwardHookFakes awards{t.hookCalls};
+  testing::AwardFakeLinks awardLinks{awards};
+  LockedGame locked{app, awardLinks};
 };
 
 TEST_F(LockedPopupTest, TheBodyNamesTheLevelThatOpensTheGame) {
@@ -52,7 +55,7 @@ TEST_F(LockedPopupTest, AComingSoonCardHasOnlyACentredBack) {
 
 TEST_F(LockedPopupTest, BackInADealReturnsToTheMenu) {
   int menus = 0;
-  app.showOptions = [&menus] { ++menus; };
+  t.hooks.showOptions = [&menus] { ++menus; };
   app.location = Location::game;
   tap(showLockedInfoScreen(locked, "yukon", "GTYPE").back);
   EXPECT_EQ(calls("playSound button_press"), 1);

@@ -1,8 +1,8 @@
 #pragma once
 
-// What the award animations need of the menu's carousel cards. The menu
-// hands them over through the hooks below; until it is wired there are no
-// cards and the animations skip straight to their follow-ups.
+// What the award animations need of the menu's carousel cards. While no
+// menu is built there are no cards and the animations skip straight to their
+// follow-ups.
 
 #include <array>
 #include <functional>
@@ -23,11 +23,15 @@ struct CarouselCard {
   bool isUnlocked = false;
 };
 
-struct MenuCards {
+class MenuCards {
+ public:
   // The cards in carousel order (optionButton); empty while no menu is built.
-  std::function<std::vector<CarouselCard>()> list = [] { return std::vector<CarouselCard>{}; };
+  virtual std::vector<CarouselCard> list() const = 0;
   // Makes the card with this key playable on the built menu.
-  std::function<void(const std::string& funct)> markUnlocked = [](const std::string&) {};
+  virtual void markUnlocked(const std::string& funct) = 0;
+
+ protected:
+  ~MenuCards() = default;
 };
 
 // The first card with this key, if any.

@@ -12,9 +12,9 @@ namespace sol {
 namespace {
 
 void handOver(StarChain& chain) {
-  chain.animateExpBar();
+  chain.expBar.animateExpBar();
   saveGame(chain.app);
-  chain.updateGCdata();
+  chain.achievements.updateGCdata();
 }
 
 // After a flight: look for the next star, but only while the menu is still
@@ -39,7 +39,7 @@ void flyStar(StarChain& chain, int star, const CarouselCard& card) {
   image.setPosition(target.x(), 0.225 * app.cH);
   image.setAlpha(0);
   chain.busy = image;
-  app.playSound("star_awarded");
+  app.sound.playSound("star_awarded");
   platform::TweenOptions options;
   options.time = 2000;
   options.onComplete = [&chain] { flightEnded(chain); };
@@ -72,7 +72,6 @@ void animateStarGained(StarChain& chain, int star, const std::string& game) {
   const std::optional<CarouselCard> card = findCarouselCard(chain.cards, game);
   if (!card || !app.menuScrollView || !app.menuScrollView->alive() || app.host == nullptr) {
     // No card to show it on: the star counts all the same, the next one follows.
-    app.hookCalls.push_back("starAwarded " + std::to_string(star) + " " + game);
     flightEnded(chain);
     return;
   }

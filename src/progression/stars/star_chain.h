@@ -4,23 +4,24 @@
 // its card, then the chain hands over to the experience bar, the save and
 // the achievement check.
 
-#include <functional>
 #include <string>
 
 #include "app/state/app_state.h"
+#include "progression/achievements/achievement_check.h"
+#include "progression/levels/exp_bar_step.h"
 #include "progression/stars/menu_cards.h"
 
 namespace sol {
 
 struct StarChain {
-  explicit StarChain(App& owner) : app(owner) {}
+  StarChain(App& owner, MenuCards& carousel, ExpBarStep& bar, AchievementCheck& check)
+      : app(owner), cards(carousel), expBar(bar), achievements(check) {}
 
   App& app;
-  MenuCards cards;
-  // The next step of the menu's experience bar and the achievement check;
-  // the menu and achievement wirings set them.
-  std::function<void()> animateExpBar;
-  std::function<void()> updateGCdata;
+  MenuCards& cards;
+  // The next step of the menu's experience bar and the achievement check.
+  ExpBarStep& expBar;
+  AchievementCheck& achievements;
 
   // Alive while a flight (or the scroll before it) runs; a start meanwhile
   // is left to the running flight, which starts the chain again at its end.

@@ -9,6 +9,7 @@
 #include "app/boot/test_app_support.h"
 #include "app/display/screen_shapes_test_support.h"
 #include "app/persistence/save_and_load.h"
+#include "progression/stars/award_fakes_test_support.h"
 
 namespace sol {
 namespace {
@@ -26,28 +27,30 @@ class StarChainTest : public ::testing::Test {
     for (std::size_t k = 0; k < 5; ++k) {
       yukon.stars[k] = t.stage().newRect(content, 590 + 5.0 * static_cast<double>(k), 80, 11, 10);
     }
-    chain.cards.list = [this] { return std::vector<CarouselCard>{yukon}; };
-    chain.animateExpBar = t.noting("animateExpBar");
-    chain.updateGCdata = t.noting("updateGCdata");
+    awards.list = [this] { return std::vector<CarouselCard>{yukon}; };
+    awards.animateExpBar = t.noting("animateExpBar");
+    awards.updateGCdata = t.noting("updateGCdata");
   }
 
-  long calls(const std::string& call) const { return std::count(app.hookCalls.begin(), app.hookCalls.end(), call); }
+  long calls(const std::string& call) const { return std::count(t.hookCalls.begin(), t.hookCalls.end(), call); }
   bool saved() const { return std::filesystem::exists(app.documentsFolder / kSaveFileName); }
 
   testing::ShellTestApp t;
   App& app = *t.app;
-  StarChain chain{app};
+  testing::AwardHookFakes awards{t.hookCalls};
+  testing::AwardFakeLinks awardLinks{awards};
+  StarChain chain{app, awardLinks, awardLinks, awardLinks};
   CarouselCard yukon;
 };
 
 TEST_F(StarChainTest, WithNothingPendingItHandsOverToTheBarTheSaveAndTheAchievements) {
-  chain.animateExpBar = [this] {
+  awards.animateExpBar = [this] {
     EXPECT_FALSE(saved());
-    app.hookCalls.push_back("animateExpBar");
+    t.hookCalls.push_back("animateExpBar");
   };
-  chain.updateGCdata = [this] {
+  awards.updateGCdata = [this] {
     EXPECT_TRUE(saved()) << "saved before the achievement check";
-    app.hookCalls.push_back("updateGCdata");
+    t.hookCalls.push_back("updateGCdata");
   };
   checkForUnlocks(chain);
   EXPECT_EQ(calls("animateExpBar"), 1);
@@ -97,10 +100,10 @@ TEST(StarChainShapes, TheScrollBringsTheCardToTheMiddleOfTheScreen) {
     const platform::DisplayObject content = app.menuScrollView->content();
     yukon.card = t.stage().newRect(content, 600, 120, 72, 100);
     for (platform::DisplayObject& star : yukon.stars) star = t.stage().newRect(content, 600, 80, 11, 10);
-    StarChain chain{app};
-    chain.animateExpBar = t.noting("animateExpBar");
-    chain.updateGCdata = t.noting("updateGCdata");
-    chain.cards.list = [&yukon] { return std::vector<CarouselCard>{yukon}; };
+    testing::AwardHookFakes awards{t.hookCalls};
+    testing::AwardFakeLinks awardLinks{awards};
+    StarChain chain{app, awardLinks, awardLinks, awardLinks};
+    awards.list = [&yukon] { return std::vector<CarouselCard>{yukon}; };
     app.saved.gatheredData.games["yukon"].games_played = 1;
     checkForUnlocks(chain);
     t.run.advanceMs(520);
@@ -127,13 +130,30 @@ TEST_F(StarChainTest, LeavingTheMenuStopsTheChainAndTheNextBuildResumesIt) {
 }
 
 TEST_F(StarChainTest, WithoutACardTheStarsAreAwardedAtOnceInOrder) {
-  chain.cards.list = [] { return std::vector<CarouselCard>{}; };
+  awards.list = [] { return std::vector<CarouselCard>{}; };
   app.saved.gatheredData.games["acme"] = {
       .games_played = 1, .games_won = 1, .total_time_played = 0, .maxscore = 0, .stars = {}};
+  // Each award is a usage event; the bar climbs only after both.
+  app.analytics.faIsActive = true;
+  app.analytics.service = &t.platform().analytics();
+  const auto awarded = [this] {
+    std::string stars;
+    for (const auto& event : t.platform().analytics().events()) {
+      if (event.name == "Gained Star") stars += event.params.at("starNum") + " " + event.params.at("soliName") + ", ";
+    }
+    return stars;
+  };
+  std::string awardedWhenTheBarClimbs;
+  awards.animateExpBar = [&] {
+    awardedWhenTheBarClimbs = awarded();
+    t.hookCalls.push_back("animateExpBar");
+  };
   checkForUnlocks(chain);
-  const std::vector<std::string> expected{"starAwarded 4 acme", "starAwarded 5 acme", "animateExpBar", "updateGCdata"};
+  EXPECT_EQ(awardedWhenTheBarClimbs, "4 acme, 5 acme, ");
+  EXPECT_TRUE(app.saved.gatheredData.games["acme"].stars[3] && app.saved.gatheredData.games["acme"].stars[4]);
+  const std::vector<std::string> expected{"animateExpBar", "updateGCdata"};
   std::vector<std::string> seen;
-  std::copy_if(app.hookCalls.begin(), app.hookCalls.end(), std::back_inserter(seen),
+  std::copy_if(t.hookCalls.begin(), t.hookCalls.end(), std::back_inserter(seen),
                [](const std::string& call) { return call.rfind("playSound", 0) != 0; });
   EXPECT_EQ(seen, expected);
 }

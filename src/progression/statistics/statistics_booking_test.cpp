@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/state/quiet_hooks.h"
 #include "records/value_ranges.h"
 
 namespace sol {
@@ -9,7 +10,8 @@ namespace {
 
 struct Booking : ::testing::Test {
   platform::SeededRandom random{1};
-  App app{random};
+  QuietHooks quiet;
+  App app{random, quiet.links()};
 };
 
 TEST_F(Booking, AWonDealBooksTheWinExperienceAndTime) {

@@ -43,7 +43,7 @@ platform::DisplayObject addGameIcon(App& app, const PopupFrame& popup, const std
 DisplayText addRulesBody(App& app, const PopupFrame& popup, const std::string& key) {
   const platform::DisplayObject& anchor = popup.anchor;
   TextOptions options;
-  options.text = app.cutString(app.locs.displayString(key), kRulesBodyLineBytes);
+  options.text = app.texts.cutString(app.locs.displayString(key), kRulesBodyLineBytes);
   options.x = anchor.x();
   options.y = anchor.y() + 0.045 * anchor.height();
   options.width = 1.1 * anchor.width();
@@ -69,7 +69,7 @@ InfoPopup showInfoScreen(App& app, const std::string& gameName) {
   InfoPopup shown;
   shown.popup = openPopup(app, kRulesWidthShare * app.cW, kRulesHeightShare * app.cH, "popup_grey_360x240");
   shown.icon = addGameIcon(app, shown.popup, gameName);
-  const std::string header = app.cutString(app.locs.displayString("TXT_INFO_HEADER_" + key), kRulesHeaderLineBytes);
+  const std::string header = app.texts.cutString(app.locs.displayString("TXT_INFO_HEADER_" + key), kRulesHeaderLineBytes);
   shown.header = addPopupHeader(app, shown.popup, header, app.basicHeaderSize);
   shown.header.setX(shown.popup.anchor.x() - 0.1 * shown.popup.anchor.width());
   shown.body = addRulesBody(app, shown.popup, "TXT_INFO_" + key);

@@ -20,7 +20,7 @@ namespace {
 struct InfoTestApp : testing::ShellTestApp {
   explicit InfoTestApp(const std::string& language = "en") : ShellTestApp(language) {
     app->locs = loadLocalization(SOLITAIRE_RESOURCE_DIR, language == "pl" ? Language::Polish : Language::English);
-    app->cutString = [](std::string_view text, std::size_t lineBytes) { return cutString(text, lineBytes); };
+    hooks.cutString = [](std::string_view text, std::size_t lineBytes) { return cutString(text, lineBytes); };
   }
 
   void press(const PopupButton& button) { run.tap(button.sprite.x(), button.sprite.y()); }
@@ -115,7 +115,7 @@ TEST(InfoScreens, IntroMarksItselfSeenAndSavesAtOk) {
 
   t.press(shown.ok);
   ASSERT_TRUE(std::filesystem::exists(saved));
-  App restarted(t.platform());
+  App restarted(t.platform(), t.links());
   loadGame(restarted);
   EXPECT_TRUE(restarted.saved.gatheredData.tutorial_1_shown);
   t.run.advanceMs(20);

@@ -39,8 +39,8 @@ void setLayoutWidths(MainMenu& menu) {
 // Awards first; the intro at the very first start; the launch events once a run.
 void runBuildChain(MainMenu& menu) {
   App& app = menu.app;
-  menu.hooks.checkForUnlocks();
-  if (!app.saved.gatheredData.tutorial_1_shown && app.saved.gatheredData.expPoints == 1) menu.hooks.showIntroScreen();
+  menu.awards.checkForUnlocks();
+  if (!app.saved.gatheredData.tutorial_1_shown && app.saved.gatheredData.expPoints == 1) menu.screens.showIntroScreen();
   if (!app.faPassed) {
     faGameLaunch(app);
     faPassLaunchData(app);
@@ -50,12 +50,19 @@ void runBuildChain(MainMenu& menu) {
 
 }  // namespace
 
-MainMenu::MainMenu(App& application) : app(application) {}
+MainMenu::MainMenu(App& application, const MenuLinks& links)
+    : app(application),
+      expBar(links.levelUps),
+      popups(links.popups),
+      screens(links.screens),
+      rateUs(links.rateUs),
+      awards(links.awards),
+      achievements(links.achievements) {}
 
 void showOptions(MainMenu& menu) {
   App& app = menu.app;
   app.location = Location::mainMenu;
-  app.playMusic("main");
+  app.sound.playMusic("main");
   // A fill cut off by the old bar's removal ends without its callbacks; the
   // chain below starts that step again from the level still shown.
   app.expBarAnimating = false;
@@ -102,7 +109,7 @@ double menuScrollWidth(const MainMenu& menu, int cards) {
 void finishAwardChain(MainMenu& menu) {
   animateExpBar(menu.app, menu.expBar);
   saveGame(menu.app);
-  menu.hooks.updateGCdata();
+  menu.achievements.updateGCdata();
 }
 
 }  // namespace sol

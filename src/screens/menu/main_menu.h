@@ -7,13 +7,17 @@
 // showOptions; nothing of an earlier menu is reused.
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/display/display_text.h"
 #include "app/state/app_state.h"
+#include "progression/achievements/achievement_check.h"
 #include "progression/levels/exp_bar.h"
+#include "progression/stars/award_chain.h"
+#include "screens/menu/menu_screens.h"
+#include "screens/rateus/rate_us_opener.h"
+#include "table/view/table_popups.h"
 
 namespace sol {
 
@@ -32,24 +36,26 @@ struct MenuCard {
   std::array<platform::DisplayObject, 5> stars;  // star_1 .. star_5, game cards only
 };
 
-// Calls out of the menu into screens other modules own; the game's wiring
-// sets them.
-struct MenuHooks {
-  std::function<void(const std::string& game, const std::string& code)> showLockedInfoScreen;
-  std::function<void(const std::string& game)> showInfoScreen;
-  std::function<void()> showSettingsScreen;
-  std::function<void(int page)> showStatsScreen;
-  std::function<void()> showAchievements;
-  std::function<void()> showRateUsPopup;
-  std::function<void()> showIntroScreen;
+// What the menu calls in other modules; all must be given.
+struct MenuLinks {
+  TablePopups& popups;  // a game's rules, a locked game, the settings
+  MenuScreens& screens;
+  RateUsOpener& rateUs;
   // The award chain: pending stars one at a time, then finishAwardChain.
-  std::function<void()> checkForUnlocks;
+  AwardChain& awards;
   // The achievement check run at the chain's end.
-  std::function<void()> updateGCdata;
+  AchievementCheck& achievements;
+  LevelUpOpener& levelUps;  // for the experience bar
 };
 
+// The links of one object that implements them all (the game, a fake).
+template <typename All>
+MenuLinks menuLinksTo(All& all) {
+  return MenuLinks{all, all, all, all, all, all};
+}
+
 struct MainMenu {
-  explicit MainMenu(App& application);
+  MainMenu(App& application, const MenuLinks& links);
   MainMenu(const MainMenu&) = delete;
   MainMenu& operator=(const MainMenu&) = delete;
 
@@ -61,7 +67,11 @@ struct MainMenu {
   platform::DisplayObject levelCountBk;  // the level marker
   double oneCardWidth = 0;
   double marginSpaceWidth = 0;
-  MenuHooks hooks;
+  TablePopups& popups;
+  MenuScreens& screens;
+  RateUsOpener& rateUs;
+  AwardChain& awards;
+  AchievementCheck& achievements;
 };
 
 // Builds the whole menu and runs the chain: awards, the first-run intro, the

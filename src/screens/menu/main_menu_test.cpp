@@ -119,25 +119,25 @@ TEST_F(Menu, TheMostPlayedGameWearsTheRibbon) {
             std::optional<int>(yukon.stars[0].lock()->frameIndex));
 
   t.tapInCarousel(yukon.topRibbon);
-  EXPECT_EQ(app.hookCalls.back(), "showInfoScreen yukon");
+  EXPECT_EQ(t.hookCalls.back(), "showInfoScreen yukon");
   t.tapInCarousel(card("alaska").infoButton);
-  EXPECT_EQ(app.hookCalls.back(), "showInfoScreen alaska");
+  EXPECT_EQ(t.hookCalls.back(), "showInfoScreen alaska");
   EXPECT_EQ(app.location, Location::mainMenu) << "the info tap goes no further";
 }
 
 TEST_F(Menu, LockedAndComingSoonCardsOpenTheLockedPopup) {
   showOptions(menu);
   t.tapInCarousel(card("alaska").picture);
-  EXPECT_EQ(app.hookCalls.back(), "showLockedInfoScreen alaska FTYPE");
+  EXPECT_EQ(t.hookCalls.back(), "showLockedInfoScreen alaska FTYPE");
   t.tapInCarousel(menu.optionButton[34].picture);
-  EXPECT_EQ(app.hookCalls.back(), "showLockedInfoScreen coming_soon CSOON");
+  EXPECT_EQ(t.hookCalls.back(), "showLockedInfoScreen coming_soon CSOON");
   EXPECT_EQ(t.calls("playSound start_game"), 0);
 }
 
 TEST_F(Menu, AnOpenCardBooksTheSavedDealThenDealsItsGame) {
   saveDeal("yukon", 30);
   showOptions(menu);
-  app.hookCalls.clear();
+  t.hookCalls.clear();
   // A card opened after the build (by the level-up) plays at once.
   card("alaska").isUnlocked = true;
   t.tapInCarousel(card("alaska").picture);
@@ -151,7 +151,7 @@ TEST_F(Menu, AnOpenCardBooksTheSavedDealThenDealsItsGame) {
 
 TEST_F(Menu, ADragAcrossTheCardsScrollsInsteadOfDealing) {
   showOptions(menu);
-  app.hookCalls.clear();
+  t.hookCalls.clear();
   const platform::Point start = card("freecell_2suits").picture.localToContent({0, 0});
   t.run.drag(start.x, start.y, start.x - 150, start.y);
   t.run.advanceMs(600);
@@ -163,7 +163,7 @@ TEST_F(Menu, ADragAcrossTheCardsScrollsInsteadOfDealing) {
 TEST_F(Menu, TheContinueCardRedrawsTheSavedDealWithoutBooking) {
   saveDeal("yukon", 30);
   showOptions(menu);
-  app.hookCalls.clear();
+  t.hookCalls.clear();
   t.tapInCarousel(menu.optionButton[0].picture);
 
   EXPECT_EQ(app.saved.gatheredData.allTimePlayed, 0);
@@ -174,7 +174,7 @@ TEST_F(Menu, TheContinueCardRedrawsTheSavedDealWithoutBooking) {
 
 TEST_F(Menu, AStarOpensTheStarRatingHelpInsteadOfTheGame) {
   showOptions(menu);
-  app.hookCalls.clear();
+  t.hookCalls.clear();
   t.tapInCarousel(card("klondike_medium").stars[0]);
   ASSERT_TRUE(app.popupsOverlayGroup.alive());
   EXPECT_EQ(app.location, Location::mainMenu);
@@ -184,7 +184,7 @@ TEST_F(Menu, AStarOpensTheStarRatingHelpInsteadOfTheGame) {
 
 TEST_F(Menu, TopBarButtonsActOnRelease) {
   showOptions(menu);
-  app.hookCalls.clear();
+  t.hookCalls.clear();
   const auto button = [&](const std::string& name) {
     for (int i = 0; i < app.mainGameGroup.numChildren(); ++i) {
       if (app.mainGameGroup.child(i).name() == name) return app.mainGameGroup.child(i);
@@ -197,7 +197,7 @@ TEST_F(Menu, TopBarButtonsActOnRelease) {
            {"achievements", "showAchievements"},
            {"rate", "showRateUsPopup"}}) {
     t.tapCentre(button(name));
-    EXPECT_EQ(app.hookCalls.back(), call) << name;
+    EXPECT_EQ(t.hookCalls.back(), call) << name;
   }
   EXPECT_EQ(t.calls("playSound button_press"), 4);
   // Settings sits 1.25 widths in from the right edge; rate 0.75 from x = 0.
@@ -323,14 +323,14 @@ TEST_F(Menu, TheLevelMarkerOpensTheProgressHelpOnlyWhenReleasedOnIt) {
 
 TEST_F(Menu, TheBuildEndsInTheAwardChainTheIntroAndTheLaunchEventsOnce) {
   showOptions(menu);
-  const std::vector<std::string> first = app.hookCalls;
+  const std::vector<std::string> first = t.hookCalls;
   const auto at = [&](const std::string& call) { return std::find(first.begin(), first.end(), call) - first.begin(); };
   EXPECT_EQ(first.front(), "playMusic main");
   EXPECT_LT(at("checkForUnlocks"), at("updateGCdata"));
   EXPECT_LT(at("updateGCdata"), at("showIntroScreen"));
   EXPECT_TRUE(app.faPassed);
 
-  app.hookCalls.clear();
+  t.hookCalls.clear();
   app.saved.gatheredData.expPoints = 2;
   showOptions(menu);
   EXPECT_EQ(t.calls("showIntroScreen"), 0) << "the intro opens only at exactly 1 point";

@@ -87,16 +87,16 @@ bool onMenuCardTap(MainMenu& menu, std::size_t index) {
   App& app = menu.app;
   const MenuCard& card = menu.optionButton[index];
   if (card.funct == "continue") {
-    app.playSound("start_game");
+    app.sound.playSound("start_game");
     startFreshGame(app, kContinueCode);
   } else if (card.funct == kComingSoonKey) {
-    menu.hooks.showLockedInfoScreen(std::string(kComingSoonKey), std::string(kComingSoonCode));
+    menu.popups.showLockedInfoScreen(std::string(kComingSoonKey), std::string(kComingSoonCode));
   } else if (const GameInfo* game = findGameByKey(card.funct)) {
     if (!card.isUnlocked) {
-      menu.hooks.showLockedInfoScreen(card.funct, std::string(game->typeCode));
+      menu.popups.showLockedInfoScreen(card.funct, std::string(game->typeCode));
       return true;
     }
-    app.playSound("start_game");
+    app.sound.playSound("start_game");
     // Leaving an unfinished deal for another game books its play time.
     if (!app.saved.currentTableConfiguration.isEmpty()) {
       onCompleteGameAddValue(app, app.saved.currentTableConfiguration.gameName, false, 0);
@@ -133,7 +133,7 @@ void addInfoOrRibbon(MainMenu& menu, MenuCard& card, const CardPlace& p, bool fa
     card.infoButton = image;
   }
   image.setTapListener([&menu, key = card.funct](const platform::TapEvent&) {
-    menu.hooks.showInfoScreen(key);
+    menu.popups.showInfoScreen(key);
     return true;
   });
 }

@@ -76,11 +76,11 @@ TEST(MenuShapes, ACardWhollyOnScreenTakesTapsAtBothEdges) {
       const platform::Rect box = testing::laidOutBox(card.picture);
       if (card.isUnlocked || !inside(box, screen)) continue;  // an open card would deal its game
       for (const double x : {box.x + 2, box.right() - 2}) {
-        t.app->hookCalls.clear();
+        t.hookCalls.clear();
         t.run.tap(x, box.y + box.height / 2);
-        EXPECT_EQ(t.app->hookCalls.size(), 1u) << card.funct << " at x " << x;
-        if (t.app->hookCalls.size() == 1) {
-          EXPECT_EQ(t.app->hookCalls[0].rfind("showLockedInfoScreen", 0), 0u);
+        EXPECT_EQ(t.hookCalls.size(), 1u) << card.funct << " at x " << x;
+        if (t.hookCalls.size() == 1) {
+          EXPECT_EQ(t.hookCalls[0].rfind("showLockedInfoScreen", 0), 0u);
         }
       }
       ++tapped;

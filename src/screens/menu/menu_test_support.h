@@ -4,39 +4,56 @@
 // texts and the bitmap fonts, and taps on its cards through the carousel.
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "app/boot/test_app_support.h"
 #include "app/texts/localization_loader.h"
+#include "progression/stars/award_fakes_test_support.h"
 #include "screens/menu/main_menu.h"
+#include "table/view/table_hooks_test_support.h"
 
 namespace sol::testing {
 
-// Fakes of the menu's calls into other modules: each notes itself in
-// app.hookCalls ("showSettingsScreen"). The award chain has no stars to give
-// and finishes at once; the level-up popup is skipped and the bar climbs on.
-inline void noteMenuHooks(MainMenu& menu) {
-  App& app = menu.app;
-  MenuHooks& h = menu.hooks;
-  h.showLockedInfoScreen = [&app](const std::string& game, const std::string& code) {
-    app.hookCalls.push_back("showLockedInfoScreen " + game + " " + code);
-  };
-  h.showInfoScreen = [&app](const std::string& game) { app.hookCalls.push_back("showInfoScreen " + game); };
-  h.showSettingsScreen = [&app] { app.hookCalls.push_back("showSettingsScreen"); };
-  h.showStatsScreen = [&app](int page) { app.hookCalls.push_back("showStatsScreen " + std::to_string(page)); };
-  h.showAchievements = [&app] { app.hookCalls.push_back("showAchievements"); };
-  h.showRateUsPopup = [&app] { app.hookCalls.push_back("showRateUsPopup"); };
-  h.showIntroScreen = [&app] { app.hookCalls.push_back("showIntroScreen"); };
-  h.checkForUnlocks = [&menu] {
-    menu.app.hookCalls.push_back("checkForUnlocks");
-    finishAwardChain(menu);
-  };
-  h.updateGCdata = [&app] { app.hookCalls.push_back("updateGCdata"); };
-  menu.expBar.showLevelUpPopup = [&menu](int level) {
-    menu.app.hookCalls.push_back("showLevelUpPopup " + std::to_string(level));
-    animateExpBar(menu.app, menu.expBar);
-  };
-}
+// Fakes of the menu's own calls into other modules, as functions a test may
+// replace; by default each notes itself in the call list ("showStatsScreen
+// 1"). The award chain has no stars to give and finishes at once; the
+// level-up popup is skipped and the bar climbs on.
+struct MenuHookFakes {
+  MenuHookFakes(std::vector<std::string>& calls, MainMenu& menu) {
+    showStatsScreen = [&calls](int page) { calls.push_back("showStatsScreen " + std::to_string(page)); };
+    showAchievements = [&calls] { calls.push_back("showAchievements"); };
+    showIntroScreen = [&calls] { calls.push_back("showIntroScreen"); };
+    checkForUnlocks = [&calls, &menu] {
+      calls.push_back("checkForUnlocks");
+      finishAwardChain(menu);
+    };
+    showLevelUpPopup = [&calls, &menu](int level) {
+      calls.push_back("showLevelUpPopup " + std::to_string(level));
+      animateExpBar(menu.app, menu.expBar);
+    };
+  }
+
+  std::function<void(int page)> showStatsScreen;
+  std::function<void()> showAchievements;
+  std::function<void()> showIntroScreen;
+  std::function<void()> checkForUnlocks;
+  std::function<void(int level)> showLevelUpPopup;
+};
+
+class MenuFakeLinks final : public MenuScreens, public AwardChain, public LevelUpOpener {
+ public:
+  explicit MenuFakeLinks(MenuHookFakes& fakes) : f(fakes) {}
+
+  void showStatsScreen(int page) override { f.showStatsScreen(page); }
+  void showAchievements() override { f.showAchievements(); }
+  void showIntroScreen() override { f.showIntroScreen(); }
+  void checkForUnlocks() override { f.checkForUnlocks(); }
+  void showLevelUpPopup(int level) override { f.showLevelUpPopup(level); }
+
+ private:
+  MenuHookFakes& f;
+};
 
 // The shell's test app on a window of any size (480 x 320 by default).
 inline platform::headless::HeadlessOptions windowOptions(int windowWidth, int windowHeight) {
@@ -46,12 +63,10 @@ inline platform::headless::HeadlessOptions windowOptions(int windowWidth, int wi
   return options;
 }
 
-struct MenuTestApp {
+struct MenuTestApp : NotedAppHooks {
   explicit MenuTestApp(int windowWidth = 480, int windowHeight = 320)
-      : run(windowOptions(windowWidth, windowHeight)), app(std::make_unique<App>(run.platform())), menu(*app) {
+      : run(windowOptions(windowWidth, windowHeight)), app(std::make_unique<App>(run.platform(), links())) {
     platform::Platform& p = run.platform();
-    noteAppHooks(*app);
-    noteMenuHooks(menu);
     setStartUpValues(*app);
     loadImageSheets(*app);
     app->glyphkit = std::make_unique<TextKit>(p.stage(), p.textures(), p.storage().resourceDirectory());
@@ -61,7 +76,7 @@ struct MenuTestApp {
   platform::Platform& platform() { return run.platform(); }
 
   int calls(const std::string& call) const {
-    return static_cast<int>(std::count(app->hookCalls.begin(), app->hookCalls.end(), call));
+    return static_cast<int>(std::count(hookCalls.begin(), hookCalls.end(), call));
   }
 
   // Scrolls the carousel so that the object is on screen, then taps it.
@@ -81,7 +96,14 @@ struct MenuTestApp {
 
   platform::headless::Headless run;
   std::unique_ptr<App> app;
-  MainMenu menu;
+  // The screens the menu opens over itself are the table's popups.
+  TableHookFakes popups{hookCalls};
+  TableFakeLinks popupLinks{popups};
+  AwardHookFakes awards{hookCalls};
+  AwardFakeLinks awardLinks{awards};
+  MenuHookFakes menuHooks{hookCalls, menu};
+  MenuFakeLinks menuLinks{menuHooks};
+  MainMenu menu{*app, MenuLinks{popupLinks, menuLinks, awardLinks, menuLinks, awardLinks, menuLinks}};
 };
 
 }  // namespace sol::testing

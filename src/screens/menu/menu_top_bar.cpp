@@ -24,11 +24,10 @@ constexpr TopBarButton kAchievements{"button_achiev_square", "hud_button_icon_ac
 constexpr TopBarButton kRate{"button_rate_square", "hud_button_icon_star", "rate"};
 
 void onTopBarButton(MainMenu& menu, const std::string& funct) {
-  MenuHooks& hooks = menu.hooks;
-  if (funct == "settings") hooks.showSettingsScreen();
-  if (funct == "stats") hooks.showStatsScreen(1);
-  if (funct == "achievements") hooks.showAchievements();
-  if (funct == "rate") hooks.showRateUsPopup();
+  if (funct == "settings") menu.popups.showSettingsScreen();
+  if (funct == "stats") menu.screens.showStatsScreen(1);
+  if (funct == "achievements") menu.screens.showAchievements();
+  if (funct == "rate") menu.rateUs.showRateUsPopup("", "");
 }
 
 // The button at (x, y) and its icon; the icon has no listener, so a touch
@@ -81,7 +80,7 @@ void buildExpBar(MainMenu& menu, double bh) {
   menu.levelCountBk = addBarPiece(menu, "hud_expbar_levelmarker", side, side, markerX, y);
   menu.levelCountBk.setTouchListener([&menu](const platform::TouchEvent& event) {
     if (event.phase == platform::TouchPhase::Ended) {
-      menu.app.playSound("button_press");
+      menu.app.sound.playSound("button_press");
       showProgressSystemScreen(menu);
     }
     return true;

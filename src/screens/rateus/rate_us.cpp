@@ -77,7 +77,7 @@ PromptFace newPromptFace(App& app) {
 
 DisplayText addPromptBody(App& app, const PopupFrame& popup, const std::string& text) {
   return newText(app,
-                 centredText(app.cutString(text, 35), popup.anchor.x(), popup.anchor.y() + 0.2 * popup.anchor.height(),
+                 centredText(app.texts.cutString(text, 35), popup.anchor.x(), popup.anchor.y() + 0.2 * popup.anchor.height(),
                              "font_cow_white_40", app.bigBodySize, app.cW),
                  popup.layer);
 }
@@ -98,11 +98,11 @@ void showRatingUnavailableNote(App& app) {
 void runPendingAction(RateUs& rateUs, const std::string& funct, const std::string& name) {
   App& app = rateUs.app;
   if (funct == "reshuffle") {
-    if (const auto type = returnGameType(name)) rateUs.startFreshGame(std::string(*type));
+    if (const auto type = returnGameType(name)) rateUs.deals.startFreshGame(std::string(*type));
   } else if (funct == "backtomain") {
     app.saved.currentTableConfiguration = TableConfiguration{};
     app.callbacks.performWithDelay(10, [&app] {
-      if (app.showOptions) app.showOptions();
+      app.screens.showOptions();
     });
   }
 }

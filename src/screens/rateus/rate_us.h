@@ -4,20 +4,19 @@
 // a layer of its own (rateUsGroup), not in the shared popup layer, and
 // carries out the caller's pending action after either answer.
 
-#include <functional>
 #include <string>
 
 #include "app/popup/popup.h"
 #include "app/state/app_state.h"
+#include "table/deal/deal_starter.h"
 
 namespace sol {
 
 struct RateUs {
-  explicit RateUs(App& owner) : app(owner) {}
+  RateUs(App& owner, DealStarter& dealer) : app(owner), deals(dealer) {}
 
   App& app;
-  // Deals a fresh game of the type code; the awards wiring sets it.
-  std::function<void(const std::string& code)> startFreshGame;
+  DealStarter& deals;  // the deal of a pending "reshuffle"
 };
 
 struct RateUsPrompt {

@@ -9,6 +9,7 @@
 #include "app/persistence/save_and_load.h"
 #include "app/text/text_functions.h"
 #include "app/texts/localization_loader.h"
+#include "progression/stars/award_fakes_test_support.h"
 
 namespace sol {
 namespace {
@@ -18,19 +19,21 @@ class RateUsTest : public ::testing::Test {
   RateUsTest() {
     app.locs = loadLocalization(SOLITAIRE_RESOURCE_DIR, Language::English);
     app.location = Location::mainMenu;
-    app.showOptions = [this] { ++menus; };
-    app.cutString = [](std::string_view text, std::size_t lineBytes) { return cutString(text, lineBytes); };
-    rateUs.startFreshGame = t.notingWithCode("startFreshGame");
+    t.hooks.showOptions = [this] { ++menus; };
+    t.hooks.cutString = [](std::string_view text, std::size_t lineBytes) { return cutString(text, lineBytes); };
+    awards.startFreshGame = t.notingWithCode("startFreshGame");
   }
 
-  long calls(const std::string& call) const { return std::count(app.hookCalls.begin(), app.hookCalls.end(), call); }
+  long calls(const std::string& call) const { return std::count(t.hookCalls.begin(), t.hookCalls.end(), call); }
   void tap(const PopupButton& button) { t.run.tap(button.sprite.x(), button.sprite.y()); }
   bool saved() const { return std::filesystem::exists(app.documentsFolder / kSaveFileName); }
   const std::vector<std::string>& storeRequests() { return t.platform().storeRating().requests(); }
 
   testing::ShellTestApp t;
   App& app = *t.app;
-  RateUs rateUs{app};
+  testing::AwardHookFakes awards{t.hookCalls};
+  testing::AwardFakeLinks awardLinks{awards};
+  RateUs rateUs{app, awardLinks};
   int menus = 0;
 };
 
@@ -59,7 +62,7 @@ TEST_F(RateUsTest, AcceptRecordsTheAnswerAsksTheStoreAndSaysItIsUnavailable) {
   tap(showRateUsPopup(rateUs).accept);
   EXPECT_TRUE(app.saved.settings.didUserRate);
   EXPECT_TRUE(saved());
-  App reloaded(t.platform());
+  App reloaded(t.platform(), t.links());
   loadGame(reloaded);
   EXPECT_TRUE(reloaded.saved.settings.didUserRate) << "the answer is in the save file";
   EXPECT_EQ(storeRequests().size(), 1U);

@@ -94,7 +94,7 @@ void listenAsTickBox(App& app, platform::DisplayObject box, const TickRow& row) 
       *pressed = false;
       touch.setFocus({}, event.id);
       if (acts) {
-        app.playSound("button_press");
+        app.sound.playSound("button_press");
         row.flip(app);
       }
       box.setFrame(frameFor(row.isOn(app)));
@@ -195,10 +195,10 @@ void confirmSettings(App& app, const Look& before, const SettingsScreen& screen)
     closePopupAfter(app);
   } else if (app.location == Location::game) {
     closePopupAfter(app);
-    app.updateTableViewFrame(app.saved.currentTableConfiguration, "start");
+    app.screens.updateTableViewFrame(app.saved.currentTableConfiguration, "start");
   } else {
     closePopupAfter(app, 10, [&app] {
-      if (app.showOptions) app.showOptions();
+      app.screens.showOptions();
     });
   }
 }

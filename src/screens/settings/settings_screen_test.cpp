@@ -20,7 +20,7 @@ class SettingsScreenTest : public ::testing::Test {
     app.locs = loadLocalization(SOLITAIRE_RESOURCE_DIR, Language::English);
     loadMusicAndSounds(app, t.platform().audio(), t.platform().storage());
     app.location = Location::mainMenu;
-    app.showOptions = [this] { app.hookCalls.push_back("showOptions"); };
+    t.hooks.showOptions = [this] { t.hookCalls.push_back("showOptions"); };
   }
 
   void touch(const platform::DisplayObject& control) { t.run.tap(control.x(), control.y()); }
@@ -39,12 +39,12 @@ class SettingsScreenTest : public ::testing::Test {
   }
 
   int calls(const std::string& call) const {
-    return static_cast<int>(std::count(app.hookCalls.begin(), app.hookCalls.end(), call));
+    return static_cast<int>(std::count(t.hookCalls.begin(), t.hookCalls.end(), call));
   }
 
   // The settings as the next start reads them back.
   Settings saved() {
-    App restarted(t.platform());
+    App restarted(t.platform(), t.links());
     loadGame(restarted);
     return restarted.saved.settings;
   }

@@ -19,7 +19,7 @@ std::string_view pageGame(int page) { return gamesOrder[static_cast<std::size_t>
 
 std::string timePerWin(const App& app, int seconds, int won) {
   const double perWin = static_cast<double>(seconds) / std::max(won, 1);
-  return app.returnFormattedTime(static_cast<int>(std::floor(perWin + 0.5)));
+  return app.texts.returnFormattedTime(static_cast<int>(std::floor(perWin + 0.5)));
 }
 
 struct Figures {
@@ -43,7 +43,7 @@ StatsLines generalLines(const App& app) {
   StatsLines lines;
   addLine(lines, app, "TXT_STATS_POINT_1", std::to_string(s.allGamesPlayed));
   addLine(lines, app, "TXT_STATS_POINT_2", std::to_string(s.allGamesWon));
-  addLine(lines, app, "TXT_STATS_POINT_3", app.returnFormattedTime(s.allTimePlayed));
+  addLine(lines, app, "TXT_STATS_POINT_3", app.texts.returnFormattedTime(s.allTimePlayed));
   addLine(lines, app, "TXT_STATS_POINT_4", std::to_string(s.allCardsDealt));
   addShareLines(lines, app, {s.allGamesPlayed, s.allGamesWon, s.allTimePlayed});
   const FavouriteGames titles = returnFavouriteAndWinningGame(s);
@@ -63,7 +63,7 @@ StatsLines gameLines(const App& app, std::string_view game) {
   StatsLines lines;
   addLine(lines, app, "TXT_STATS_POINT_1", std::to_string(record.games_played));
   addLine(lines, app, "TXT_STATS_POINT_2", std::to_string(record.games_won));
-  addLine(lines, app, "TXT_STATS_POINT_3", app.returnFormattedTime(record.total_time_played));
+  addLine(lines, app, "TXT_STATS_POINT_3", app.texts.returnFormattedTime(record.total_time_played));
   addLine(lines, app, "TXT_STATS_POINT_9", formatScore(record.maxscore));
   addShareLines(lines, app, {record.games_played, record.games_won, record.total_time_played});
   return lines;

@@ -12,7 +12,7 @@ namespace {
 class StatsPage : public ::testing::Test {
  protected:
   StatsPage() {
-    app.returnFormattedTime = [](int seconds) { return returnFormattedTime(seconds); };
+    t.hooks.returnFormattedTime = [](int seconds) { return returnFormattedTime(seconds); };
     app.locs = loadLocalization(SOLITAIRE_RESOURCE_DIR, Language::English);
   }
 

@@ -61,7 +61,7 @@ void fireworksRound(WinSequence& sequence) {
   if (sequence.fireworkBursts.size() <= kMostBurstsBeforeRound) {
     for (int b = 1; b <= kBurstsPerRound; ++b) {
       sequence.fireworkBursts.push_back(launchBurst(sequence));
-      sequence.crackers.performWithDelay(b * kCrackerStepMs, [&app] { app.playSound("cracker"); });
+      sequence.crackers.performWithDelay(b * kCrackerStepMs, [&app] { app.sound.playSound("cracker"); });
     }
   }
   std::erase_if(sequence.fireworkBursts, lostAParticle);

@@ -78,7 +78,7 @@ void pointsScatter(WinSequence& sequence) {
     const platform::Point target{kPoints[group].x * app.cW, kPoints[group].y * app.cH};
     const double degrees = -card.scatterNumber * 360.0 / kScatterGroup;
     auto landed = [&sequence, picture = card.picture, shadow = card.shadow, degrees, opens = k == opener]() mutable {
-      sequence.app.playSound("card_tap");
+      sequence.app.sound.playSound("card_tap");
       for (platform::DisplayObject* p : {&picture, &shadow}) {
         p->setAnchor(0.5, 1);
         p->setRotation(degrees);
@@ -99,7 +99,7 @@ void scatter(WinSequence& sequence) {
     const double y = app.random.between(static_cast<int>(0.2 * app.cH), static_cast<int>(0.8 * app.cH));
     card.rotationNumber = app.random.between(0, 360);
     auto landed = [&sequence, card, opens = i == cards.size()] {
-      sequence.app.playSound("card_tap");
+      sequence.app.sound.playSound("card_tap");
       turnPictures(card, card.rotationNumber);
       if (opens) openScreenAfterAnimation(sequence);
     };

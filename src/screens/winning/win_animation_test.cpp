@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+#include "app/state/quiet_hooks.h"
+#include "progression/stars/award_fakes_test_support.h"
+#include "screens/winning/win_sequence_test_support.h"
 #include "table/view/table_test_support.h"
 
 namespace sol {
@@ -13,11 +16,13 @@ constexpr double kFrameMs = 1000.0 / 30;
 
 struct WinAnimation : ::testing::Test {
   testing::TableTestApp t;
-  std::shared_ptr<WinSequence> shared = std::make_shared<WinSequence>(t.engine);
+  testing::AwardHookFakes awards{t.hookCalls};
+  testing::AwardFakeLinks awardLinks{awards};
+  std::shared_ptr<WinSequence> shared = std::make_shared<WinSequence>(t.engine, awardLinks);
   WinSequence& sequence = *shared;
   App& app = *t.app;
 
-  WinAnimation() { connectWinSequence(shared); }
+  WinAnimation() { testing::connectWinSequence(t, sequence); }
 
   std::vector<CardImage>& cards() { return t.engine.view.pictures.card; }
   void start(const char* game, std::string_view animation) {
@@ -97,10 +102,10 @@ TEST_F(WinAnimation, ARestartDuringTheAnimationOpensNoWinningScreen) {
 TEST_F(WinAnimation, TheSequenceStartsOnceAndScoresTheCardsLeft) {
   t.dealAndDraw("klondike_medium");
   const double points = app.saved.currentTableConfiguration.currentScore;
-  t.engine.showWinningAnimation("pointsScatter");
+  t.engine.win.showWinningAnimation("pointsScatter");
   EXPECT_EQ(app.location, Location::winAnimation);
   EXPECT_DOUBLE_EQ(app.saved.currentTableConfiguration.currentScore, points + 28 * 10) << "28 cards dealt to the columns";
-  t.engine.showWinningAnimation("pointsScatter");
+  t.engine.win.showWinningAnimation("pointsScatter");
   EXPECT_DOUBLE_EQ(app.saved.currentTableConfiguration.currentScore, points + 28 * 10);
   for (const SlotImage& column : t.engine.view.pictures.columnPosition) EXPECT_FALSE(column.shadow.isVisible());
   for (const CardImage& card : cards()) EXPECT_TRUE(card.shadow.isVisible());
@@ -136,7 +141,8 @@ TEST(AddScoreForCardsLeft, ScoresCardsOrRunsLeftInTheColumns) {
   };
   for (const Case& c : cases) {
     platform::SeededRandom random{1};
-    App app{random};
+    QuietHooks quiet;
+    App app{random, quiet.links()};
     TableConfiguration& deal = app.saved.currentTableConfiguration;
     deal.gameName = c.game;
     deal.columns.resize(2);

@@ -5,13 +5,13 @@
 // fireworks, and leads to the same game again or to the menu.
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/display/display_text.h"
 #include "progression/bonus/calculate_score.h"
+#include "screens/rateus/rate_us_opener.h"
 #include "table/view/table_engine.h"
 
 namespace sol {
@@ -19,7 +19,7 @@ namespace sol {
 // One per run: the winning screen's figures and fireworks, which the scene's
 // tick advances while the screen is up.
 struct WinSequence {
-  explicit WinSequence(TableEngine& engine) : table(engine), app(engine.app) {}
+  WinSequence(TableEngine& engine, RateUsOpener& prompt) : table(engine), app(engine.app), rateUs(prompt) {}
   WinSequence(const WinSequence&) = delete;
   WinSequence& operator=(const WinSequence&) = delete;
 
@@ -34,20 +34,14 @@ struct WinSequence {
   std::array<std::string, 5> particleFrames{"hud_particle_1", "hud_particle_2", "hud_particle_3", "hud_particle_4",
                                             "hud_particle_5"};
 
-  // --- Calls into other modules ---------------------------------------------
   // The rate-us prompt, which carries out the button's action ("reshuffle"
-  // with the game's key, or "backtomain") when it closes; the game's wiring
-  // sets it.
-  std::function<void(const std::string& funct, const std::string& gameName)> showRateUsPopup;
+  // with the game's key, or "backtomain") when it closes.
+  RateUsOpener& rateUs;
 
   // Its animations; they end with it. Last, so that they go first. The
   // cracker sounds still to come have their own, dropped with the fireworks.
   platform::CallbackScope crackers{app.host};
   platform::CallbackScope callbacks{app.host};
 };
-
-// Points the table's showWinningAnimation and the tick's winCountUpStep and
-// fireworksStep at the sequence; the hooks keep it alive.
-void connectWinSequence(const std::shared_ptr<WinSequence>& sequence);
 
 }  // namespace sol

@@ -72,12 +72,12 @@ void leaveWinningScreen(WinSequence& sequence, const std::string& funct, const s
   removePopupLayer(app, app.popupsOverlayGroup);
   endFireworks(sequence);
   if (!app.saved.settings.didUserRate) {
-    sequence.showRateUsPopup(funct, gameName);
+    sequence.rateUs.showRateUsPopup(funct, gameName);
   } else if (funct == "reshuffle") {
     if (const auto code = returnGameType(gameName)) startFreshGame(app, *code);
   } else {
     app.callbacks.performWithDelay(kMenuDelayMs, [&app] {
-      if (app.showOptions) app.showOptions();
+      app.screens.showOptions();
     });
   }
 }
@@ -142,8 +142,8 @@ void advanceShownResult(WinResult& shown, const WinResult& target) {
 
 std::string winValueColumn(const App& app, const WinResult& result) {
   const int timeLeft = std::max(0, kBonusSeconds - result.playtime);
-  return plainNumber(result.score) + "\n" + app.returnFormattedTime(result.playtime) + "\n" +
-         app.returnFormattedTime(timeLeft) + "\n" + plainNumber(result.bonusscore) + "\n\n" +
+  return plainNumber(result.score) + "\n" + app.texts.returnFormattedTime(result.playtime) + "\n" +
+         app.texts.returnFormattedTime(timeLeft) + "\n" + plainNumber(result.bonusscore) + "\n\n" +
          plainNumber(result.score + result.bonusscore) + "\n\n" + plainNumber(result.bonusexperience);
 }
 
@@ -178,7 +178,7 @@ void showWinningScreen(WinSequence& sequence) {
   App& app = sequence.app;
   pauseMusic(app);
   const std::string game = bookWonDeal(sequence);
-  app.playSound("game_won");
+  app.sound.playSound("game_won");
   buildWinningPopup(sequence, game);
   app.location = Location::winningScreen;
 }

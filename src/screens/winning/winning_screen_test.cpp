@@ -5,6 +5,8 @@
 
 #include "app/text/text_functions.h"
 #include "screens/winning/fireworks.h"
+#include "progression/stars/award_fakes_test_support.h"
+#include "screens/winning/win_sequence_test_support.h"
 #include "table/view/table_test_support.h"
 
 namespace sol {
@@ -12,16 +14,15 @@ namespace {
 
 struct WinningScreen : ::testing::Test {
   testing::TableTestApp t;
-  std::shared_ptr<WinSequence> shared = std::make_shared<WinSequence>(t.engine);
+  testing::AwardHookFakes awards{t.hookCalls};
+  testing::AwardFakeLinks awardLinks{awards};
+  std::shared_ptr<WinSequence> shared = std::make_shared<WinSequence>(t.engine, awardLinks);
   WinSequence& sequence = *shared;
   App& app = *t.app;
 
   WinningScreen() {
-    connectWinSequence(shared);
-    sequence.showRateUsPopup = [this](const std::string& funct, const std::string& gameName) {
-      app.hookCalls.push_back("showRateUsPopup " + funct + (gameName.empty() ? "" : " " + gameName));
-    };
-    app.returnFormattedTime = [](int seconds) { return returnFormattedTime(seconds); };
+    testing::connectWinSequence(t, sequence);
+    t.hooks.returnFormattedTime = [](int seconds) { return returnFormattedTime(seconds); };
   }
 
   void win(const char* game, double score, int seconds) {
@@ -29,7 +30,7 @@ struct WinningScreen : ::testing::Test {
     app.saved.currentTableConfiguration.currentScore = score;
     app.saved.currentTableConfiguration.currentTime = seconds;
     app.location = Location::winAnimation;
-    app.hookCalls.clear();
+    t.hookCalls.clear();
     showWinningScreen(sequence);
   }
 
@@ -46,7 +47,7 @@ struct WinningScreen : ::testing::Test {
     t.run.tap(box.x + box.width / 2, box.y + box.height / 2);
   }
   bool called(const std::string& call) const {
-    return std::ranges::find(app.hookCalls, call) != app.hookCalls.end();
+    return std::ranges::find(t.hookCalls, call) != t.hookCalls.end();
   }
 };
 
@@ -111,7 +112,7 @@ TEST_F(WinningScreen, EdgeFiguresArriveAndStay) {
 
 TEST_F(WinningScreen, TheTickStepWritesTheValueColumn) {
   win("klondike_medium", 1000, 700);
-  app.winCountUpStep();
+  app.scene.winCountUpStep();
   EXPECT_EQ(sequence.winValuesText.text(), "50\n02:20\n07:40\n75\n\n125\n\n8");
   EXPECT_EQ(winValueColumn(app, {-3, 700, 0.5, 0}), "-3\n11:40\n00:00\n0.5\n\n-2.5\n\n0");
 }
@@ -138,7 +139,7 @@ TEST_F(WinningScreen, RestartDealsTheSameGameAndMenuOpensAfterAMoment) {
   EXPECT_EQ(app.location, Location::game);
 
   int menus = 0;
-  app.showOptions = [&menus] { ++menus; };
+  t.hooks.showOptions = [&menus] { ++menus; };
   win("yukon", 500, 100);
   press("button_wide_red");
   EXPECT_EQ(menus, 0);
@@ -149,7 +150,7 @@ TEST_F(WinningScreen, RestartDealsTheSameGameAndMenuOpensAfterAMoment) {
 
 TEST_F(WinningScreen, FireworksBurstBesideThePopupAndPruneSpentBursts) {
   win("klondike_medium", 500, 100);
-  app.hookCalls.clear();
+  t.hookCalls.clear();
   fireworksRound(sequence);
   ASSERT_EQ(sequence.fireworkBursts.size(), 5u);
   EXPECT_EQ(app.firecrackersGroup.numChildren(), 1 + 5 * 20) << "the backdrop and the particles";
@@ -163,7 +164,7 @@ TEST_F(WinningScreen, FireworksBurstBesideThePopupAndPruneSpentBursts) {
   fireworksRound(sequence);
   EXPECT_EQ(sequence.fireworkBursts.size(), 25u) << "no new bursts over 20";
   t.run.advanceMs(600);
-  EXPECT_EQ(std::ranges::count(app.hookCalls, std::string("playSound cracker")), 25);
+  EXPECT_EQ(std::ranges::count(t.hookCalls, std::string("playSound cracker")), 25);
   t.run.advanceMs(2000);
   fireworksRound(sequence);
   EXPECT_TRUE(sequence.fireworkBursts.empty()) << "the spent bursts left";

@@ -87,7 +87,7 @@ void turnCard(const RunHandle& run, const std::string& name, int number, TurnOpt
     if (options.last) endAnimation(run);
     return;
   }
-  app.playSound("card_flip");
+  app.sound.playSound("card_flip");
   image->shadow.setVisible(true);
   image->picture.toFront();
   image->defWid = image->picture.contentWidth();

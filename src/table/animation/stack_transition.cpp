@@ -36,7 +36,7 @@ struct Flight {
 
 App& appOf(const RunHandle& run) { return run->engine->app; }
 
-void playTap(const RunHandle& run) { appOf(run).playSound("card_tap"); }
+void playTap(const RunHandle& run) { appOf(run).sound.playSound("card_tap"); }
 
 void arrive(const RunHandle& run, const std::string& name, int number, const Flight& flight) {
   if (flight.turns) {
@@ -278,12 +278,12 @@ void runFollowUpActions(TableEngine& engine) {
   AppTable table(app);
   if (!app.saved.settings.movementanimations) {
     settleFollowUps(table.play.deal, table.sink);
-    app.updateTableViewFrame(app.saved.currentTableConfiguration, "");
+    app.screens.updateTableViewFrame(app.saved.currentTableConfiguration, "");
     return;
   }
   const FollowUpStep step = checkForFollowUpActions(table.play.deal, table.sink, true, app.transiting);
   animateTransitions(engine, step.change.transitions);
-  if (step.redraw) app.updateTableViewFrame(app.saved.currentTableConfiguration, "");
+  if (step.redraw) app.screens.updateTableViewFrame(app.saved.currentTableConfiguration, "");
 }
 
 }  // namespace sol

@@ -29,15 +29,15 @@ bool startFreshGame(App& app, std::string_view code) {
     std::cerr << "solitaire: there is no saved deal to continue\n";
     return false;
   }
-  app.faStartGame(std::string(code));
-  app.playMusic("random");
-  app.clearMainScreen();
+  app.usage.faStartGame(std::string(code));
+  app.sound.playMusic("random");
+  app.screens.clearMainScreen();
   if (!resume) {
     auto shuffled = buildShuffledDeck(*game, app.random);
     app.saved.currentTableConfiguration = dealGame(*game, std::move(shuffled), app.random);
     countDeal(app.saved.gatheredData, *game);
   }
-  app.updateTableViewFrame(app.saved.currentTableConfiguration, "start");
+  app.screens.updateTableViewFrame(app.saved.currentTableConfiguration, "start");
   return true;
 }
 

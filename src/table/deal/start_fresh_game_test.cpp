@@ -11,9 +11,10 @@ namespace sol {
 namespace {
 
 struct Fixture : ::testing::Test {
-  Fixture() { testing::noteAppHooks(app); }
   platform::SeededRandom random{42};
-  App app{random};
+  testing::NotedAppHooks noted;
+  std::vector<std::string>& hookCalls = noted.hookCalls;
+  App app{random, noted.links()};
 };
 
 using StartFreshGame = Fixture;
@@ -22,8 +23,8 @@ TEST_F(StartFreshGame, CallsOutInOrderAndDealsAFreshTemplate) {
   app.saved.currentTableConfiguration.gameName = "yukon";
   app.saved.currentTableConfiguration.currentScore = 300;
   ASSERT_TRUE(startFreshGame(app, "DTYPE"));
-  EXPECT_EQ(app.hookCalls, (std::vector<std::string>{"faStartGame DTYPE", "playMusic random",
-                                                     "clearMainScreen", "updateTableViewFrame start"}));
+  EXPECT_EQ(hookCalls, (std::vector<std::string>{"faStartGame DTYPE", "playMusic random", "clearMainScreen",
+                                                 "updateTableViewFrame start"}));
   const auto& deal = app.saved.currentTableConfiguration;
   EXPECT_EQ(deal.gameName, "klondike_medium");
   EXPECT_EQ(deal.pilecyclesleft, 3);
@@ -58,19 +59,19 @@ TEST_F(StartFreshGame, ContinueRedrawsTheSavedDealUnchangedAndUncounted) {
   app.saved.currentTableConfiguration.currentTime = 77;
   const TableConfiguration saved = app.saved.currentTableConfiguration;
   const Statistics counted = app.saved.gatheredData;
-  app.hookCalls.clear();
+  hookCalls.clear();
   ASSERT_TRUE(startFreshGame(app, "CONTINUE"));
   EXPECT_EQ(app.saved.currentTableConfiguration, saved);
   EXPECT_EQ(app.saved.gatheredData, counted);
-  EXPECT_EQ(app.hookCalls.front(), "faStartGame CONTINUE");
-  EXPECT_EQ(app.hookCalls.back(), "updateTableViewFrame start");
+  EXPECT_EQ(hookCalls.front(), "faStartGame CONTINUE");
+  EXPECT_EQ(hookCalls.back(), "updateTableViewFrame start");
 }
 
 TEST_F(StartFreshGame, RefusesCodesWithNothingToDraw) {
   for (const char* code : {"CONTINUE", "CSOON", "AATYPE", ""}) {
     EXPECT_FALSE(startFreshGame(app, code)) << code;
   }
-  EXPECT_TRUE(app.hookCalls.empty());
+  EXPECT_TRUE(hookCalls.empty());
   EXPECT_EQ(app.saved.gatheredData.allGamesPlayed, 0);
 }
 
@@ -90,8 +91,8 @@ TEST_F(StartFreshGame, SeededDealsAreTheGoldenOnes) {
   for (const auto& golden : goldens) {
     SCOPED_TRACE(golden.code);
     platform::SeededRandom seeded(golden.seed);
-    App fresh(seeded);
-    testing::noteAppHooks(fresh);
+    testing::NotedAppHooks freshHooks;
+    App fresh(seeded, freshHooks.links());
     ASSERT_TRUE(startFreshGame(fresh, golden.code));
     std::vector<std::string> tops;
     for (const auto& column : fresh.saved.currentTableConfiguration.columns) {

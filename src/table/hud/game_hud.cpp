@@ -90,7 +90,7 @@ void buildBonusBar(TableEngine& engine) {
   app.bonusBarCounter.setPosition(x, app.bonusBar.y() - side / 2 - 0.975 * frameHeight / 2);
 
   TextOptions timer;
-  timer.text = app.returnFormattedTime(std::max(0, kBonusSeconds - app.saved.currentTableConfiguration.currentTime));
+  timer.text = app.texts.returnFormattedTime(std::max(0, kBonusSeconds - app.saved.currentTableConfiguration.currentTime));
   timer.x = x;
   timer.y = app.bonusBarCounter.y();
   timer.width = app.cW;
@@ -104,26 +104,26 @@ void buildBonusBar(TableEngine& engine) {
 void restartDeal(TableEngine& engine) {
   App& app = engine.app;
   const std::string game = app.saved.currentTableConfiguration.gameName;
-  if (!engine.settleWinInProgress()) onCompleteGameAddValue(app, game, false, 0);
+  if (!engine.win.settleWinInProgress()) onCompleteGameAddValue(app, game, false, 0);
   const std::optional<std::string_view> code = returnGameType(game);
   if (!code) {
     std::cerr << "solitaire: no type code for the game \"" << game << "\"; nothing dealt\n";
     return;
   }
-  app.playSound("reshuffle_ingame");
+  app.sound.playSound("reshuffle_ingame");
   const bool open = std::find(app.unlockedGames.begin(), app.unlockedGames.end(), game) != app.unlockedGames.end();
   if (open) {
     startFreshGame(app, *code);
   } else {
-    engine.showLockedInfoScreen(game, std::string(*code));
+    engine.popups.showLockedInfoScreen(game, std::string(*code));
   }
 }
 
 void backToMenu(TableEngine& engine) {
-  engine.settleWinInProgress();
+  engine.win.settleWinInProgress();
   engine.cancelAllAnimations();
   App& app = engine.app;
-  app.showOptions();
+  app.screens.showOptions();
 }
 
 std::vector<HudButton*> sideButtons(TableHud& hud) {
@@ -172,11 +172,11 @@ void onHudButton(TableEngine& engine, const std::string& funct) {
   } else if (funct == "backtomain") {
     backToMenu(engine);
   } else if (funct == "info") {
-    engine.showInfoScreen(game);
+    engine.popups.showInfoScreen(game);
   } else if (funct == "settings") {
-    engine.showSettingsScreen();
+    engine.popups.showSettingsScreen();
   } else if (funct == "undo") {
-    engine.loadPreviousState();
+    engine.undo.loadPreviousState();
   } else if (funct == "more") {
     slideSideButtons(engine);
   }

@@ -13,8 +13,8 @@ using testing::TableTestApp;
 
 void press(TableTestApp& t, const HudButton& button) { t.run.tap(button.button.x(), button.button.y()); }
 
-bool called(const App& app, const std::string& call) {
-  return std::find(app.hookCalls.begin(), app.hookCalls.end(), call) != app.hookCalls.end();
+bool called(const std::vector<std::string>& hookCalls, const std::string& call) {
+  return std::find(hookCalls.begin(), hookCalls.end(), call) != hookCalls.end();
 }
 
 struct ScreenCase {
@@ -49,7 +49,7 @@ TEST(GameHud, ButtonsSitOnTheActualScreensEdges) {
 
 TEST(GameHud, BonusBarFullAtTheStartAndEmptyAfter600Seconds) {
   TableTestApp t;
-  t.app->returnFormattedTime = [](int seconds) {
+  t.hooks.returnFormattedTime = [](int seconds) {
     return std::to_string(seconds / 60) + ":" + std::to_string(seconds % 60);
   };
   t.dealOnly("yukon").currentTime = 0;
@@ -98,8 +98,8 @@ TEST(GameHud, RestartDealsAnOpenGameAnewAndOffersALockedOne) {
   const std::vector<CardRecord> before = deal.pile;
   onHudButton(t.engine, "restart");
   EXPECT_EQ(t.app->saved.gatheredData.games["klondike_medium"].total_time_played, 42);
-  EXPECT_TRUE(called(*t.app, "playSound reshuffle_ingame"));
-  EXPECT_TRUE(called(*t.app, "faStartGame DTYPE"));
+  EXPECT_TRUE(called(t.hookCalls, "playSound reshuffle_ingame"));
+  EXPECT_TRUE(called(t.hookCalls, "faStartGame DTYPE"));
   EXPECT_EQ(t.deal().currentTime, 0);
   EXPECT_NE(t.deal().pile, before) << "dealt anew";
 
@@ -109,7 +109,7 @@ TEST(GameHud, RestartDealsAnOpenGameAnewAndOffersALockedOne) {
   press(t, t.engine.view.hud.leftPeg);
   t.run.advanceMs(300);
   press(t, t.engine.view.hud.restartGamebutton);  // through the real touch path
-  EXPECT_TRUE(called(*t.app, "showLockedInfoScreen yukon GTYPE"));
+  EXPECT_TRUE(called(t.hookCalls, "showLockedInfoScreen yukon GTYPE"));
   EXPECT_EQ(t.deal(), kept) << "the deal stays for the popup to decide";
   EXPECT_EQ(t.app->saved.gatheredData.games["yukon"].total_time_played, 7);
 }
@@ -125,7 +125,7 @@ TEST(GameHud, BackToMainCancelsEveryAnimationThenBuildsTheMenu) {
   options.tag = "";
   t.platform().tweens().to(t.app->bonusBarBk, platform::TweenTargets().alpha(0), options);
   bool menu = false;
-  t.app->showOptions = [&] {
+  t.hooks.showOptions = [&] {
     EXPECT_EQ(cancelled, 2) << "cancelled before the menu";
     menu = true;
   };
@@ -138,9 +138,9 @@ TEST(GameHud, OtherButtonsCallTheirScreens) {
   TableTestApp t;
   t.dealAndDraw("acme");
   for (const char* funct : {"info", "settings", "undo"}) onHudButton(t.engine, funct);
-  EXPECT_TRUE(called(*t.app, "showInfoScreen acme"));
-  EXPECT_TRUE(called(*t.app, "showSettingsScreen"));
-  EXPECT_TRUE(called(*t.app, "loadPreviousState"));
+  EXPECT_TRUE(called(t.hookCalls, "showInfoScreen acme"));
+  EXPECT_TRUE(called(t.hookCalls, "showSettingsScreen"));
+  EXPECT_TRUE(called(t.hookCalls, "loadPreviousState"));
 }
 
 }  // namespace

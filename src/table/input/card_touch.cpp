@@ -24,7 +24,7 @@ constexpr double kLeadBelowFinger = 0.4;  // of a card height
 
 TableConfiguration& dealOf(TableEngine& engine) { return engine.app.saved.currentTableConfiguration; }
 bool animationsOn(const TableEngine& engine) { return engine.app.saved.settings.movementanimations; }
-void redraw(TableEngine& engine) { engine.app.updateTableViewFrame(dealOf(engine), ""); }
+void redraw(TableEngine& engine) { engine.app.screens.updateTableViewFrame(dealOf(engine), ""); }
 
 // --- The selection's pictures ------------------------------------------------
 
@@ -81,13 +81,13 @@ bool reshuffled(const TableChange& change) {
 void showStockAction(TableEngine& engine, const TableChange& change, bool closes) {
   App& app = engine.app;
   const bool columns = dealtOntoColumns(change);
-  if (reshuffled(change)) app.playSound("card_tap");
+  if (reshuffled(change)) app.sound.playSound("card_tap");
   if (animationsOn(engine)) {
-    if (columns) app.playSound("card_shuffle");
+    if (columns) app.sound.playSound("card_shuffle");
     if (!animateTransitions(engine, change.transitions)) redraw(engine);
     return;
   }
-  if (!reshuffled(change) && !change.transitions.empty()) app.playSound(columns ? "card_flip" : "card_tap");
+  if (!reshuffled(change) && !change.transitions.empty()) app.sound.playSound(columns ? "card_flip" : "card_tap");
   if (!closes) redraw(engine);
 }
 
@@ -115,7 +115,7 @@ void showChange(TableEngine& engine, const TableChange& change, bool dragStart) 
       if (animationsOn(engine)) {
         animateTransitions(engine, change.transitions);
       } else {
-        engine.app.playSound("card_tap");
+        engine.app.sound.playSound("card_tap");
       }
       break;
     case Kind::dealt:

@@ -24,7 +24,7 @@ void endSequence(TableEngine* engine) {
   App& app = engine->app;
   app.saved.currentTableConfiguration.moveStack.clear();
   engine->callbacks.performWithDelay(kRedrawAfterMs,
-                                     [&app] { app.updateTableViewFrame(app.saved.currentTableConfiguration, ""); });
+                                     [&app] { app.screens.updateTableViewFrame(app.saved.currentTableConfiguration, ""); });
 }
 
 void swingBy(const SwingHandle& swing, double share, double ms, std::function<void()> then) {

@@ -1,7 +1,6 @@
 #include "table/input/table_input.h"
 
 #include "table/change/app_table.h"
-#include "table/offer/complete_offer.h"
 #include "table/rules/game_rules.h"
 #include "table/stock/stock_actions.h"
 
@@ -25,7 +24,7 @@ bool onEmptyPileTap(TableEngine& engine, const platform::TouchEvent& event) {
   const TableChange change = onEmptyPileTap(table.play);
   if (change.kind != TableChange::Kind::nothing) {
     engine.cancelCardAnimations();
-    app.updateTableViewFrame(deal, "");
+    app.screens.updateTableViewFrame(deal, "");
   }
   return true;
 }
@@ -35,7 +34,6 @@ void connectTableInput(TableEngine& engine) {
   engine.onCardTap = [table](const platform::TouchEvent& event) { return onCardTap(*table, event); };
   engine.onEmptyPileTap = [table](const platform::TouchEvent& event) { return onEmptyPileTap(*table, event); };
   engine.onStockSlotTap = engine.onEmptyPileTap;
-  engine.askToCompleteDeal = [table] { askToCompleteDeal(*table); };
 }
 
 }  // namespace sol

@@ -23,7 +23,7 @@ bool onCardTap(TableEngine& engine, const platform::TouchEvent& event);
 // onCardTap; then redraws.
 bool onEmptyPileTap(TableEngine& engine, const platform::TouchEvent& event);
 
-// Points the engine's picture handlers and the auto-complete offer here.
+// Points the engine's picture handlers here.
 void connectTableInput(TableEngine& engine);
 
 }  // namespace sol

@@ -12,6 +12,7 @@
 #include "platform/touch/hit_test.h"
 #include "table/animation/card_pictures.h"
 #include "table/input/table_input.h"
+#include "table/offer/complete_offer.h"
 #include "table/rules/deal_builder_test_support.h"
 #include "table/view/table_pictures.h"
 #include "table/view/table_test_support.h"
@@ -28,14 +29,15 @@ struct TableInputTestApp : TableTestApp {
   TableInputTestApp() {
     connectTableInput(engine);
     // As the game wires them: the redraw's win test asks the rules.
-    engine.checkIfGameWon = [this] { return checkIfGameWon(deal()); };
-    engine.areAllBasesFilled = [this] { return areAllBasesFilled(deal()); };
-    auto redrawTable = app->updateTableViewFrame;
-    app->updateTableViewFrame = [this, redrawTable](TableConfiguration& table, const std::string& mode) {
+    tableHooks.checkIfGameWon = [this] { return checkIfGameWon(deal()); };
+    tableHooks.areAllBasesFilled = [this] { return areAllBasesFilled(deal()); };
+    tableHooks.askToCompleteDeal = [this] { askToCompleteDeal(engine); };
+    auto redrawTable = hooks.updateTableViewFrame;
+    hooks.updateTableViewFrame = [this, redrawTable](TableConfiguration& table, const std::string& mode) {
       redraws.push_back(nowMs());
       redrawTable(table, mode);
     };
-    app->playSound = [this](const std::string& key) { sounds.push_back({key, nowMs()}); };
+    hooks.playSound = [this](const std::string& key) { sounds.push_back({key, nowMs()}); };
   }
 
   // The game's template with these zones, drawn by a "start" redraw.

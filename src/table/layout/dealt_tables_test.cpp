@@ -76,8 +76,8 @@ class DealtTable : public ::testing::TestWithParam<GameInfo> {
  protected:
   TableConfiguration deal() {
     platform::SeededRandom random(7);
-    App app(random);
-    testing::noteAppHooks(app);
+    testing::NotedAppHooks noted;
+    App app(random, noted.links());
     EXPECT_TRUE(startFreshGame(app, GetParam().typeCode));
     return app.saved.currentTableConfiguration;
   }

@@ -49,7 +49,7 @@ void askToCompleteDeal(TableEngine& engine) {
   ButtonOptions skip = offerButton(app, "button_wide_green", "TXT_SKIP", 0.25, "yes");
   skip.action = [table, layer] {
     removePopupLayer(table->app, layer);
-    table->showWinningAnimation("pointsScatter");
+    table->win.showWinningAnimation("pointsScatter");
   };
   addPopupButton(app, popup, skip);
   ButtonOptions no = offerButton(app, "button_wide_red", "TXT_NO", -0.25, "no");
@@ -57,7 +57,7 @@ void askToCompleteDeal(TableEngine& engine) {
     App& owner = table->app;
     owner.saved.currentTableConfiguration.askedToComplete = true;
     removePopupLayer(owner, layer);
-    owner.updateTableViewFrame(owner.saved.currentTableConfiguration, "");
+    owner.screens.updateTableViewFrame(owner.saved.currentTableConfiguration, "");
   };
   addPopupButton(app, popup, no);
 }

@@ -24,8 +24,8 @@ platform::DisplayObject buttonOf(const App& app, const std::string& sequence) {
   return {};
 }
 
-bool called(const App& app, const std::string& call) {
-  return std::find(app.hookCalls.begin(), app.hookCalls.end(), call) != app.hookCalls.end();
+bool called(const std::vector<std::string>& hookCalls, const std::string& call) {
+  return std::find(hookCalls.begin(), hookCalls.end(), call) != hookCalls.end();
 }
 
 TEST(CompleteOffer, OpensOnAWonTableAndKeepsTouchesOffIt) {
@@ -49,7 +49,7 @@ TEST(CompleteOffer, NoLetsThePlayerFinishAndSkipEndsTheDeal) {
     t.run.tap(button.x(), button.y());
     EXPECT_FALSE(t.app->popupsOverlayGroup.alive()) << "removed at once";
     EXPECT_EQ(t.deal().askedToComplete, !skip);
-    EXPECT_EQ(called(*t.app, "showWinningAnimation pointsScatter"), skip);
+    EXPECT_EQ(called(t.hookCalls, "showWinningAnimation pointsScatter"), skip);
     EXPECT_EQ(t.redraws.size(), skip ? 0u : 1u);
     if (!skip) {
       t.tapCard("c2_W");

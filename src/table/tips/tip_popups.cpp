@@ -14,7 +14,7 @@ constexpr std::size_t kVisibilityBodyLineBytes = 45;
 // Whatever the answer, the tip goes and the table is built again around it.
 void closeTipAndRedraw(App& app) {
   closePopupAfter(app);
-  app.callbacks.performWithDelay(15, [&app] { app.updateTableViewFrame(app.saved.currentTableConfiguration, "start"); });
+  app.callbacks.performWithDelay(15, [&app] { app.screens.updateTableViewFrame(app.saved.currentTableConfiguration, "start"); });
 }
 
 PopupButton addTipButton(App& app, const PopupFrame& popup, ButtonOptions options, void (*answer)(App& app)) {

@@ -17,18 +17,18 @@ class TipPopups : public ::testing::Test {
  protected:
   TipPopups() {
     app.locs = loadLocalization(SOLITAIRE_RESOURCE_DIR, Language::English);
-    t.engine.showControlsTutorial = [this] {
-      app.hookCalls.push_back("controls tip");
+    t.tableHooks.showControlsTutorial = [this] {
+      t.hookCalls.push_back("controls tip");
       tip = showControlsTutorial(app);
     };
-    t.engine.showVisibilityTutorial = [this] {
-      app.hookCalls.push_back("card-size tip");
+    t.tableHooks.showVisibilityTutorial = [this] {
+      t.hookCalls.push_back("card-size tip");
       tip = showVisibilityTutorial(app);
     };
   }
 
   int calls(const std::string& call) const {
-    return static_cast<int>(std::count(app.hookCalls.begin(), app.hookCalls.end(), call));
+    return static_cast<int>(std::count(t.hookCalls.begin(), t.hookCalls.end(), call));
   }
 
   // A deal after the fifth win, 20 seconds in, drawn with the cards large.
@@ -39,13 +39,13 @@ class TipPopups : public ::testing::Test {
   }
 
   void answer(const PopupButton& button) {
-    app.hookCalls.clear();
+    t.hookCalls.clear();
     t.run.tap(button.sprite.x(), button.sprite.y());
     t.run.advanceMs(30);
   }
 
   Settings saved() {
-    App restarted(t.platform());
+    App restarted(t.platform(), t.links());
     loadGame(restarted);
     return restarted.saved.settings;
   }
@@ -112,7 +112,7 @@ TEST_F(TipPopups, TheCardSizeOfferComesOnlyAfterTheFifthWinPast15Seconds) {
   };
   for (const Case c : {Case{4, 20, "large", false}, Case{6, 20, "large", false}, Case{5, 15, "large", false},
                        Case{5, 20, "small", false}, Case{5, 16, "large", true}}) {
-    app.hookCalls.clear();
+    t.hookCalls.clear();
     app.saved.settings.cardSize = c.size;
     app.saved.gatheredData.allGamesWon = c.wins;
     t.dealAndDraw("klondike_medium");
@@ -153,9 +153,9 @@ TEST_F(TipPopups, NoKeepsLargeCardsAndStillEndsTheOfferForGood) {
 TEST_F(TipPopups, TheTableIsRebuilt15MsAfterTheAnswer) {
   dealAfterFifthWin();
   t.redraw();
-  app.hookCalls.clear();
-  app.updateTableViewFrame = [this](TableConfiguration&, const std::string& mode) {
-    app.hookCalls.push_back("redraw " + mode);
+  t.hookCalls.clear();
+  t.hooks.updateTableViewFrame = [this](TableConfiguration&, const std::string& mode) {
+    t.hookCalls.push_back("redraw " + mode);
   };
   t.run.tap(tip.no.sprite.x(), tip.no.sprite.y());
   const double released = t.nowMs();

@@ -44,7 +44,7 @@ void markZoneTops(TableEngine& engine, const CardLists& zone, std::vector<SlotIm
     const int index = static_cast<int>(i) + 1;
     if (zone[i].empty()) {
       if (acceptsEmpty(index)) markSlot(engine, slots, i);
-    } else if (testTopCard ? engine.canBePlacedOnCard(zone[i].back().name, zone[i].back().number)
+    } else if (testTopCard ? engine.placement.canBePlacedOnCard(zone[i].back().name, zone[i].back().number)
                            : acceptsEmpty(index)) {
       markCard(engine, zone[i].back());
     }
@@ -100,8 +100,11 @@ void showHints(TableEngine& engine) {
   const TableConfiguration& deal = dealOf(engine);
   if (deal.moveStack.empty()) return;  // every rule refuses an empty selection
   TablePictures& pictures = engine.view.pictures;
-  markZoneTops(engine, deal.columns, pictures.columnPosition, engine.canBePlacedOnColumn, true);
-  markZoneTops(engine, deal.base, pictures.basePosition, engine.canBePlacedOnBase, false);
+  PlacementQuestions& placement = engine.placement;
+  markZoneTops(engine, deal.columns, pictures.columnPosition,
+               [&placement](int column) { return placement.canBePlacedOnColumn(column); }, true);
+  markZoneTops(engine, deal.base, pictures.basePosition,
+               [&placement](int base) { return placement.canBePlacedOnBase(base); }, false);
   if (deal.moveStack.size() == 1) {
     for (std::size_t i = 0; i < deal.emptyCell.size(); ++i) {
       if (deal.emptyCell[i].empty()) markSlot(engine, pictures.emptyCellPosition, i);
@@ -109,7 +112,7 @@ void showHints(TableEngine& engine) {
   }
   if (rulesFor(deal.gameName).wasteTopsAreTargets) {
     for (const CardList& waste : deal.pileshow) {
-      if (!waste.empty() && engine.canBePlacedOnCard(waste.back().name, waste.back().number)) {
+      if (!waste.empty() && engine.placement.canBePlacedOnCard(waste.back().name, waste.back().number)) {
         markCard(engine, waste.back());
       }
     }

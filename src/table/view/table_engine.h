@@ -1,8 +1,7 @@
 #pragma once
 
-// The card table engine of one run: the app state it plays on and what the
-// table shows. The table's functions take it; the app reaches them through
-// the hooks that the wiring points at it.
+// The card table engine of one run: the app state it plays on, what the
+// table shows, and the modules it calls. The table's functions take it.
 
 #include <functional>
 #include <string>
@@ -10,12 +9,32 @@
 #include "app/state/app_state.h"
 #include "platform/runtime/callback_scope.h"
 #include "platform/touch/touch_event.h"
+#include "table/rules/placement_questions.h"
+#include "table/undo/undo_step.h"
+#include "table/view/table_popups.h"
 #include "table/view/table_view_state.h"
+#include "table/win/win_flow.h"
 
 namespace sol {
 
-struct TableEngine {
-  explicit TableEngine(App& application) : app(application) {}
+// What the table calls in other modules; all must be given.
+struct TableLinks {
+  TablePopups& popups;
+  WinFlow& win;
+  PlacementQuestions& placement;
+  UndoStep& undo;
+};
+
+// The links of one object that implements them all (the game, a fake).
+template <typename All>
+TableLinks tableLinksTo(All& all) {
+  return TableLinks{all, all, all, all};
+}
+
+// Its calls into other modules are the links it is made with
+// (engine.win.checkIfGameWon()).
+struct TableEngine : TableLinks {
+  TableEngine(App& application, const TableLinks& links) : TableLinks(links), app(application) {}
   TableEngine(const TableEngine&) = delete;
   TableEngine& operator=(const TableEngine&) = delete;
 
@@ -33,39 +52,16 @@ struct TableEngine {
     return true;
   };
 
-  // --- Calls into other modules ----------------------------------------------
-  // Their owners set them when the game is wired; a call that was never set
-  // throws std::bad_function_call.
-  // Touch on a stock slot other than montana's.
+  // Touch on a stock slot other than montana's; the input module sets it.
   std::function<bool(const platform::TouchEvent& event)> onStockSlotTap;
-  // Win detection and the auto-complete offer.
-  std::function<bool()> checkIfGameWon;
-  std::function<bool()> areAllBasesFilled;
-  std::function<void()> askToCompleteDeal;
-  std::function<void(const std::string& kind)> showWinningAnimation;
-  // Books a won deal whose win animation runs, as its winning screen would,
-  // before the player leaves the table or deals anew; says whether it did.
-  std::function<bool()> settleWinInProgress;
-  // Tips and screens opened over the table.
-  std::function<void()> showControlsTutorial;
-  std::function<void()> showVisibilityTutorial;
-  std::function<void(const std::string& game)> showInfoScreen;
-  std::function<void()> showSettingsScreen;
-  std::function<void(const std::string& game, const std::string& code)> showLockedInfoScreen;
-  // Undo: puts the last snapshot back and redraws.
-  std::function<void()> loadPreviousState;
-  // Placement tests of the current selection (moveStack) against a
-  // destination: a top card (name, number), a foundation or a column, from 1.
-  std::function<bool(const std::string& name, int number)> canBePlacedOnCard;
-  std::function<bool(int base)> canBePlacedOnBase;
-  std::function<bool(int column)> canBePlacedOnColumn;
+
   // Card moves and turns ("cardTag"), and every animation of the run.
-  std::function<void()> cancelCardAnimations = [this] {
+  void cancelCardAnimations() {
     if (app.host != nullptr) app.host->tweens().cancelTag("cardTag");
-  };
-  std::function<void()> cancelAllAnimations = [this] {
+  }
+  void cancelAllAnimations() {
     if (app.host != nullptr) app.host->tweens().cancelAll();
-  };
+  }
 
   // The engine's card moves, turns, shakes and delayed steps; they end with
   // it. Last, so that it goes before what its callbacks use.

@@ -1,50 +1,99 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "table/view/table_engine.h"
 
 namespace sol::testing {
 
-// Fakes of the table's calls into other modules: each notes itself in
-// app.hookCalls ("showInfoScreen klondike_medium") and answers "no".
-inline void noteTableHooks(TableEngine& engine) {
-  std::vector<std::string>& calls = engine.app.hookCalls;
-  const auto noting = [&calls](std::string call) { return [&calls, call] { calls.push_back(call); }; };
-  const auto answeringNo = [&calls](std::string call) {
-    return [&calls, call] {
-      calls.push_back(call);
+// Fakes of the table's calls into other modules, as functions a test may
+// replace. By default each notes itself in `calls` ("showInfoScreen
+// klondike_medium") and answers "no".
+struct TableHookFakes {
+  explicit TableHookFakes(std::vector<std::string>& calls) {
+    const auto noting = [&calls](std::string call) { return [&calls, call] { calls.push_back(call); }; };
+    const auto answeringNo = [&calls](std::string call) {
+      return [&calls, call] {
+        calls.push_back(call);
+        return false;
+      };
+    };
+    checkIfGameWon = answeringNo("checkIfGameWon");
+    areAllBasesFilled = answeringNo("areAllBasesFilled");
+    askToCompleteDeal = noting("askToCompleteDeal");
+    showWinningAnimation = [&calls](const std::string& kind) { calls.push_back("showWinningAnimation " + kind); };
+    settleWinInProgress = answeringNo("settleWinInProgress");
+    showControlsTutorial = noting("showControlsTutorial");
+    showVisibilityTutorial = noting("showVisibilityTutorial");
+    showInfoScreen = [&calls](const std::string& game) { calls.push_back("showInfoScreen " + game); };
+    showSettingsScreen = noting("showSettingsScreen");
+    showLockedInfoScreen = [&calls](const std::string& game, const std::string& code) {
+      calls.push_back("showLockedInfoScreen " + game + " " + code);
+    };
+    loadPreviousState = noting("loadPreviousState");
+    canBePlacedOnCard = [&calls](const std::string& name, int number) {
+      calls.push_back("canBePlacedOnCard " + name + " " + std::to_string(number));
       return false;
     };
-  };
+    canBePlacedOnBase = [&calls](int base) {
+      calls.push_back("canBePlacedOnBase " + std::to_string(base));
+      return false;
+    };
+    canBePlacedOnColumn = [&calls](int column) {
+      calls.push_back("canBePlacedOnColumn " + std::to_string(column));
+      return false;
+    };
+  }
+
+  std::function<bool()> checkIfGameWon;
+  std::function<bool()> areAllBasesFilled;
+  std::function<void()> askToCompleteDeal;
+  std::function<void(const std::string& kind)> showWinningAnimation;
+  std::function<bool()> settleWinInProgress;
+  std::function<void()> showControlsTutorial;
+  std::function<void()> showVisibilityTutorial;
+  std::function<void(const std::string& game)> showInfoScreen;
+  std::function<void()> showSettingsScreen;
+  std::function<void(const std::string& game, const std::string& code)> showLockedInfoScreen;
+  std::function<void()> loadPreviousState;
+  std::function<bool(const std::string& name, int number)> canBePlacedOnCard;
+  std::function<bool(int base)> canBePlacedOnBase;
+  std::function<bool(int column)> canBePlacedOnColumn;
+};
+
+// The table's links, each call run by the fake of that name.
+class TableFakeLinks final : public TablePopups, public WinFlow, public PlacementQuestions, public UndoStep {
+ public:
+  explicit TableFakeLinks(TableHookFakes& fakes) : f(fakes) {}
+
+  void showControlsTutorial() override { f.showControlsTutorial(); }
+  void showVisibilityTutorial() override { f.showVisibilityTutorial(); }
+  void showInfoScreen(const std::string& game) override { f.showInfoScreen(game); }
+  void showSettingsScreen() override { f.showSettingsScreen(); }
+  void showLockedInfoScreen(const std::string& game, const std::string& code) override {
+    f.showLockedInfoScreen(game, code);
+  }
+  bool checkIfGameWon() override { return f.checkIfGameWon(); }
+  bool areAllBasesFilled() override { return f.areAllBasesFilled(); }
+  void askToCompleteDeal() override { f.askToCompleteDeal(); }
+  void showWinningAnimation(const std::string& kind) override { f.showWinningAnimation(kind); }
+  bool settleWinInProgress() override { return f.settleWinInProgress(); }
+  bool canBePlacedOnCard(const std::string& name, int number) override { return f.canBePlacedOnCard(name, number); }
+  bool canBePlacedOnBase(int base) override { return f.canBePlacedOnBase(base); }
+  bool canBePlacedOnColumn(int column) override { return f.canBePlacedOnColumn(column); }
+  void loadPreviousState() override { f.loadPreviousState(); }
+
+ private:
+  TableHookFakes& f;
+};
+
+// Touches on a stock slot noted as "onStockSlotTap".
+inline void noteStockSlotTaps(TableEngine& engine, std::vector<std::string>& calls) {
   engine.onStockSlotTap = [&calls](const platform::TouchEvent&) {
     calls.push_back("onStockSlotTap");
     return true;
-  };
-  engine.checkIfGameWon = answeringNo("checkIfGameWon");
-  engine.areAllBasesFilled = answeringNo("areAllBasesFilled");
-  engine.askToCompleteDeal = noting("askToCompleteDeal");
-  engine.showWinningAnimation = [&calls](const std::string& kind) { calls.push_back("showWinningAnimation " + kind); };
-  engine.settleWinInProgress = answeringNo("settleWinInProgress");
-  engine.showControlsTutorial = noting("showControlsTutorial");
-  engine.showVisibilityTutorial = noting("showVisibilityTutorial");
-  engine.showInfoScreen = [&calls](const std::string& game) { calls.push_back("showInfoScreen " + game); };
-  engine.showSettingsScreen = noting("showSettingsScreen");
-  engine.showLockedInfoScreen = [&calls](const std::string& game, const std::string& code) {
-    calls.push_back("showLockedInfoScreen " + game + " " + code);
-  };
-  engine.loadPreviousState = noting("loadPreviousState");
-  engine.canBePlacedOnCard = [&calls](const std::string& name, int number) {
-    calls.push_back("canBePlacedOnCard " + name + " " + std::to_string(number));
-    return false;
-  };
-  engine.canBePlacedOnBase = [&calls](int base) {
-    calls.push_back("canBePlacedOnBase " + std::to_string(base));
-    return false;
-  };
-  engine.canBePlacedOnColumn = [&calls](int column) {
-    calls.push_back("canBePlacedOnColumn " + std::to_string(column));
-    return false;
   };
 }
 

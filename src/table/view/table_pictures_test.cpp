@@ -163,11 +163,11 @@ TEST(Hints, MarkEveryAcceptingPlaceForAHeldSelection) {
   deal.columns[0].erase(deal.columns[0].begin());
   deal.columns[1].clear();
   deal.moveStack = {deal.columns[2].back()};
-  t.engine.canBePlacedOnCard = [&](const std::string& name, int number) {
+  t.tableHooks.canBePlacedOnCard = [&](const std::string& name, int number) {
     return name == deal.columns[3].back().name && number == deal.columns[3].back().number;
   };
-  t.engine.canBePlacedOnColumn = [](int column) { return column == 2; };
-  t.engine.canBePlacedOnBase = [](int base) { return base == 1; };
+  t.tableHooks.canBePlacedOnColumn = [](int column) { return column == 2; };
+  t.tableHooks.canBePlacedOnBase = [](int base) { return base == 1; };
   t.redraw();
   const TablePictures& pictures = t.engine.view.pictures;
   EXPECT_TRUE(pictureOf(t.engine, deal.columns[3].back())->hintMarker.alive());
@@ -200,9 +200,9 @@ TEST(Hints, AHiddenPlaceGetsNoMarker) {
   TableTestApp t;
   TableConfiguration& deal = t.dealAndDraw("spiderette");
   deal.moveStack = {deal.columns[0].back()};
-  t.engine.canBePlacedOnCard = [](const std::string&, int) { return false; };
-  t.engine.canBePlacedOnColumn = [](int) { return false; };
-  t.engine.canBePlacedOnBase = [](int) { return true; };
+  t.tableHooks.canBePlacedOnCard = [](const std::string&, int) { return false; };
+  t.tableHooks.canBePlacedOnColumn = [](int) { return false; };
+  t.tableHooks.canBePlacedOnBase = [](int) { return true; };
   t.redraw();
   const TablePictures& pictures = t.engine.view.pictures;
   ASSERT_FALSE(pictures.basePosition.empty());

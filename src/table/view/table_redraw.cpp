@@ -59,7 +59,7 @@ void reportProblems(const TableLayout& layout) {
 }
 
 void runWinTest(TableEngine& engine, const TableConfiguration& deal) {
-  reactToWin(engine, winReaction(deal, engine.checkIfGameWon(), engine.areAllBasesFilled));
+  reactToWin(engine, winReaction(deal, engine.win.checkIfGameWon(), [&engine] { return engine.win.areAllBasesFilled(); }));
 }
 
 int gamesPlayed(const App& app, const std::string& game) {
@@ -70,13 +70,13 @@ int gamesPlayed(const App& app, const std::string& game) {
 void openDueTip(TableEngine& engine, TableConfiguration& deal) {
   App& app = engine.app;
   if (!app.saved.settings.controlsTut) {
-    engine.showControlsTutorial();
+    engine.popups.showControlsTutorial();
   } else if (gamesPlayed(app, deal.gameName) == 1 && deal.currentTime <= 1) {
     deal.currentTime += 1;
-    engine.showInfoScreen(deal.gameName);
+    engine.popups.showInfoScreen(deal.gameName);
   } else if (app.saved.settings.cardSize == "large" && !app.saved.settings.visibilityTut.value_or(false) &&
              app.saved.gatheredData.allGamesWon == 5 && deal.currentTime > 15) {
-    engine.showVisibilityTutorial();
+    engine.popups.showVisibilityTutorial();
   }
 }
 
@@ -177,19 +177,13 @@ void enrichBackground(App& app) {
   light.time = kLightRestFrames;
 }
 
-void connectTableView(TableEngine& engine) {
-  engine.app.updateTableViewFrame = [&engine](TableConfiguration& deal, const std::string& mode) {
-    updateTableViewFrame(engine, deal, mode);
-  };
-}
-
 void reactToWin(TableEngine& engine, WinReaction reaction) {
   switch (reaction) {
     case WinReaction::askToCompleteDeal:
-      engine.askToCompleteDeal();
+      engine.win.askToCompleteDeal();
       break;
     case WinReaction::showWinningAnimation:
-      engine.showWinningAnimation("pointsScatter");
+      engine.win.showWinningAnimation("pointsScatter");
       break;
     case WinReaction::none:
       break;

@@ -24,9 +24,6 @@ void updateTableViewFrame(TableEngine& engine, TableConfiguration& deal, std::st
 // symbols and the light that sweeps across while no deal is in play.
 void enrichBackground(App& app);
 
-// Points the app's redraw hook at this engine's redraw.
-void connectTableView(TableEngine& engine);
-
 // What a won or finished deal opens: the auto-complete offer or the win
 // sequence; the redraw and a tap that closes without one share it.
 void reactToWin(TableEngine& engine, WinReaction reaction);

@@ -12,15 +12,15 @@ namespace {
 
 using testing::TableTestApp;
 
-bool called(const App& app, const std::string& call) {
-  return std::find(app.hookCalls.begin(), app.hookCalls.end(), call) != app.hookCalls.end();
+bool called(const std::vector<std::string>& hookCalls, const std::string& call) {
+  return std::find(hookCalls.begin(), hookCalls.end(), call) != hookCalls.end();
 }
 
 // Calls after the given point, without the rules' placement questions.
-std::vector<std::string> callsOf(const App& app, std::size_t from) {
+std::vector<std::string> callsOf(const std::vector<std::string>& hookCalls, std::size_t from) {
   std::vector<std::string> calls;
-  for (std::size_t i = from; i < app.hookCalls.size(); ++i) {
-    if (app.hookCalls[i].rfind("canBePlaced", 0) != 0) calls.push_back(app.hookCalls[i]);
+  for (std::size_t i = from; i < hookCalls.size(); ++i) {
+    if (hookCalls[i].rfind("canBePlaced", 0) != 0) calls.push_back(hookCalls[i]);
   }
   return calls;
 }
@@ -107,14 +107,14 @@ TEST(TableRedraw, WinTestBranches) {
   for (const WinCase& c : cases) {
     TableTestApp t;
     t.dealOnly(c.game).askedToComplete = c.askedToComplete;
-    t.engine.checkIfGameWon = [&] {
-      t.app->hookCalls.push_back("checkIfGameWon");
+    t.tableHooks.checkIfGameWon = [&] {
+      t.hookCalls.push_back("checkIfGameWon");
       return c.won;
     };
-    t.engine.areAllBasesFilled = [&] { return c.allBasesFilled; };
-    const std::size_t before = t.app->hookCalls.size();
+    t.tableHooks.areAllBasesFilled = [&] { return c.allBasesFilled; };
+    const std::size_t before = t.hookCalls.size();
     t.redraw(kStartMode);
-    EXPECT_EQ(callsOf(*t.app, before), c.expected) << c.game << " won " << c.won << " asked " << c.askedToComplete;
+    EXPECT_EQ(callsOf(t.hookCalls, before), c.expected) << c.game << " won " << c.won << " asked " << c.askedToComplete;
   }
 }
 
@@ -148,7 +148,7 @@ TEST(TableRedraw, OpensTheFirstDueTip) {
     t.dealOnly("klondike_medium").currentTime = c.currentTime;
     t.redraw(kStartMode);
     for (const char* tip : {"showControlsTutorial", "showInfoScreen klondike_medium", "showVisibilityTutorial"}) {
-      EXPECT_EQ(called(*t.app, tip), c.expectedCall == tip) << c.name << ": " << tip;
+      EXPECT_EQ(called(t.hookCalls, tip), c.expectedCall == tip) << c.name << ": " << tip;
     }
     EXPECT_EQ(t.deal().currentTime, c.timeAfter) << c.name;
   }
@@ -157,7 +157,7 @@ TEST(TableRedraw, OpensTheFirstDueTip) {
 TEST(TableRedraw, TheAppHookRedrawsThisTable) {
   TableTestApp t;
   t.dealOnly("acme");
-  t.app->updateTableViewFrame(t.deal(), "start");
+  t.app->screens.updateTableViewFrame(t.deal(), "start");
   EXPECT_EQ(t.engine.view.pictures.card.size(), 52u);
   EXPECT_TRUE(t.engine.view.hud.leftPeg.button.alive());
 }

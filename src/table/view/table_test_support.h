@@ -1,8 +1,8 @@
 #pragma once
 
 // A card table on a headless platform with the generated artwork: an app as
-// start-up leaves it, its table engine wired to the redraw, and deals of any
-// game by key.
+// start-up leaves it, its table engine wired to the redraw, fakes of the
+// table's other calls, and deals of any game by key.
 
 #include <filesystem>
 #include <fstream>
@@ -21,8 +21,10 @@ namespace sol::testing {
 
 struct TableTestApp : ShellTestApp {
   TableTestApp() {
-    noteTableHooks(engine);
-    connectTableView(engine);
+    noteStockSlotTaps(engine, hookCalls);
+    hooks.updateTableViewFrame = [this](TableConfiguration& table, const std::string& mode) {
+      updateTableViewFrame(engine, table, mode);
+    };
     app->saved.settings.controlsTut = true;  // no how-to-play tip unless a test asks for it
   }
 
@@ -51,7 +53,9 @@ struct TableTestApp : ShellTestApp {
     return text.str();
   }
 
-  TableEngine engine{*app};
+  TableHookFakes tableHooks{hookCalls};
+  TableFakeLinks tableLinks{tableHooks};
+  TableEngine engine{*app, tableLinksTo(tableLinks)};
 };
 
 }  // namespace sol::testing

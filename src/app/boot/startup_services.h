@@ -1,0 +1,19 @@
+#pragma once
+
+namespace sol {
+
+// The start-up steps that need the platform's services, and the reminders
+// rescheduled when the main scene is entered.
+class StartupServices {
+ public:
+  virtual void loadMusicAndSounds() = 0;  // the sounds and the music setting
+  virtual void loadAnalytics() = 0;       // usage events and the launch events
+  virtual void loadAds() = 0;             // the video offers of locked games
+  // Reschedules the three reminders.
+  virtual void manageNotifications() = 0;
+
+ protected:
+  ~StartupServices() = default;
+};
+
+}  // namespace sol

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "progression/achievements/achievement_check.h"
+#include "progression/levels/exp_bar_step.h"
+#include "progression/stars/menu_cards.h"
+#include "screens/rateus/rate_us_opener.h"
+#include "table/deal/deal_starter.h"
+
+namespace sol::testing {
+
+// Fakes of what the award modules (stars, level-up, locked games, rate-us,
+// the winning screen) call in others, as functions a test may replace. By
+// default there are no carousel cards, and every other call notes itself in
+// the call list ("startFreshGame GTYPE").
+struct AwardHookFakes {
+  explicit AwardHookFakes(std::vector<std::string>& calls) {
+    animateExpBar = [&calls] { calls.push_back("animateExpBar"); };
+    updateGCdata = [&calls] { calls.push_back("updateGCdata"); };
+    startFreshGame = [&calls](const std::string& code) { calls.push_back("startFreshGame " + code); };
+    showRateUsPopup = [&calls](const std::string& funct, const std::string& gameName) {
+      calls.push_back("showRateUsPopup" + (funct.empty() ? "" : " " + funct) + (gameName.empty() ? "" : " " + gameName));
+    };
+  }
+
+  std::function<std::vector<CarouselCard>()> list = [] { return std::vector<CarouselCard>{}; };
+  std::function<void(const std::string& funct)> markUnlocked = [](const std::string&) {};
+  std::function<void()> animateExpBar;
+  std::function<void()> updateGCdata;
+  std::function<void(const std::string& code)> startFreshGame;
+  std::function<void(const std::string& funct, const std::string& gameName)> showRateUsPopup;
+};
+
+// The award modules' links, each call run by the fake of that name.
+class AwardFakeLinks final : public MenuCards,
+                             public ExpBarStep,
+                             public AchievementCheck,
+                             public DealStarter,
+                             public RateUsOpener {
+ public:
+  explicit AwardFakeLinks(AwardHookFakes& fakes) : f(fakes) {}
+
+  std::vector<CarouselCard> list() const override { return f.list(); }
+  void markUnlocked(const std::string& funct) override { f.markUnlocked(funct); }
+  void animateExpBar() override { f.animateExpBar(); }
+  void updateGCdata() override { f.updateGCdata(); }
+  void startFreshGame(const std::string& code) override { f.startFreshGame(code); }
+  void showRateUsPopup(const std::string& funct, const std::string& gameName) override {
+    f.showRateUsPopup(funct, gameName);
+  }
+
+ private:
+  AwardHookFakes& f;
+};
+
+}  // namespace sol::testing
