@@ -19,15 +19,16 @@ struct SceneCase {
   int frames;
 };
 
-// 40 frames take each scene through a second of the game's clock, with
-// the bonus bar's redraw in the table scenes.
+// 60 frames take each scene through two seconds of the game's clock, with
+// the bonus bar's redraw in the table scenes, and long enough for what rests
+// to make a base of the frame cache.
 TEST(CachedFrames, MatchThePlainDrawingPixelForPixel) {
   const SceneCase cases[] = {
-      {"resting table", restingKlondike, 40},
-      {"dragged card", draggedKlondikeCard, 40},
-      {"run in flight", spiderRunInFlight, 40},
-      {"menu with sparkles", menuWithSparkles, 40},
-      {"popup opening", popupOverTable, 40},
+      {"resting table", restingKlondike, 60},
+      {"dragged card", draggedKlondikeCard, 60},
+      {"run in flight", spiderRunInFlight, 60},
+      {"menu with sparkles", menuWithSparkles, 60},
+      {"popup opening", popupOverTable, 60},
   };
   using Buffer = platform::sdl::Offscreen::Buffer;
   using platform::sdl::FrameCache;

@@ -451,7 +451,12 @@ void repaintRegion(SDL_Renderer* renderer, std::span<const DrawCommand> commands
   const std::vector<Prepared> prepared = prepareAll(renderer, commands, viewport, textures, clip, &tools.copies);
   const Visibility visible = visibleParts(commands, prepared, viewport, region);
   for (const SDL_Rect& rect : visible.uncovered) {
-    clearRect(renderer, rect, tools.black);
+    if (tools.under != nullptr) {
+      SDL_RenderSetClipRect(renderer, nullptr);
+      SDL_RenderCopy(renderer, tools.under, &rect, &rect);
+    } else {
+      clearRect(renderer, rect, tools.black);
+    }
   }
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   for (std::size_t i = 0; i < commands.size(); ++i) {

@@ -35,11 +35,15 @@ struct RegionTools {
   ScaledCopies& copies;   // scaled pictures, stretched once
   SDL_Texture* black;     // one black pixel, for clearing
   SDL_Texture* scratch;   // output-sized, for pictures SDL cuts before stretching
+  // What the frame's commands before these ones paint, output-sized, or
+  // null when these are all of them (they start from black).
+  SDL_Texture* under = nullptr;
 };
 
 // The pixels of `region` as the frame drawn whole has them, onto the
-// render target (which must be a texture): cleared to black where no
-// opaque picture covers it, then each command where it shows. Scaled
+// render target (which must be a texture): where no opaque picture covers
+// it, what lies under the commands (black or `under`), then each command
+// where it shows. Scaled
 // pictures come from their copies, which is exact under any clip; those
 // SDL cuts before it stretches are painted whole onto the scratch and
 // only the region taken back.

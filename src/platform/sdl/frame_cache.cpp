@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <span>
 
 namespace platform::sdl {
 namespace {
@@ -92,6 +93,7 @@ struct FrameCache::Frame {
   std::vector<DrawKey> keys;
   std::vector<std::optional<SDL_Rect>> boxes;
   std::vector<char> cached;      // unchanged in the cache
+  std::vector<int> ages;         // draws unchanged
   std::vector<SDL_Rect> damage;  // apart from one another
 
   void addDamage(const std::optional<SDL_Rect>& box) {
@@ -118,6 +120,8 @@ void FrameCache::dropCaches() {
   cache_.reset();
   scratch_.reset();
   black_.reset();
+  base_.reset();
+  baseKeys_.clear();
   cached_.clear();
 }
 
@@ -141,6 +145,7 @@ bool FrameCache::fitTargets(const Viewport& viewport) {
   const bool exact = repaint_ == Repaint::ExactRegions;
   if (exact) {
     scratch_ = std::make_unique<Target>(renderer, format, width, height);
+    base_ = std::make_unique<Target>(renderer, format, width, height);
     black_ = std::make_unique<Target>(renderer, format, 1, 1);
   }
   const auto cleared = [renderer](const std::unique_ptr<Target>& target) {
@@ -150,7 +155,7 @@ bool FrameCache::fitTargets(const Viewport& viewport) {
     clearFrame(renderer);
     return true;
   };
-  if (!cleared(cache_) || (exact && (!cleared(black_) || scratch_->texture == nullptr))) {
+  if (!cleared(cache_) || (exact && (!cleared(black_) || scratch_->texture == nullptr || base_->texture == nullptr))) {
     // Said once for this size; every frame is then drawn whole.
     std::cerr << "no frame cache, drawing every frame whole: " << SDL_GetError() << "\n";
     SDL_SetRenderTarget(renderer, nullptr);
@@ -165,9 +170,14 @@ bool FrameCache::fitTargets(const Viewport& viewport) {
 void FrameCache::noteCommands(Frame& frame) {
   ++draws_;
   frame.boxes.reserve(frame.commands.size());
+  frame.ages.reserve(frame.commands.size());
   for (std::size_t i = 0; i < frame.commands.size(); ++i) {
+    const DrawKey& key = frame.commands[i].key;
     frame.boxes.push_back(paintedPixels(frame.commands[i], frame.viewport));
-    seen_[frame.commands[i].key.node] = {i, draws_};
+    Seen& seen = seen_[key.node];
+    const bool same = seen.draw == draws_ - 1 && seen.stamp == key.stamp;
+    seen = {key.stamp, same ? seen.age + 1 : 0, i, draws_};
+    frame.ages.push_back(seen.age);
   }
   // Forget the nodes that are gone, now and then rather than every draw.
   if (seen_.size() > 2 * frame.commands.size() + 64) {
@@ -196,7 +206,7 @@ void FrameCache::matchCache(Frame& frame) {
 void FrameCache::draw(const std::vector<DrawCommand>& commands, const Viewport& viewport,
                       TextureResolver& textures) {
   SDL_Renderer* renderer = context_->renderer();
-  Frame frame{commands, viewport, textures, drawKeys(commands), {}, std::vector<char>(commands.size(), 0), {}};
+  Frame frame{commands, viewport, textures, drawKeys(commands), {}, std::vector<char>(commands.size(), 0), {}, {}};
   noteCommands(frame);
   const bool fits = fitTargets(viewport);
   viewport_ = viewport;
@@ -221,6 +231,10 @@ void FrameCache::paintChangedRegions(Frame& frame) {
     }
     cached_.push_back({frame.keys[i], frame.boxes[i]});
   }
+  if (!baseKeys_.empty() &&
+      (frame.keys.size() < baseKeys_.size() || !std::equal(baseKeys_.begin(), baseKeys_.end(), frame.keys.begin()))) {
+    baseKeys_.clear();
+  }
   const SDL_Rect output{0, 0, width_, height_};
   std::vector<SDL_Rect> regions;
   for (const SDL_Rect& region : frame.damage) {
@@ -230,6 +244,9 @@ void FrameCache::paintChangedRegions(Frame& frame) {
       regions.push_back(damaged);
     }
   }
+  if (base_) {
+    extendBase(frame);
+  }
   SDL_SetRenderTarget(context_->renderer(), nullptr);
   if (copies_) {
     copies_->trim();
@@ -237,18 +254,42 @@ void FrameCache::paintChangedRegions(Frame& frame) {
   showRegions(regions);
 }
 
+// The bottom commands that have not changed for a while join the base, on
+// top of those it holds: painted whole, as the plain drawing does.
+void FrameCache::extendBase(const Frame& frame) {
+  const std::size_t begin = baseKeys_.size();
+  std::size_t end = begin;
+  while (end < frame.keys.size() && frame.ages[end] >= kBaseAge) {
+    ++end;
+  }
+  if (end == begin) {
+    return;
+  }
+  SDL_Renderer* renderer = context_->renderer();
+  SDL_SetRenderTarget(renderer, base_->texture);
+  if (begin == 0) {
+    clearFrame(renderer);
+  }
+  const std::span<const DrawCommand> joining(frame.commands.data() + begin, end - begin);
+  drawCommands(renderer, joining, frame.viewport, frame.textures);
+  baseKeys_.insert(baseKeys_.end(), frame.keys.begin() + static_cast<std::ptrdiff_t>(begin),
+                   frame.keys.begin() + static_cast<std::ptrdiff_t>(end));
+}
+
 void FrameCache::paintRegion(const Frame& frame, const SDL_Rect& region) {
   SDL_Renderer* renderer = context_->renderer();
   SDL_SetRenderTarget(renderer, cache_->texture);
+  // Above the base when there is one: it holds what lies under them.
+  const std::size_t first = baseKeys_.size();
   std::vector<DrawCommand> meeting;
-  for (std::size_t i = 0; i < frame.keys.size(); ++i) {
+  for (std::size_t i = first; i < frame.keys.size(); ++i) {
     if (meets(frame.boxes[i], region)) {
       meeting.push_back(frame.commands[i]);
     }
   }
   if (copies_) {
     repaintRegion(renderer, meeting, frame.viewport, frame.textures, region,
-                  {*copies_, black_->texture, scratch_->texture});
+                  {*copies_, black_->texture, scratch_->texture, first > 0 ? base_->texture : nullptr});
     return;
   }
   SDL_RenderSetClipRect(renderer, nullptr);

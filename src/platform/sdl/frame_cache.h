@@ -36,6 +36,9 @@ namespace platform::sdl {
 
 class FrameCache {
  public:
+  // Draws a command has to stay unchanged before it may join the base.
+  static constexpr int kBaseAge = 45;
+
   enum class Repaint {
     Automatic,       // by the renderer: ExactRegions for software, else ClippedRegions
     ClippedRegions,  // changed pixels painted anew, clipped to them
@@ -86,6 +89,7 @@ class FrameCache {
   void matchCache(Frame& frame);
   void paintChangedRegions(Frame& frame);
   void paintRegion(const Frame& frame, const SDL_Rect& region);
+  void extendBase(const Frame& frame);
   void showRegions(const std::vector<SDL_Rect>& regions);
 
   RenderContextPtr context_;
@@ -95,6 +99,10 @@ class FrameCache {
   std::optional<std::vector<SDL_Rect>> changed_;
   std::unique_ptr<Target> cache_;
   std::unique_ptr<Target> scratch_;       // for ExactRegions
+  // For ExactRegions: the bottom commands that have rested a while,
+  // painted alone, so that a region is repainted from them up.
+  std::unique_ptr<Target> base_;
+  std::vector<DrawKey> baseKeys_;
   std::unique_ptr<Target> black_;         // one black pixel, for ExactRegions
   std::unique_ptr<ScaledCopies> copies_;  // for ExactRegions
   int width_ = 0;
@@ -106,6 +114,8 @@ class FrameCache {
   std::vector<DrawKey> previous_;  // the last frame's commands
   // Where each node's command was at its last draw, by node id.
   struct Seen {
+    std::uint64_t stamp = 0;
+    int age = 0;             // draws unchanged
     std::size_t index = 0;   // its place in that draw
     std::uint64_t draw = 0;  // the draw
   };

@@ -140,10 +140,12 @@ TEST(FrameCache, PaintsScaledPicturesAsTheyAreDrawnWhole) {
   const std::vector<Step> steps = {
       {"the first frame", [] {}, std::nullopt},
       {"nothing moved", [] {}, 0},
-      {"a picture glides over the others", [&] {
-         x += 7.3;
+      {"a picture glides over the others, long enough for the rest to be a base",
+       [&] {
+         x += 4.3;
          moving.setPosition(x, 60 + x / 5);
-       }, std::nullopt, 30},
+       },
+       std::nullopt, FrameCache::kBaseAge + 10},
       {"it rests", [] {}, 0},
       {"the one under the cover moved", [&] { under.setX(125.5); }, std::nullopt},
       {"the cut picture slides in its clip", [&] { cut.setX(cut.x() + 3.7); }, std::nullopt, 8},
