@@ -55,8 +55,8 @@ void wireTableRules(TableEngine& table) {
   const auto deal = [&app]() -> TableConfiguration& { return app.saved.currentTableConfiguration; };
   table.checkIfGameWon = [deal] { return checkIfGameWon(deal()); };
   table.areAllBasesFilled = [deal] { return areAllBasesFilled(deal()); };
-  table.canBePlacedOnCard = [deal](const std::string& name, int number) {
-    return canBePlacedOnCard(deal(), name, number);
+  table.canBePlacedOnCard = [deal](Card face, int number) {
+    return canBePlacedOnCard(deal(), face, number);
   };
   table.canBePlacedOnBase = [deal](int base) { return canBePlacedOnBase(deal(), base); };
   table.canBePlacedOnColumn = [deal](int column) { return canBePlacedOnColumn(deal(), column); };

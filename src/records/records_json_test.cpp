@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "records/save_document.h"
+#include "records/card_name_test_support.h"
 
 namespace sol {
 namespace {
@@ -16,9 +17,9 @@ TableConfiguration smallDeal() {
   deal.currentScore = -12.5;
   deal.currentTime = 95;
   deal.base = CardLists(12);
-  deal.pileshow = {{{"cQ_H", true, 1}}};
-  deal.pile = {{"c2_S", false, 2}, {"c3_D", false, 3}};
-  deal.moveStack = {{"cQ_H", true, 1}};
+  deal.pileshow = {{testing::cardRecord("cQ_H", true, 1)}};
+  deal.pile = {testing::cardRecord("c2_S", false, 2), testing::cardRecord("c3_D", false, 3)};
+  deal.moveStack = {testing::cardRecord("cQ_H", true, 1)};
   return deal;
 }
 

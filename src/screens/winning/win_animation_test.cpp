@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "table/view/table_test_support.h"
+#include "records/card_name_test_support.h"
 
 namespace sol {
 namespace {
@@ -140,7 +141,7 @@ TEST(AddScoreForCardsLeft, ScoresCardsOrRunsLeftInTheColumns) {
     TableConfiguration& deal = app.saved.currentTableConfiguration;
     deal.gameName = c.game;
     deal.columns.resize(2);
-    for (int i = 0; i < c.cards; ++i) deal.columns[static_cast<std::size_t>(i % 2)].push_back({"c2_D", false, i + 1});
+    for (int i = 0; i < c.cards; ++i) deal.columns[static_cast<std::size_t>(i % 2)].push_back(testing::cardRecord("c2_D", false, i + 1));
     addScoreForCardsLeft(app);
     EXPECT_DOUBLE_EQ(deal.currentScore, c.points) << c.game << " " << c.cards;
   }

@@ -13,7 +13,7 @@ namespace sol {
 inline constexpr const char* kCardTag = "cardTag";
 
 // The picture of a card: its number and its name, shown or hidden.
-CardImage* findCardImage(TablePictures& pictures, std::string_view name, int number);
+CardImage* findCardImage(TablePictures& pictures, Card face, int number);
 // Does the picture show one of these cards?
 bool showsOneOf(const CardImage& image, const CardList& cards);
 

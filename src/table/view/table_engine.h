@@ -55,8 +55,8 @@ struct TableEngine {
   // Undo: puts the last snapshot back and redraws.
   std::function<void()> loadPreviousState;
   // Placement tests of the current selection (moveStack) against a
-  // destination: a top card (name, number), a foundation or a column, from 1.
-  std::function<bool(const std::string& name, int number)> canBePlacedOnCard;
+  // destination: a top card (face, number), a foundation or a column, from 1.
+  std::function<bool(Card face, int number)> canBePlacedOnCard;
   std::function<bool(int base)> canBePlacedOnBase;
   std::function<bool(int column)> canBePlacedOnColumn;
   // Card moves and turns ("cardTag"), and every animation of the run.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "records/card_name.h"
 #include "table/view/table_engine.h"
 
 namespace sol::testing {
@@ -34,8 +35,8 @@ inline void noteTableHooks(TableEngine& engine) {
     calls.push_back("showLockedInfoScreen " + game + " " + code);
   };
   engine.loadPreviousState = noting("loadPreviousState");
-  engine.canBePlacedOnCard = [&calls](const std::string& name, int number) {
-    calls.push_back("canBePlacedOnCard " + name + " " + std::to_string(number));
+  engine.canBePlacedOnCard = [&calls](Card face, int number) {
+    calls.push_back("canBePlacedOnCard " + cardName(face) + " " + std::to_string(number));
     return false;
   };
   engine.canBePlacedOnBase = [&calls](int base) {

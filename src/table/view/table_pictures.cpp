@@ -4,6 +4,7 @@
 
 #include "app/display/sheet_binding.h"
 #include "app/state/app_art.h"
+#include "records/card_name.h"
 
 namespace sol {
 namespace {
@@ -60,8 +61,9 @@ bool showsOwnShadow(ZoneKind zone) { return zone != ZoneKind::column && zone != 
 CardImage makeCard(TableEngine& engine, const CardGeometry& geometry) {
   App& app = engine.app;
   CardImage card;
-  card.hiddenName = geometry.name;
-  card.name = geometry.showsFace ? geometry.name : app.saved.settings.cardReversePickedByUser;
+  card.face = geometry.face;
+  // A face frame of the card sheets is named as the card is saved.
+  card.name = geometry.showsFace ? cardName(geometry.face) : app.saved.settings.cardReversePickedByUser;
   card.specialNumber = geometry.number;
   card.position = std::string(geometry.position);
   const Box& box = geometry.box;
