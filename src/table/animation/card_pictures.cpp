@@ -1,7 +1,6 @@
 #include "table/animation/card_pictures.h"
 
 #include "app/display/sheet_binding.h"
-#include "records/card_name.h"
 #include "table/view/table_pictures.h"
 
 namespace sol {
@@ -24,7 +23,7 @@ bool showsOneOf(const CardImage& image, const CardList& cards) {
 
 platform::DisplayObject replaceByFace(TableEngine& engine, CardImage& image, double width) {
   App& app = engine.app;
-  const std::string frame = cardName(image.face);  // a face frame is named as the card is saved
+  const std::string frame = faceFrame(image.face);
   platform::DisplayObject old = image.picture;
   platform::DisplayObject face =
       newFrameImage(app.host->stage(), app.cardMoveGroup, app.cardsSheet, frame, width, width * app.cardHR);

@@ -62,8 +62,7 @@ CardImage makeCard(TableEngine& engine, const CardGeometry& geometry) {
   App& app = engine.app;
   CardImage card;
   card.face = geometry.face;
-  // A face frame of the card sheets is named as the card is saved.
-  card.name = geometry.showsFace ? cardName(geometry.face) : app.saved.settings.cardReversePickedByUser;
+  card.name = geometry.showsFace ? faceFrame(geometry.face) : app.saved.settings.cardReversePickedByUser;
   card.specialNumber = geometry.number;
   card.position = std::string(geometry.position);
   const Box& box = geometry.box;
@@ -94,6 +93,8 @@ void makeFanShadowsBefore(TableEngine& engine, const TableLayout& layout, ZoneKi
 }
 
 }  // namespace
+
+std::string faceFrame(Card card) { return cardName(card); }
 
 std::vector<SlotImage>& slotList(TablePictures& pictures, ZoneKind zone) {
   switch (zone) {
