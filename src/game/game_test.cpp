@@ -14,8 +14,8 @@
 
 #include "app/popup/popup.h"
 #include "platform/headless/headless.h"
-#include "table/deal/start_fresh_game.h"
 #include "records/card_name_test_support.h"
+#include "table/deal/start_fresh_game.h"
 
 namespace sol {
 namespace {

@@ -13,13 +13,13 @@
 
 #include "app/state/start_values.h"
 #include "progression/levels/levels.h"
+#include "records/card_name_test_support.h"
 #include "records/save_document.h"
 #include "screens/menu/main_menu.h"
 #include "solitaire-tool/fresh_deal.h"
 #include "solitaire-tool/table_play.h"
 #include "solitaire-tool/touch_points.h"
 #include "solitaire-tool/visible_buttons.h"
-#include "records/card_name_test_support.h"
 
 namespace sol {
 namespace {

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "solitaire-tool/table_play.h"
 #include "records/card_name_test_support.h"
+#include "solitaire-tool/table_play.h"
 
 namespace sol {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "records/save_document.h"
 #include "records/card_name_test_support.h"
+#include "records/save_document.h"
 
 namespace sol {
 namespace {

@@ -7,8 +7,8 @@
 #include "app/catalogue/table_templates.h"
 #include "platform/storage/storage.h"
 #include "app/persistence/temp_folder_test_support.h"
-#include "records/save_document.h"
 #include "records/card_name_test_support.h"
+#include "records/save_document.h"
 
 namespace sol {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "table/view/table_test_support.h"
 #include "records/card_name_test_support.h"
+#include "table/view/table_test_support.h"
 
 namespace sol {
 namespace {

@@ -6,9 +6,9 @@
 #include <map>
 
 #include "app/catalogue/table_templates.h"
+#include "records/card_name_test_support.h"
 #include "table/deal/scripted_random_test_support.h"
 #include "table/deal/shuffle.h"
-#include "records/card_name_test_support.h"
 
 namespace sol {
 namespace {

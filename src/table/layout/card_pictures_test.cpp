@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "records/card_name_test_support.h"
 #include "table/layout/layout_test_support.h"
 #include "table/layout/table_layout.h"
-#include "records/card_name_test_support.h"
 
 namespace sol {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "app/catalogue/games_catalogue.h"
 #include "app/state/app_hooks_test_support.h"
+#include "records/card_name_test_support.h"
 #include "table/deal/start_fresh_game.h"
 #include "table/layout/table_layout.h"
-#include "records/card_name_test_support.h"
 
 namespace sol {
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "progression/points/points_table_test_support.h"
+#include "records/card_name_test_support.h"
 #include "table/followup/follow_up.h"
 #include "table/moves/table_touch.h"
 #include "table/rules/deal_builder_test_support.h"
 #include "table/rules/table_fixture_test_support.h"
-#include "records/card_name_test_support.h"
 
 namespace sol {
 namespace {

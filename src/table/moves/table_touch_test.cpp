@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "records/card_name_test_support.h"
 #include "table/rules/deal_builder_test_support.h"
 #include "table/rules/table_fixture_test_support.h"
 #include "table/rules/zones.h"
 #include "table/undo/undo_chain.h"
-#include "records/card_name_test_support.h"
 
 namespace sol {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "records/card_name_test_support.h"
 #include "table/moves/table_touch.h"
 #include "table/rules/deal_builder_test_support.h"
 #include "table/rules/table_fixture_test_support.h"
-#include "records/card_name_test_support.h"
 
 namespace sol {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <functional>
 
+#include "records/card_name_test_support.h"
 #include "table/rules/deal_builder_test_support.h"
 #include "table/rules/game_rules.h"
 #include "table/rules/hint_places.h"
-#include "records/card_name_test_support.h"
 
 namespace sol {
 namespace {

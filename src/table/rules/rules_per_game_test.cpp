@@ -12,10 +12,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "records/card_name_test_support.h"
 #include "table/rules/deal_builder_test_support.h"
 #include "table/rules/game_rules.h"
 #include "table/rules/placement.h"
-#include "records/card_name_test_support.h"
 
 namespace sol {
 namespace {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "table/view/table_test_support.h"
 #include "records/card_name_test_support.h"
+#include "table/view/table_test_support.h"
 
 namespace sol {
 namespace {
