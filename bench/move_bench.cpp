@@ -21,7 +21,7 @@ void BM_DragMoveUntilLanded(benchmark::State& state) {
     play.app().saved.currentTableConfiguration = start;
     play.app().screens.updateTableViewFrame(play.app().saved.currentTableConfiguration, "");
     state.ResumeTiming();
-    if (play.dragCard("c7_S", 52, "columns", 8)) state.SkipWithError("the move could not be made");
+    if (play.dragCard({7, sol::Suit::spades}, 52, "columns", 8)) state.SkipWithError("the move could not be made");
     for (double waited = 0; play.app().transiting && waited < kLandingLimitMs; waited += 10) play.wait(10);
     play.wait(kSettleMs);
     benchmark::DoNotOptimize(play.deal().columns.data());

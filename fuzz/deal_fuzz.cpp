@@ -21,7 +21,7 @@ void play(const sol::TableConfiguration& deal) {
   const std::size_t cards = cardsOnTable(table.deal());
   table.tapStock();
   for (const auto& column : deal.columns) {
-    if (!column.empty()) table.tapCard(column.back().name, column.back().number);
+    if (!column.empty()) table.tapCard(column.back().face, column.back().number);
   }
   table.pressUndo();
   table.wait(1000);

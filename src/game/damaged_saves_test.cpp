@@ -36,7 +36,7 @@ TableConfiguration savedDeal() {
   const auto deck = deckFor(game);
   for (std::size_t i = 0; i < deck.size(); ++i) {
     CardRecord card{deck[i], true, static_cast<int>(i) + 1};
-    if (deck[i].starts_with("cA_")) {
+    if (deck[i].rank == kAce) {
       deal.base[0].push_back(card);
     } else {
       deal.columns[i % deal.columns.size()].push_back(card);

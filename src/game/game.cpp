@@ -106,8 +106,8 @@ void Game::showWinningAnimation(const std::string& kind) { sol::showWinningAnima
 
 bool Game::settleWinInProgress() { return sol::settleWinInProgress(*winning); }
 
-bool Game::canBePlacedOnCard(const std::string& name, int number) {
-  return sol::canBePlacedOnCard(app->saved.currentTableConfiguration, name, number);
+bool Game::canBePlacedOnCard(Card face, int number) {
+  return sol::canBePlacedOnCard(app->saved.currentTableConfiguration, face, number);
 }
 
 bool Game::canBePlacedOnBase(int base) { return sol::canBePlacedOnBase(app->saved.currentTableConfiguration, base); }

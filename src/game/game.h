@@ -94,7 +94,7 @@ struct Game final : SoundPlayer,
   void askToCompleteDeal() override;
   void showWinningAnimation(const std::string& kind) override;
   bool settleWinInProgress() override;
-  bool canBePlacedOnCard(const std::string& name, int number) override;
+  bool canBePlacedOnCard(Card face, int number) override;
   bool canBePlacedOnBase(int base) override;
   bool canBePlacedOnColumn(int column) override;
   void loadPreviousState() override;

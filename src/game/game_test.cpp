@@ -11,10 +11,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "records/card_functions.h"
 
 #include "app/popup/popup.h"
 #include "platform/headless/headless.h"
+#include "records/card_name_test_support.h"
 #include "table/deal/start_fresh_game.h"
 
 namespace sol {
@@ -151,24 +151,23 @@ TEST(Game, TheLastCardHomeOpensTheWinningScreen) {
   std::vector<CardRecord> cards;
   for (const CardRecord* card : cardsLyingOnTable(deal)) cards.push_back(*card);
   std::sort(cards.begin(), cards.end(), [](const CardRecord& a, const CardRecord& b) {
-    return returnCardValue(a.name) < returnCardValue(b.name);
+    return a.face.rank < b.face.rank;
   });
   for (auto& list : deal.columns) list.clear();
   deal.pile.clear();
   for (auto& waste : deal.pileshow) waste.clear();
-  const std::string suits = "DHSW";
   for (CardRecord card : cards) {
     card.revealed = true;
-    if (card.name == "cK_H") {
+    if (card.face == testing::cardNamed("cK_H")) {
       deal.columns[0].push_back(card);
     } else {
-      deal.base[suits.find(returnCardSuit(card.name))].push_back(card);
+      deal.base[static_cast<std::size_t>(card.face.suit)].push_back(card);  // D, H, S, W
     }
   }
   deal.askedToComplete = true;
   game->app->screens.updateTableViewFrame(deal, "start");
   const CardImage& king = game->table->view.pictures.card.front();
-  ASSERT_EQ(king.hiddenName, "cK_H");
+  ASSERT_EQ(king.face, testing::cardNamed("cK_H"));
   const double x = king.picture.x();
   const double y = king.picture.y();
   run.tap(x, y);

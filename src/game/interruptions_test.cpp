@@ -13,6 +13,7 @@
 
 #include "app/state/start_values.h"
 #include "progression/levels/levels.h"
+#include "records/card_name_test_support.h"
 #include "records/save_document.h"
 #include "screens/menu/main_menu.h"
 #include "solitaire-tool/fresh_deal.h"
@@ -59,10 +60,10 @@ std::string cardName(int value, char suit) {
 TableConfiguration nearlyWonKlondike() {
   TableConfiguration deal = tool::freshDeal("DTYPE", 7);
   std::map<std::string, int> numbers;
-  for (const CardRecord* card : cardsLyingOnTable(deal)) numbers[card->name] = card->number;
+  for (const CardRecord* card : cardsLyingOnTable(deal)) numbers[sol::cardName(card->face)] = card->number;
   const auto card = [&numbers](int value, char suit) {
     const std::string name = cardName(value, suit);
-    return CardRecord{name, true, numbers.at(name)};
+    return testing::cardRecord(name, true, numbers.at(name));
   };
   for (CardList& zone : deal.columns) zone.clear();
   for (CardList& zone : deal.base) zone.clear();
@@ -127,7 +128,7 @@ class Interruption : public ::testing::Test {
   // The winning move, and Skip on the offer that follows it.
   void winByTheOffer() {
     press("slide");  // the side buttons stay out through the plain redraws
-    ASSERT_EQ(play->dragCard("c5_D", number("c5_D"), "columns", 2), std::nullopt);
+    ASSERT_EQ(play->dragCard(testing::cardNamed("c5_D"), number("c5_D"), "columns", 2), std::nullopt);
     play->wait(1200);
     ASSERT_EQ(app().location, Location::game);
     wonTime = deal().currentTime;  // the offer stops the clock
@@ -149,7 +150,7 @@ class Interruption : public ::testing::Test {
   }
   int number(const std::string& name) const {
     for (const CardRecord* card : cardsLyingOnTable(play->deal())) {
-      if (card->name == name) return card->number;
+      if (card->face == testing::cardNamed(name)) return card->number;
     }
     return 0;
   }

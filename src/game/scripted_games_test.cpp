@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "records/card_name_test_support.h"
 #include "solitaire-tool/table_play.h"
 
 namespace sol {
@@ -19,7 +20,7 @@ using tool::TablePlay;
 constexpr double kSettleMs = 1200;
 
 std::string label(const CardRecord& card) {
-  return card.name + "#" + std::to_string(card.number) + (card.revealed ? "" : "-");
+  return cardName(card.face) + "#" + std::to_string(card.number) + (card.revealed ? "" : "-");
 }
 
 // A zone entry as "name#number" from the bottom up; "-" marks a face-down card.

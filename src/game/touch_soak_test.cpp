@@ -12,7 +12,6 @@
 
 #include "app/catalogue/games_catalogue.h"
 #include "app/persistence/saved_deal.h"
-#include "records/card_functions.h"
 #include "records/records_json.h"
 #include "solitaire-tool/table_play.h"
 #include "solitaire-tool/touch_points.h"
@@ -96,7 +95,7 @@ class TouchPlayer {
     }
   }
   void tapCard(const CardRecord& card) {
-    if (const CardImage* image = play_.findCardImage(card.name, card.number)) touchAt(image->picture);
+    if (const CardImage* image = play_.findCardImage(card.face, card.number)) touchAt(image->picture);
   }
 
   std::vector<CardRecord> tops() const {
@@ -141,7 +140,7 @@ class TouchPlayer {
   DisplayObject hintPicture(const HintPlace& place) const {
     switch (place.kind) {
       case HintPlace::Kind::card: {
-        const CardImage* image = play_.findCardImage(place.name, place.number);
+        const CardImage* image = play_.findCardImage(place.face, place.number);
         return image != nullptr ? image->picture : DisplayObject{};
       }
       case HintPlace::Kind::columnSlot:
@@ -165,12 +164,12 @@ class TouchPlayer {
     const auto found = tops();
     if (found.empty()) return;
     const CardRecord card = pick(found);
-    const auto from = play_.cardPoint(card.name, card.number);
+    const auto from = play_.cardPoint(card.face, card.number);
     if (!from) return;
     TableConfiguration lifted = deal();
     lifted.moveStack = {card};
     const auto places = legalDestinations(lifted);
-    const auto dragged = play_.picturesLiftedWith(card.name, card.number);
+    const auto dragged = play_.picturesLiftedWith(card.face, card.number);
     std::optional<Point> to;
     if (!places.empty()) {
       to = tool::pointWhereTopmost(play_.headless().platform().stage(), hintPicture(pick(places)), dragged);
@@ -185,7 +184,7 @@ class TouchPlayer {
   void touchNothing(bool drop) {
     const Point nowhere{static_cast<double>(between(-20, 500)), static_cast<double>(between(-20, 340))};
     const auto found = tops();
-    const auto from = found.empty() ? std::nullopt : play_.cardPoint(found.front().name, found.front().number);
+    const auto from = found.empty() ? std::nullopt : play_.cardPoint(found.front().face, found.front().number);
     if (drop && from) {
       play_.drag(*from, nowhere);
     } else {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "records/table_configuration.h"
 
 namespace sol {
@@ -26,6 +24,6 @@ struct CardPosition {
 // Scans every zone of the deal (columns, base, pile, pileshow, emptyCell,
 // reserve); within a zone the last match wins. The selection and the undo
 // chain are not searched.
-CardPosition returnCardPosition(const TableConfiguration& deal, std::string_view name, int number);
+CardPosition returnCardPosition(const TableConfiguration& deal, Card face, int number);
 
 }  // namespace sol

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "records/card_name_test_support.h"
+
 namespace sol {
 namespace {
 
-CardRecord card(const char* name, int number) { return {name, true, number}; }
+CardRecord card(const char* name, int number) { return testing::cardRecord(name, true, number); }
 
 TableConfiguration twoDeckTable() {
   TableConfiguration deal;
@@ -41,7 +43,7 @@ TEST(ReturnCardPosition, FindsEachZone) {
   const auto deal = twoDeckTable();
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.number));
-    EXPECT_EQ(returnCardPosition(deal, c.name, c.number), c.expected);
+    EXPECT_EQ(returnCardPosition(deal, testing::cardNamed(c.name), c.number), c.expected);
   }
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <string>
 #include <vector>
+
+#include "records/card.h"
 
 namespace sol {
 
-// One card lying in one zone of a deal. Two-deck games repeat names, so a card
-// is always identified by name and number together.
+// One card lying in one zone of a deal. Two-deck games repeat cards, so a
+// card is always identified by face and number together.
 struct CardRecord {
-  std::string name;       // "c" + value + "_" + suit letter, e.g. "c10_D"
+  Card face;              // which card it is
   bool revealed = false;  // face up
   int number = 0;         // identity within the deal, 1.. in dealing order
 

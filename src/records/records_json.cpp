@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "records/card_functions.h"
+#include "records/card_name.h"
 #include "records/json_excerpt.h"
 #include "records/star_rules.h"
 #include "records/value_ranges.h"
@@ -31,15 +31,16 @@ std::optional<CardRecord> decodeCard(const json& saved, const std::string& where
   const auto name = saved.find("name");
   const auto revealed = saved.find("revealed");
   const auto number = saved.find("number");
-  const bool nameFits = name != saved.end() && name->is_string() &&
-                        isCardName(name->get_ref<const std::string&>());
+  const auto face = name != saved.end() && name->is_string()
+                        ? cardFromName(name->get_ref<const std::string&>())
+                        : std::nullopt;
   const auto numberValue =
       number == saved.end() ? std::nullopt : wholeNumber(*number, 1, std::numeric_limits<int>::max());
-  if (!nameFits || revealed == saved.end() || !revealed->is_boolean() || !numberValue) {
+  if (!face || revealed == saved.end() || !revealed->is_boolean() || !numberValue) {
     problems.push_back(where + ": " + jsonExcerpt(saved) + " is not a card");
     return std::nullopt;
   }
-  card.name = name->get<std::string>();
+  card.face = *face;
   card.revealed = revealed->get<bool>();
   card.number = *numberValue;
   return card;
@@ -94,7 +95,7 @@ bool readZone(const json& saved, const char* key, Zone& into, Decode decode, Pro
 }  // namespace
 
 void to_json(json& out, const CardRecord& card) {
-  out = json{{"name", card.name}, {"revealed", card.revealed}, {"number", card.number}};
+  out = json{{"name", cardName(card.face)}, {"revealed", card.revealed}, {"number", card.number}};
 }
 
 void to_json(json& out, const TableConfiguration& deal) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "records/card_name_test_support.h"
 #include "records/save_document.h"
 
 namespace sol {
@@ -16,9 +17,9 @@ TableConfiguration smallDeal() {
   deal.currentScore = -12.5;
   deal.currentTime = 95;
   deal.base = CardLists(12);
-  deal.pileshow = {{{"cQ_H", true, 1}}};
-  deal.pile = {{"c2_S", false, 2}, {"c3_D", false, 3}};
-  deal.moveStack = {{"cQ_H", true, 1}};
+  deal.pileshow = {{testing::cardRecord("cQ_H", true, 1)}};
+  deal.pile = {testing::cardRecord("c2_S", false, 2), testing::cardRecord("c3_D", false, 3)};
+  deal.moveStack = {testing::cardRecord("cQ_H", true, 1)};
   return deal;
 }
 
@@ -92,6 +93,7 @@ TEST(TableConfigurationJson, AnUnfitZoneOrCardDropsTheDeal) {
   const std::pair<const char*, json> damages[] = {
       {"/pile/0/name", "cZ_S"},       {"/pile/0/number", 0},   {"/pile/0/revealed", "no"},
       {"/pile/0", 7},                 {"/pileshow/0", "cQ_H"}, {"/base", json::object()},
+      {"/pile/0/name", "c1_D"},       {"/pile/0/name", "ca_D"}, {"/pile/0/name", 12},
   };
   for (const auto& [pointer, value] : damages) {
     SCOPED_TRACE(pointer);
@@ -101,6 +103,26 @@ TEST(TableConfigurationJson, AnUnfitZoneOrCardDropsTheDeal) {
     EXPECT_FALSE(decodeTableConfiguration(saved, TableConfiguration{}, problems));
     EXPECT_FALSE(problems.empty());
   }
+}
+
+// Cards are held as rank and suit; a save still names each card exactly as
+// the file did, so an old save is written back unchanged.
+TEST(TableConfigurationJson, EveryCardNameIsWrittenBackAsItWasRead) {
+  json saved = smallDeal();
+  saved["pile"] = json::array();
+  int number = 10;
+  for (const char* suit : {"D", "H", "S", "W"}) {
+    for (const char* value : {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"}) {
+      saved["pile"].push_back({{"name", std::string("c") + value + "_" + suit}, {"revealed", false}, {"number", number++}});
+    }
+  }
+  Problems problems;
+  TableConfiguration blank;
+  blank.pilecyclesleft = 2;
+  const auto back = decodeTableConfiguration(saved, blank, problems);
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(problems.empty());
+  EXPECT_EQ(json(*back).dump(), saved.dump());
 }
 
 TEST(TableConfigurationJson, ADamagedSelectionIsOnlyForgotten) {

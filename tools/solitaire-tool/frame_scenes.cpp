@@ -44,7 +44,7 @@ class DraggedCard final : public TableScene {
  public:
   DraggedCard() : TableScene("klondike_medium") {
     const CardRecord top = play_.deal().columns.back().back();
-    start_ = play_.cardPoint(top.name, top.number).value_or(platform::Point{400, 150});
+    start_ = play_.cardPoint(top.face, top.number).value_or(platform::Point{400, 150});
     play_.headless().touchDown(start_.x, start_.y);
   }
   // Round and round a circle, as a hand that hesitates over the table.
@@ -59,15 +59,15 @@ class DraggedCard final : public TableScene {
   int frame_ = 0;
 };
 
-// Puts the card `name` (either copy) at `column`'s entry `at` by swapping
+// Puts the card `face` (either copy) at `column`'s entry `at` by swapping
 // it with the card there, so the deck stays whole; both places keep their
 // face up or down.
-void placeCard(TableConfiguration& deal, const std::string& name, std::size_t column, std::size_t at) {
+void placeCard(TableConfiguration& deal, Card face, std::size_t column, std::size_t at) {
   CardRecord& target = deal.columns[column][at];
   for (CardList& list : deal.columns) {
     for (CardRecord& card : list) {
-      if (card.name == name && &card != &target) {
-        std::swap(card.name, target.name);
+      if (card.face == face && &card != &target) {
+        std::swap(card.face, target.face);
         std::swap(card.number, target.number);
         return;
       }
@@ -78,9 +78,9 @@ void placeCard(TableConfiguration& deal, const std::string& name, std::size_t co
 TableConfiguration spiderWithARun(TableConfiguration deal) {
   spreadTheStock(deal);
   const std::size_t first = deal.columns[0].size();
-  const std::string run[] = {"cQ_S", "cJ_S", "c10_S", "c9_S"};
+  const Card run[] = {{kQueen, Suit::spades}, {kJack, Suit::spades}, {10, Suit::spades}, {9, Suit::spades}};
   for (std::size_t i = 0; i < 4; ++i) placeCard(deal, run[i], 0, first - 4 + i);
-  placeCard(deal, "cK_H", 1, deal.columns[1].size() - 1);
+  placeCard(deal, {kKing, Suit::hearts}, 1, deal.columns[1].size() - 1);
   return deal;
 }
 
@@ -93,7 +93,7 @@ class RunInFlight final : public TableScene {
     app_.screens.updateTableViewFrame(app_.saved.currentTableConfiguration, "");
     play_.headless().advanceFrames(2);
     const CardRecord& lead = start_.columns[0][start_.columns[0].size() - 4];
-    inFlight_ = !play_.dragCard(lead.name, lead.number, "columns", 2).has_value();
+    inFlight_ = !play_.dragCard(lead.face, lead.number, "columns", 2).has_value();
   }
 
  private:

@@ -8,6 +8,7 @@
 #include "fresh_deal.h"
 #include "platform/sdl/offscreen.h"
 #include "app/persistence/save_and_load.h"
+#include "records/card_name.h"
 #include "records/records_json.h"
 #include "records/save_document.h"
 #include "table/deal/start_fresh_game.h"
@@ -66,7 +67,17 @@ ZoneEntry zoneEntry(const TableConfiguration& deal, const TablePictures& picture
   return {nullptr, nullptr, "unknown zone \"" + zone + "\""};
 }
 
-std::string cardLabel(const std::string& name, int number) { return name + " " + std::to_string(number); }
+std::string cardLabel(std::string_view name, int number) { return std::string(name) + " " + std::to_string(number); }
+std::string cardLabel(Card face, int number) { return cardLabel(cardName(face), number); }
+
+// A script names its cards as the save file does; a name that is no card
+// lies nowhere on the table.
+template <typename Act>
+ActionFailure withCardNamed(const std::string& name, int number, Act act) {
+  const std::optional<Card> face = cardFromName(name);
+  if (!face) return "no card " + cardLabel(name, number) + " on the table";
+  return act(*face);
+}
 
 }  // namespace
 
@@ -140,32 +151,32 @@ bool TablePlay::touchInputConnected() const {
   return game_->table->onCardTap.target_type() != standIn.onCardTap.target_type();
 }
 
-const CardImage* TablePlay::findCardImage(const std::string& name, int number) const {
+const CardImage* TablePlay::findCardImage(Card face, int number) const {
   for (const CardImage& image : game_->table->view.pictures.card) {
-    if (image.hiddenName == name && image.specialNumber == number) return &image;
+    if (image.face == face && image.specialNumber == number) return &image;
   }
   return nullptr;
 }
 
-std::optional<platform::Point> TablePlay::cardPoint(const std::string& name, int number) {
-  const CardImage* image = findCardImage(name, number);
+std::optional<platform::Point> TablePlay::cardPoint(Card face, int number) {
+  const CardImage* image = findCardImage(face, number);
   if (image == nullptr) return std::nullopt;
   return pointWhereTopmost(run_.platform().stage(), image->picture);
 }
 
-std::vector<platform::DisplayObject> TablePlay::picturesLiftedWith(const std::string& name, int number) const {
+std::vector<platform::DisplayObject> TablePlay::picturesLiftedWith(Card face, int number) const {
   std::vector<platform::DisplayObject> lifted;
   const auto lift = [&](const CardRecord& card) {
-    if (const CardImage* image = findCardImage(card.name, card.number)) lifted.push_back(image->picture);
+    if (const CardImage* image = findCardImage(card.face, card.number)) lifted.push_back(image->picture);
   };
   for (const CardList& column : deal().columns) {
     bool above = false;
     for (const CardRecord& card : column) {
-      above = above || (card.name == name && card.number == number);
+      above = above || (card.face == face && card.number == number);
       if (above) lift(card);
     }
   }
-  if (lifted.empty()) lift(CardRecord{name, true, number});
+  if (lifted.empty()) lift(CardRecord{face, true, number});
   return lifted;
 }
 
@@ -174,7 +185,7 @@ platform::DisplayObject TablePlay::placePicture(const std::string& zone, int ind
   if (entry.cards == nullptr) return {};
   if (!entry.cards->empty()) {
     const CardRecord& top = entry.cards->back();
-    const CardImage* image = findCardImage(top.name, top.number);
+    const CardImage* image = findCardImage(top.face, top.number);
     return image != nullptr ? image->picture : platform::DisplayObject{};
   }
   return entry.slot != nullptr ? entry.slot->picture : platform::DisplayObject{};
@@ -189,21 +200,21 @@ void TablePlay::tap(platform::Point point) { run_.tap(point.x, point.y); }
 
 void TablePlay::drag(platform::Point from, platform::Point to) { run_.drag(from.x, from.y, to.x, to.y); }
 
-ActionFailure TablePlay::tapCard(const std::string& name, int number) {
-  if (findCardImage(name, number) == nullptr) return "no card " + cardLabel(name, number) + " on the table";
-  const auto point = cardPoint(name, number);
-  if (!point) return "card " + cardLabel(name, number) + " is covered everywhere";
+ActionFailure TablePlay::tapCard(Card face, int number) {
+  if (findCardImage(face, number) == nullptr) return "no card " + cardLabel(face, number) + " on the table";
+  const auto point = cardPoint(face, number);
+  if (!point) return "card " + cardLabel(face, number) + " is covered everywhere";
   tap(*point);
   return std::nullopt;
 }
 
-ActionFailure TablePlay::dragCard(const std::string& name, int number, const std::string& zone, int index) {
-  if (findCardImage(name, number) == nullptr) return "no card " + cardLabel(name, number) + " on the table";
-  const auto from = cardPoint(name, number);
-  if (!from) return "card " + cardLabel(name, number) + " is covered everywhere";
+ActionFailure TablePlay::dragCard(Card face, int number, const std::string& zone, int index) {
+  if (findCardImage(face, number) == nullptr) return "no card " + cardLabel(face, number) + " on the table";
+  const auto from = cardPoint(face, number);
+  if (!from) return "card " + cardLabel(face, number) + " is covered everywhere";
   const ZoneEntry entry = zoneEntry(deal(), game_->table->view.pictures, zone, index);
   if (!entry.problem.empty()) return entry.problem;
-  const auto to = dropPoint(zone, index, picturesLiftedWith(name, number));
+  const auto to = dropPoint(zone, index, picturesLiftedWith(face, number));
   if (!to) return zone + " " + std::to_string(index) + " shows nothing to drop on";
   drag(*from, *to);
   return std::nullopt;
@@ -212,7 +223,7 @@ ActionFailure TablePlay::dragCard(const std::string& name, int number, const std
 ActionFailure TablePlay::tapStock() {
   if (!deal().pile.empty()) {
     const CardRecord top = deal().pile.back();
-    return tapCard(top.name, top.number);
+    return tapCard(top.face, top.number);
   }
   const auto& slots = game_->table->view.pictures.pilePosition;
   const auto point = slots.empty() ? std::nullopt : pointWhereTopmost(run_.platform().stage(), slots.front().picture);
@@ -282,8 +293,12 @@ ActionFailure TablePlay::perform(const ScriptAction& action, const std::filesyst
       play.drag(a.from, a.to);
       return std::nullopt;
     }
-    ActionFailure operator()(const TapCard& a) const { return play.tapCard(a.name, a.number); }
-    ActionFailure operator()(const DragCard& a) const { return play.dragCard(a.name, a.number, a.zone, a.index); }
+    ActionFailure operator()(const TapCard& a) const {
+      return withCardNamed(a.name, a.number, [&](Card face) { return play.tapCard(face, a.number); });
+    }
+    ActionFailure operator()(const DragCard& a) const {
+      return withCardNamed(a.name, a.number, [&](Card face) { return play.dragCard(face, a.number, a.zone, a.index); });
+    }
     ActionFailure operator()(const TapStock&) const { return play.tapStock(); }
     ActionFailure operator()(const PressUndo&) const {
       play.pressUndo();

@@ -55,8 +55,8 @@ class TablePlay {
   // The actions one by one.
   void tap(platform::Point point);
   void drag(platform::Point from, platform::Point to);
-  ActionFailure tapCard(const std::string& name, int number);
-  ActionFailure dragCard(const std::string& name, int number, const std::string& zone, int index);
+  ActionFailure tapCard(Card face, int number);
+  ActionFailure dragCard(Card face, int number, const std::string& zone, int index);
   ActionFailure tapStock();
   void pressUndo();
   void wait(double milliseconds);
@@ -70,7 +70,7 @@ class TablePlay {
   ActionFailure press(const std::string& word);
 
   // Where a card's picture can be touched (see pointWhereTopmost).
-  std::optional<platform::Point> cardPoint(const std::string& name, int number);
+  std::optional<platform::Point> cardPoint(Card face, int number);
   // Where to drop on a zone entry: its top card, or its slot when empty.
   std::optional<platform::Point> dropPoint(const std::string& zone, int index,
                                            const std::vector<platform::DisplayObject>& dragged);
@@ -78,8 +78,8 @@ class TablePlay {
   platform::DisplayObject placePicture(const std::string& zone, int index) const;
   // The pictures a drag of this card lifts: a column card with every card
   // above it, any other card alone.
-  std::vector<platform::DisplayObject> picturesLiftedWith(const std::string& name, int number) const;
-  const CardImage* findCardImage(const std::string& name, int number) const;
+  std::vector<platform::DisplayObject> picturesLiftedWith(Card face, int number) const;
+  const CardImage* findCardImage(Card face, int number) const;
 
   // Whether the game's wiring has replaced the table's stand-in touch
   // handler of the cards (no touch reaches the rules until it has).

@@ -34,7 +34,7 @@ class StillTable final : public sol::TablePopups,
   void askToCompleteDeal() override {}
   void showWinningAnimation(const std::string&) override {}
   bool settleWinInProgress() override { return false; }
-  bool canBePlacedOnCard(const std::string&, int) override { return false; }
+  bool canBePlacedOnCard(sol::Card, int) override { return false; }
   bool canBePlacedOnBase(int) override { return false; }
   bool canBePlacedOnColumn(int) override { return false; }
   void loadPreviousState() override {}

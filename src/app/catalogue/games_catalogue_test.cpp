@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/catalogue/table_templates.h"
+#include "records/card_name_test_support.h"
 
 namespace sol {
 namespace {
@@ -94,7 +95,7 @@ TEST(TableTemplates, EveryTemplateStartsEmptyAndAnewEachTime) {
     EXPECT_TRUE(allEmpty(deal.columns) && allEmpty(deal.base) && allEmpty(deal.pileshow) &&
                 allEmpty(deal.emptyCell) && deal.pile.empty() && deal.reserve.empty())
         << game.key;
-    deal.pile.push_back({"cA_S", true, 1});
+    deal.pile.push_back(testing::cardRecord("cA_S", true, 1));
     EXPECT_TRUE(tableTemplate(game).pile.empty());
   }
 }
@@ -108,30 +109,30 @@ std::map<std::string, int> counts(const std::vector<std::string>& deck) {
 }
 
 TEST(Decks, FixedOrderAndContent) {
-  const auto single = deckSingle();
+  const auto single = testing::cardNames(deckSingle());
   ASSERT_EQ(single.size(), 52u);
   EXPECT_EQ(std::vector(single.begin(), single.begin() + 5),
             (std::vector<std::string>{"c10_D", "c10_H", "c10_S", "c10_W", "c2_D"}));
   EXPECT_EQ(single.back(), "cQ_W");
   EXPECT_EQ(counts(single).size(), 52u);
 
-  const auto doubled = deckDouble();
+  const auto doubled = testing::cardNames(deckDouble());
   EXPECT_EQ(std::vector(doubled.begin() + 52, doubled.end()), single);
 
-  const auto spades = deckSpadesOnly();
+  const auto spades = testing::cardNames(deckSpadesOnly());
   ASSERT_EQ(spades.size(), 104u);
   EXPECT_EQ(std::vector(spades.begin(), spades.begin() + 5),
             (std::vector<std::string>{"c10_S", "c10_S", "c10_S", "c10_S", "c2_S"}));
   EXPECT_EQ(counts(spades).at("cA_S"), 8);
 
-  const auto heartsSpades = deckHeartsSpades();
+  const auto heartsSpades = testing::cardNames(deckHeartsSpades());
   ASSERT_EQ(heartsSpades.size(), 104u);
   EXPECT_EQ(std::vector(heartsSpades.begin(), heartsSpades.begin() + 5),
             (std::vector<std::string>{"c10_H", "c10_H", "c10_S", "c10_S", "c2_H"}));
   EXPECT_EQ(std::vector(heartsSpades.begin() + 52, heartsSpades.end()),
             std::vector(heartsSpades.begin(), heartsSpades.begin() + 52));
 
-  const auto montana = deckFor(*findGameByKey("montana"));
+  const auto montana = testing::cardNames(deckFor(*findGameByKey("montana")));
   EXPECT_EQ(montana.size(), 40u);
   EXPECT_EQ(montana.front(), "c10_D");
   EXPECT_EQ(montana.back(), "cJ_W");

@@ -2,28 +2,24 @@
 
 #include <algorithm>
 #include <array>
-
-#include "records/card_functions.h"
+#include <initializer_list>
 
 namespace sol {
 namespace {
 
-constexpr std::array<std::string_view, 13> kValueOrder{"10", "2", "3", "4", "5", "6", "7",
-                                                       "8",  "9", "A", "J", "K", "Q"};
-
-std::string cardName(std::string_view value, char suit) {
-  return "c" + std::string(value) + "_" + suit;
-}
+// The ranks in the order their saved names sort as text: "10", "2" .. "9",
+// "A", "J", "K", "Q". Deals shuffle from this order, so it must not change.
+constexpr std::array<int, 13> kRankOrder{10, 2, 3, 4, 5, 6, 7, 8, 9, kAce, kJack, kKing, kQueen};
 
 CardLists emptyLists(int count) { return CardLists(static_cast<std::size_t>(count)); }
 
 // For each value in the fixed order, the given suits in turn; the run twice
 // when `twice` is set.
-std::vector<std::string> deckOf(std::string_view suits, bool twice) {
-  std::vector<std::string> deck;
-  for (const auto value : kValueOrder) {
-    for (const char suit : suits) {
-      deck.push_back(cardName(value, suit));
+Deck deckOf(std::initializer_list<Suit> suits, bool twice) {
+  Deck deck;
+  for (const int rank : kRankOrder) {
+    for (const Suit suit : suits) {
+      deck.push_back({rank, suit});
     }
   }
   if (twice) {
@@ -32,6 +28,11 @@ std::vector<std::string> deckOf(std::string_view suits, bool twice) {
   }
   return deck;
 }
+
+constexpr auto kD = Suit::diamonds;
+constexpr auto kH = Suit::hearts;
+constexpr auto kS = Suit::spades;
+constexpr auto kW = Suit::clubs;
 
 }  // namespace
 
@@ -47,12 +48,12 @@ TableConfiguration tableTemplate(const GameInfo& game) {
   return deal;
 }
 
-std::vector<std::string> deckSingle() { return deckOf("DHSW", false); }
-std::vector<std::string> deckDouble() { return deckOf("DHSW", true); }
-std::vector<std::string> deckSpadesOnly() { return deckOf("SSSS", true); }
-std::vector<std::string> deckHeartsSpades() { return deckOf("HHSS", true); }
+Deck deckSingle() { return deckOf({kD, kH, kS, kW}, false); }
+Deck deckDouble() { return deckOf({kD, kH, kS, kW}, true); }
+Deck deckSpadesOnly() { return deckOf({kS, kS, kS, kS}, true); }
+Deck deckHeartsSpades() { return deckOf({kH, kH, kS, kS}, true); }
 
-std::vector<std::string> deckFor(const GameInfo& game) {
+Deck deckFor(const GameInfo& game) {
   switch (game.deck) {
     case DeckKind::single:
       return deckSingle();
@@ -64,10 +65,7 @@ std::vector<std::string> deckFor(const GameInfo& game) {
       return deckHeartsSpades();
     case DeckKind::twoToJack: {
       auto deck = deckSingle();
-      std::erase_if(deck, [](const std::string& name) {
-        const int value = returnCardValue(name);
-        return value == 1 || value == 12 || value == 13;
-      });
+      std::erase_if(deck, [](Card card) { return card.rank == kAce || card.rank == kQueen || card.rank == kKing; });
       return deck;
     }
   }

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "app/catalogue/games_catalogue.h"
 #include "records/table_configuration.h"
 
@@ -15,12 +12,12 @@ TableConfiguration tableTemplate(const GameInfo& game);
 
 // The four decks, in their fixed order (the values sorted as text: "10", "2",
 // .., "9", "A", "J", "K", "Q"; suits "D", "H", "S", "W").
-std::vector<std::string> deckSingle();
-std::vector<std::string> deckDouble();
-std::vector<std::string> deckSpadesOnly();
-std::vector<std::string> deckHeartsSpades();
+Deck deckSingle();
+Deck deckDouble();
+Deck deckSpadesOnly();
+Deck deckHeartsSpades();
 // The unshuffled deck a game is dealt from (montana: deckSingle less Aces,
 // Queens and Kings).
-std::vector<std::string> deckFor(const GameInfo& game);
+Deck deckFor(const GameInfo& game);
 
 }  // namespace sol

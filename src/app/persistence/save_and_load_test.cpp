@@ -8,6 +8,7 @@
 #include "app/catalogue/table_templates.h"
 #include "platform/storage/storage.h"
 #include "app/persistence/temp_folder_test_support.h"
+#include "records/card_name_test_support.h"
 #include "records/save_document.h"
 
 namespace sol {
@@ -254,7 +255,7 @@ TEST_F(SaveFiles, ADamagedDealIsDroppedAndTheRestKept) {
 
 TEST_F(SaveFiles, ASelectionOfCardsNotInTheDealIsForgotten) {
   auto player = seasonedPlayer();
-  player->saved.currentTableConfiguration.moveStack = {{"cA_S", true, 999}};
+  player->saved.currentTableConfiguration.moveStack = {testing::cardRecord("cA_S", true, 999)};
   ASSERT_TRUE(saveGame(*player));
   const auto app = loaded();
   EXPECT_EQ(app->saved.currentTableConfiguration.gameName, "tournament");

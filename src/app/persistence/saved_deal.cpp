@@ -29,19 +29,19 @@ bool foundationsFaceUp(const TableConfiguration& deal) {
   });
 }
 
-// Each name as often as the deck holds it, and the numbers 1 to the deck's size.
+// Each card as often as the deck holds it, and the numbers 1 to the deck's size.
 bool holdsExactlyTheDeck(const std::vector<const CardRecord*>& cards,
-                         std::vector<std::string> deck) {
+                         Deck deck) {
   if (cards.size() != deck.size()) {
     return false;
   }
-  std::vector<std::string> names;
+  Deck faces;
   std::vector<int> numbers;
   for (const auto* card : cards) {
-    names.push_back(card->name);
+    faces.push_back(card->face);
     numbers.push_back(card->number);
   }
-  std::sort(names.begin(), names.end());
+  std::sort(faces.begin(), faces.end());
   std::sort(deck.begin(), deck.end());
   std::sort(numbers.begin(), numbers.end());
   for (std::size_t i = 0; i < numbers.size(); ++i) {
@@ -49,19 +49,19 @@ bool holdsExactlyTheDeck(const std::vector<const CardRecord*>& cards,
       return false;
     }
   }
-  return names == deck;
+  return faces == deck;
 }
 
 // The selection holds copies of cards of the deal; anything else is forgotten.
 void keepSoundSelection(TableConfiguration& deal, const std::vector<const CardRecord*>& cards,
                         Problems& problems) {
-  std::set<std::pair<std::string, int>> present;
+  std::set<std::pair<Card, int>> present;
   for (const auto* card : cards) {
-    present.emplace(card->name, card->number);
+    present.emplace(card->face, card->number);
   }
   const bool sound = std::all_of(deal.moveStack.begin(), deal.moveStack.end(),
                                  [&present](const CardRecord& card) {
-                                   return present.contains({card.name, card.number});
+                                   return present.contains({card.face, card.number});
                                  });
   if (!sound) {
     problems.push_back(std::string(kWhere) + ".moveStack: names cards that are not in the deal; selection cleared");

@@ -7,6 +7,7 @@
 
 #include "app/catalogue/table_templates.h"
 #include "app/sheets/sheet_info.h"
+#include "records/card_name_test_support.h"
 
 namespace sol {
 namespace {
@@ -34,7 +35,7 @@ TEST(CardSheetsLookup, NamedFramesSitAtTheirIndexesInBothSheets) {
 TEST(CardSheetsLookup, EveryCardOfTheDecksResolves) {
   const SheetInfo big = loadCards("cards_big");
   const SheetInfo small = loadCards("cards_small");
-  for (const auto& name : deckDouble()) {
+  for (const auto& name : testing::cardNames(deckDouble())) {
     ASSERT_TRUE(big.getFrameIndex(name)) << name;
     EXPECT_EQ(big.getFrameIndex(name), small.getFrameIndex(name)) << name;
   }

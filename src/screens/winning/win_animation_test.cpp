@@ -7,6 +7,7 @@
 #include "app/state/quiet_hooks.h"
 #include "progression/stars/award_fakes_test_support.h"
 #include "screens/winning/win_sequence_test_support.h"
+#include "records/card_name_test_support.h"
 #include "table/view/table_test_support.h"
 
 namespace sol {
@@ -146,7 +147,7 @@ TEST(AddScoreForCardsLeft, ScoresCardsOrRunsLeftInTheColumns) {
     TableConfiguration& deal = app.saved.currentTableConfiguration;
     deal.gameName = c.game;
     deal.columns.resize(2);
-    for (int i = 0; i < c.cards; ++i) deal.columns[static_cast<std::size_t>(i % 2)].push_back({"c2_D", false, i + 1});
+    for (int i = 0; i < c.cards; ++i) deal.columns[static_cast<std::size_t>(i % 2)].push_back(testing::cardRecord("c2_D", false, i + 1));
     addScoreForCardsLeft(app);
     EXPECT_DOUBLE_EQ(deal.currentScore, c.points) << c.game << " " << c.cards;
   }

@@ -26,13 +26,13 @@ void endAnimation(const RunHandle& run);
 void cancelAnimation(const RunHandle& run);
 // Cancel of a card's move or turn: the card is shown face up at its target
 // (where it is, without one).
-void snapCard(const RunHandle& run, const std::string& name, int number, std::optional<platform::Point> target);
+void snapCard(const RunHandle& run, Card face, int number, std::optional<platform::Point> target);
 
 struct TurnOptions {
   bool last = false;    // this turn ends the run
   int arriving = 1;     // cards at the column's top left out of its fan shadow
 };
 // Squeezes the picture to nothing, then grows a face picture in its place.
-void turnCard(const RunHandle& run, const std::string& name, int number, TurnOptions options);
+void turnCard(const RunHandle& run, Card face, int number, TurnOptions options);
 
 }  // namespace sol

@@ -5,16 +5,16 @@
 
 namespace sol {
 
-CardImage* findCardImage(TablePictures& pictures, std::string_view name, int number) {
+CardImage* findCardImage(TablePictures& pictures, Card face, int number) {
   for (CardImage& image : pictures.card) {
-    if (image.specialNumber == number && (image.name == name || image.hiddenName == name)) return &image;
+    if (image.specialNumber == number && image.face == face) return &image;
   }
   return nullptr;
 }
 
 bool showsOneOf(const CardImage& image, const CardList& cards) {
   for (const CardRecord& card : cards) {
-    if (card.number == image.specialNumber && (card.name == image.name || card.name == image.hiddenName)) {
+    if (card.number == image.specialNumber && card.face == image.face) {
       return true;
     }
   }
@@ -23,7 +23,7 @@ bool showsOneOf(const CardImage& image, const CardList& cards) {
 
 platform::DisplayObject replaceByFace(TableEngine& engine, CardImage& image, double width) {
   App& app = engine.app;
-  const std::string& frame = image.hiddenName.empty() ? image.name : image.hiddenName;
+  const std::string frame = faceFrame(image.face);
   platform::DisplayObject old = image.picture;
   platform::DisplayObject face =
       newFrameImage(app.host->stage(), app.cardMoveGroup, app.cardsSheet, frame, width, width * app.cardHR);
@@ -31,7 +31,6 @@ platform::DisplayObject replaceByFace(TableEngine& engine, CardImage& image, dou
   old.setVisible(false);
   image.picture = face;
   image.name = frame;
-  image.hiddenName = frame;
   image.touchlis = false;
   return face;
 }

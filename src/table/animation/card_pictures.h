@@ -3,8 +3,6 @@
 // Small helpers over the card pictures of the last redraw, shared by the
 // animation and the touch input.
 
-#include <string_view>
-
 #include "records/table_configuration.h"
 #include "table/view/table_engine.h"
 
@@ -12,8 +10,8 @@ namespace sol {
 
 inline constexpr const char* kCardTag = "cardTag";
 
-// The picture of a card: its number and its name, shown or hidden.
-CardImage* findCardImage(TablePictures& pictures, std::string_view name, int number);
+// The picture of a card: its face and number, whether shown or face down.
+CardImage* findCardImage(TablePictures& pictures, Card face, int number);
 // Does the picture show one of these cards?
 bool showsOneOf(const CardImage& image, const CardList& cards);
 

@@ -25,26 +25,26 @@ int cardsInColumn(const TableConfiguration& deal, int column) {
   return static_cast<int>(deal.columns[static_cast<std::size_t>(column) - 1].size());
 }
 
-void growFace(const RunHandle& run, const std::string& name, int number, bool last) {
+void growFace(const RunHandle& run, Card face, int number, bool last) {
   TableEngine& engine = *run->engine;
-  CardImage* image = findCardImage(engine.view.pictures, name, number);
+  CardImage* image = findCardImage(engine.view.pictures, face, number);
   if (image == nullptr) {
     if (last) endAnimation(run);
     return;
   }
   const double height = image->picture.contentHeight();
-  platform::DisplayObject face = replaceByFace(engine, *image, height / engine.app.cardHR);
+  platform::DisplayObject shown = replaceByFace(engine, *image, height / engine.app.cardHR);
   image->defWid = height / engine.app.cardHR;
-  face.setXScale(kSqueezed);
+  shown.setXScale(kSqueezed);
   platform::TweenOptions grow = cardTween(kHalfTurnMs);
   grow.onComplete = [run, last] {
     if (last) endAnimation(run);
   };
-  grow.onCancel = [run, face]() mutable {
-    face.setXScale(1);
+  grow.onCancel = [run, shown]() mutable {
+    shown.setXScale(1);
     cancelAnimation(run);
   };
-  engine.callbacks.to(face, platform::TweenTargets().xScale(1), grow);
+  engine.callbacks.to(shown, platform::TweenTargets().xScale(1), grow);
 }
 
 }  // namespace
@@ -68,9 +68,9 @@ void cancelAnimation(const RunHandle& run) {
   settleFollowUps(table.play.deal, table.sink);
 }
 
-void snapCard(const RunHandle& run, const std::string& name, int number, std::optional<platform::Point> target) {
+void snapCard(const RunHandle& run, Card face, int number, std::optional<platform::Point> target) {
   TableEngine& engine = *run->engine;
-  CardImage* image = findCardImage(engine.view.pictures, name, number);
+  CardImage* image = findCardImage(engine.view.pictures, face, number);
   if (image != nullptr) {
     if (target) image->picture.setPosition(target->x, target->y);
     const double width = image->defWid > 0 ? image->defWid : image->picture.contentWidth();
@@ -79,10 +79,10 @@ void snapCard(const RunHandle& run, const std::string& name, int number, std::op
   cancelAnimation(run);
 }
 
-void turnCard(const RunHandle& run, const std::string& name, int number, TurnOptions options) {
+void turnCard(const RunHandle& run, Card face, int number, TurnOptions options) {
   TableEngine& engine = *run->engine;
   App& app = engine.app;
-  CardImage* image = findCardImage(engine.view.pictures, name, number);
+  CardImage* image = findCardImage(engine.view.pictures, face, number);
   if (image == nullptr) {
     if (options.last) endAnimation(run);
     return;
@@ -92,14 +92,14 @@ void turnCard(const RunHandle& run, const std::string& name, int number, TurnOpt
   image->picture.toFront();
   image->defWid = image->picture.contentWidth();
   const TableConfiguration& deal = app.saved.currentTableConfiguration;
-  const int column = returnCardPosition(deal, name, number).column;
+  const int column = returnCardPosition(deal, face, number).column;
   if (column > 0) coverColumnCards(engine, column, cardsInColumn(deal, column) - options.arriving);
   if (!engine.view.pictures.reservePosition.empty()) updateRevealReserveShadow(engine);
 
   platform::CallbackScope& tweens = engine.callbacks;
   platform::TweenOptions squeeze = cardTween(kHalfTurnMs);
-  squeeze.onComplete = [run, name, number, last = options.last] { growFace(run, name, number, last); };
-  squeeze.onCancel = [run, name, number] { snapCard(run, name, number, std::nullopt); };
+  squeeze.onComplete = [run, face, number, last = options.last] { growFace(run, face, number, last); };
+  squeeze.onCancel = [run, face, number] { snapCard(run, face, number, std::nullopt); };
   tweens.to(image->picture, platform::TweenTargets().xScale(kSqueezed), squeeze);
 
   platform::DisplayObject shadow = image->shadow;

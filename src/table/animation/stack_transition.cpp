@@ -38,9 +38,9 @@ App& appOf(const RunHandle& run) { return run->engine->app; }
 
 void playTap(const RunHandle& run) { appOf(run).sound.playSound("card_tap"); }
 
-void arrive(const RunHandle& run, const std::string& name, int number, const Flight& flight) {
+void arrive(const RunHandle& run, Card face, int number, const Flight& flight) {
   if (flight.turns) {
-    turnCard(run, name, number, {flight.last, flight.arriving});
+    turnCard(run, face, number, {flight.last, flight.arriving});
     return;
   }
   playTap(run);
@@ -70,7 +70,7 @@ void moveShadow(const RunHandle& run, platform::DisplayObject shadow, const Flig
 }
 
 void fly(const RunHandle& run, const CardRecord& card, const Flight& flight) {
-  CardImage* image = findCardImage(run->engine->view.pictures, card.name, card.number);
+  CardImage* image = findCardImage(run->engine->view.pictures, card.face, card.number);
   if (image == nullptr) {
     if (flight.last) endAnimation(run);
     return;
@@ -79,10 +79,10 @@ void fly(const RunHandle& run, const CardRecord& card, const Flight& flight) {
   image->ytarget = flight.target.y;
   image->defWid = image->picture.contentWidth();
   platform::TweenOptions options = flightOptions(flight);
-  options.onComplete = [run, name = card.name, number = card.number, flight] { arrive(run, name, number, flight); };
+  options.onComplete = [run, face = card.face, number = card.number, flight] { arrive(run, face, number, flight); };
   if (!flight.montana) {
-    options.onCancel = [run, name = card.name, number = card.number, target = flight.target] {
-      snapCard(run, name, number, target);
+    options.onCancel = [run, face = card.face, number = card.number, target = flight.target] {
+      snapCard(run, face, number, target);
     };
   }
   run->engine->callbacks.to(
@@ -104,7 +104,7 @@ void lift(TableEngine& engine, CardImage& image) {
 
 // Where the changed record puts the card; where it is, when it has no place.
 platform::Point targetOf(const TableLayout& after, const CardImage& image) {
-  const CardGeometry* geometry = after.card(image.hiddenName, image.specialNumber);
+  const CardGeometry* geometry = after.card(image.face, image.specialNumber);
   if (geometry == nullptr) return {image.picture.x(), image.picture.y()};
   return geometry->box.centre;
 }
@@ -154,7 +154,7 @@ void planPlaceMoves(const RunHandle& run, const Plan& plan) {
   const std::size_t n = plan.cards.size();
   for (std::size_t i = 0; i < n; ++i) {
     const CardRecord& card = plan.cards[i];
-    CardImage* image = findCardImage(engine.view.pictures, card.name, card.number);
+    CardImage* image = findCardImage(engine.view.pictures, card.face, card.number);
     Flight flight;
     flight.last = i + 1 == n;
     flight.delay = static_cast<double>(i + 1) * kCardDelayMs;
@@ -196,7 +196,7 @@ void planDeals(const RunHandle& run, const Plan& plan) {
       flight.delay = (3 - i) * kWasteDelayMs;
       flight.last = k == 0;
     }
-    if (CardImage* image = findCardImage(engine.view.pictures, card.name, card.number)) {
+    if (CardImage* image = findCardImage(engine.view.pictures, card.face, card.number)) {
       flight.target = targetOf(plan.after, *image);
     }
     fly(run, card, flight);
@@ -206,7 +206,7 @@ void planDeals(const RunHandle& run, const Plan& plan) {
 void planReveals(const RunHandle& run, const Plan& plan) {
   const std::size_t n = plan.cards.size();
   for (std::size_t k = 0; k < n; ++k) {
-    turnCard(run, plan.cards[k].name, plan.cards[k].number, {k + 1 == n, 1});
+    turnCard(run, plan.cards[k].face, plan.cards[k].number, {k + 1 == n, 1});
   }
 }
 
@@ -219,7 +219,7 @@ void planShuffle(const RunHandle& run, const Plan& plan) {
     Flight flight;
     flight.montana = true;
     flight.last = k + 1 == n;
-    if (CardImage* image = findCardImage(run->engine->view.pictures, card.name, card.number)) {
+    if (CardImage* image = findCardImage(run->engine->view.pictures, card.face, card.number)) {
       flight.target = targetOf(plan.after, *image);
       flight.delay = static_cast<double>(image - pictures.data()) * kShuffleDelayMs;
     }
@@ -241,7 +241,7 @@ void stackTransition(TableEngine& engine, const CardList& cards, const Destinati
   }
   const TableLayout after = computeTableLayout(app.saved.currentTableConfiguration, tableLayoutInputs(app));
   for (const CardRecord& card : cards) {
-    if (CardImage* image = findCardImage(engine.view.pictures, card.name, card.number)) lift(engine, *image);
+    if (CardImage* image = findCardImage(engine.view.pictures, card.face, card.number)) lift(engine, *image);
   }
   const Plan plan{cards, destination, after};
   switch (destination.mode) {

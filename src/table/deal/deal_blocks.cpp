@@ -2,16 +2,11 @@
 
 #include <stdexcept>
 
-#include "records/card_functions.h"
-
 namespace sol::deal {
 
-bool isAce(const std::string& name) { return returnCardValue(name) == 1; }
+bool isAce(Card card) { return card.rank == kAce; }
 
-bool isAceOrKing(const std::string& name) {
-  const int value = returnCardValue(name);
-  return value == 1 || value == 13;
-}
+bool isAceOrKing(Card card) { return card.rank == kAce || card.rank == kKing; }
 
 std::size_t found(std::optional<std::size_t> index) {
   if (!index) {

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <optional>
-#include <string>
 
 #include "records/table_configuration.h"
 #include "table/deal/dealer.h"
@@ -22,8 +21,8 @@ inline constexpr Face kSkip = std::nullopt;
 
 inline Face alwaysUp(int, int, std::size_t) { return kUp; }
 
-bool isAce(const std::string& name);
-bool isAceOrKing(const std::string& name);
+bool isAce(Card card);
+bool isAceOrKing(Card card);
 
 // The index of a card a deal searched its deck for; the deck must hold one.
 std::size_t found(std::optional<std::size_t> index);

@@ -14,13 +14,13 @@ CardRecord Dealer::take(bool up) {
 
 CardRecord Dealer::takeAt(std::size_t index, bool up) {
   const auto at = deck_.begin() + static_cast<std::ptrdiff_t>(index);
-  CardRecord card{std::move(*at), up, nextNumber_++};
+  CardRecord card{*at, up, nextNumber_++};
   deck_.erase(at);
   return card;
 }
 
 std::optional<std::size_t> Dealer::findFromStart(
-    const std::function<bool(const std::string&)>& test) const {
+    const std::function<bool(Card)>& test) const {
   for (std::size_t i = 0; i < deck_.size(); ++i) {
     if (test(deck_[i])) {
       return i;
@@ -30,7 +30,7 @@ std::optional<std::size_t> Dealer::findFromStart(
 }
 
 std::optional<std::size_t> Dealer::findFromEnd(
-    const std::function<bool(const std::string&)>& test) const {
+    const std::function<bool(Card)>& test) const {
   for (std::size_t i = deck_.size(); i-- > 0;) {
     if (test(deck_[i])) {
       return i;
@@ -40,10 +40,10 @@ std::optional<std::size_t> Dealer::findFromEnd(
 }
 
 void Dealer::moveToSecondLast(std::size_t from) {
-  auto card = std::move(deck_[from]);
+  const Card card = deck_[from];
   deck_.erase(deck_.begin() + static_cast<std::ptrdiff_t>(from));
   const auto place = deck_.empty() ? deck_.end() : std::prev(deck_.end());
-  deck_.insert(place, std::move(card));
+  deck_.insert(place, card);
 }
 
 void Dealer::passes(CardLists& columns, int passCount, const PassRule& rule) {

@@ -2,8 +2,6 @@
 
 #include <functional>
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "platform/device/random_source.h"
 #include "records/table_configuration.h"
@@ -15,11 +13,11 @@ namespace sol {
 // is searched for.
 class Dealer {
  public:
-  Dealer(std::vector<std::string> deck, platform::RandomSource& random)
+  Dealer(Deck deck, platform::RandomSource& random)
       : deck_(std::move(deck)), random_(random) {}
 
   bool empty() const { return deck_.empty(); }
-  const std::vector<std::string>& deck() const { return deck_; }
+  const Deck& deck() const { return deck_; }
   // For deals that draw more than the shuffle (montana's gaps).
   platform::RandomSource& random() { return random_; }
 
@@ -29,8 +27,8 @@ class Dealer {
   CardRecord takeAt(std::size_t index, bool up);
 
   // Index of the first card from the start (or from the end) that passes the test.
-  std::optional<std::size_t> findFromStart(const std::function<bool(const std::string&)>& test) const;
-  std::optional<std::size_t> findFromEnd(const std::function<bool(const std::string&)>& test) const;
+  std::optional<std::size_t> findFromStart(const std::function<bool(Card)>& test) const;
+  std::optional<std::size_t> findFromEnd(const std::function<bool(Card)>& test) const;
   // Moves the card at `from` so that it is the deck's second-to-last card.
   void moveToSecondLast(std::size_t from);
 
@@ -43,7 +41,7 @@ class Dealer {
   void restToStock(CardList& stock);
 
  private:
-  std::vector<std::string> deck_;
+  Deck deck_;
   platform::RandomSource& random_;
   int nextNumber_ = 1;
 };

@@ -6,7 +6,7 @@
 
 namespace sol {
 
-TableConfiguration dealGame(const GameInfo& game, std::vector<std::string> shuffledDeck,
+TableConfiguration dealGame(const GameInfo& game, Deck shuffledDeck,
                             platform::RandomSource& random) {
   TableConfiguration deal = tableTemplate(game);
   Dealer dealer(std::move(shuffledDeck), random);

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "app/catalogue/games_catalogue.h"
 #include "platform/device/random_source.h"
 #include "records/table_configuration.h"
@@ -11,7 +8,7 @@ namespace sol {
 
 // Lays a shuffled deck out into a fresh template of the game, as that game
 // starts. Montana also draws its four gaps from `random`.
-TableConfiguration dealGame(const GameInfo& game, std::vector<std::string> shuffledDeck,
+TableConfiguration dealGame(const GameInfo& game, Deck shuffledDeck,
                             platform::RandomSource& random);
 
 // The cards a deal of the game adds to allCardsDealt (ants counts 52 of its 104).

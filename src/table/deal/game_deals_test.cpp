@@ -6,7 +6,7 @@
 #include <map>
 
 #include "app/catalogue/table_templates.h"
-#include "records/card_functions.h"
+#include "records/card_name_test_support.h"
 #include "table/deal/scripted_random_test_support.h"
 #include "table/deal/shuffle.h"
 
@@ -150,10 +150,10 @@ void expectExactlyTheDeck(const GameInfo& game, const TableConfiguration& deal) 
   std::vector<std::string> names;
   std::vector<int> numbers;
   for (const auto& card : cards) {
-    names.push_back(card.name);
+    names.push_back(cardName(card.face));
     numbers.push_back(card.number);
   }
-  auto deck = deckFor(game);
+  auto deck = testing::cardNames(deckFor(game));
   std::sort(deck.begin(), deck.end());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, deck);
@@ -219,7 +219,8 @@ TEST(DealGame, SingleSuitDecksDealOnlyTheirSuits) {
       {"spider_1suit", "S"}, {"ants", "S"}, {"spider_2suit", "HS"}};
   for (const auto& [key, suits] : cases) {
     for (const auto& card : allCards(seededDeal(*findGameByKey(key), 3))) {
-      EXPECT_NE(suits.find(returnCardSuit(card.name)), std::string::npos) << key << card.name;
+      const std::string name = cardName(card.face);
+      EXPECT_NE(suits.find(name.back()), std::string::npos) << key << name;
     }
   }
 }
@@ -235,37 +236,35 @@ TEST(DealGame, AcesAreSearchedForAsEachGameSays) {
   const auto acme = orderedDeal("acme");  // from the deck's start: D, H, S, W
   const auto penguin = orderedDeal("penguin");  // from the deck's end: W, S, H, then D
   const auto blackhole = orderedDeal("blackhole");
-  const std::vector<CardRecord> acmeBases{
-      {"cA_D", true, 1}, {"cA_H", true, 2}, {"cA_S", true, 3}, {"cA_W", true, 4}};
+  const std::vector<CardRecord> acmeBases{testing::cardRecord("cA_D", true, 1), testing::cardRecord("cA_H", true, 2),
+                                          testing::cardRecord("cA_S", true, 3), testing::cardRecord("cA_W", true, 4)};
   for (std::size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(acme.base[i], CardList{acmeBases[i]});
   }
-  EXPECT_EQ(acme.columns[0], (CardList{{"cQ_W", true, 5}}));
-  EXPECT_EQ(penguin.base[0], (CardList{{"cA_W", true, 1}}));
-  EXPECT_EQ(penguin.base[2], (CardList{{"cA_H", true, 3}}));
-  EXPECT_EQ(penguin.columns[0].front(), (CardRecord{"cA_D", true, 4}));
-  EXPECT_EQ(blackhole.base[0], (CardList{{"cA_S", true, 1}}));
+  EXPECT_EQ(acme.columns[0], (CardList{testing::cardRecord("cQ_W", true, 5)}));
+  EXPECT_EQ(penguin.base[0], (CardList{testing::cardRecord("cA_W", true, 1)}));
+  EXPECT_EQ(penguin.base[2], (CardList{testing::cardRecord("cA_H", true, 3)}));
+  EXPECT_EQ(penguin.columns[0].front(), (testing::cardRecord("cA_D", true, 4)));
+  EXPECT_EQ(blackhole.base[0], (CardList{testing::cardRecord("cA_S", true, 1)}));
 }
 
 TEST(DealGame, TournamentMovesAnAceOrKingToCellTwoOnlyWhenNeeded) {
   const GameInfo& tournament = *findGameByKey("tournament");
-  const auto isAceOrKing = [](const std::string& name) {
-    return returnCardValue(name) == 1 || returnCardValue(name) == 13;
-  };
+  const auto isAceOrKing = [](Card card) { return card.rank == kAce || card.rank == kKing; };
   auto deck = deckDouble();
   std::stable_partition(deck.begin(), deck.end(), isAceOrKing);  // none among the last 8
   testing::ScriptedRandom random;
   const auto moved = dealGame(tournament, deck, random);
-  EXPECT_EQ(moved.emptyCell[1][0].name, "cK_W");  // the first Ace or King from the end
-  EXPECT_EQ(moved.emptyCell[0][0].name, deck.back());
+  EXPECT_EQ(moved.emptyCell[1][0].face, testing::cardNamed("cK_W"));  // the first Ace or King from the end
+  EXPECT_EQ(moved.emptyCell[0][0].face, deck.back());
 
   const auto untouched = orderedDeal("tournament");  // the deck ends with Kings and Queens
-  EXPECT_EQ(untouched.emptyCell[0][0].name, "cQ_W");
-  EXPECT_EQ(untouched.emptyCell[1][0].name, "cQ_S");
+  EXPECT_EQ(untouched.emptyCell[0][0].face, testing::cardNamed("cQ_W"));
+  EXPECT_EQ(untouched.emptyCell[1][0].face, testing::cardNamed("cQ_S"));
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
     const auto deal = seededDeal(tournament, seed);
     EXPECT_TRUE(std::any_of(deal.emptyCell.begin(), deal.emptyCell.end(),
-                            [&](const CardList& cell) { return isAceOrKing(cell[0].name); }))
+                            [&](const CardList& cell) { return isAceOrKing(cell[0].face); }))
         << seed;
   }
 }

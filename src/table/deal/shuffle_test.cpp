@@ -8,12 +8,16 @@
 namespace sol {
 namespace {
 
-using Deck = std::vector<std::string>;
+// Four different cards to follow through a shuffle.
+constexpr Card a{1, Suit::diamonds};
+constexpr Card b{2, Suit::hearts};
+constexpr Card c{3, Suit::spades};
+constexpr Card d{4, Suit::clubs};
 
 TEST(TwoPassShuffle, EachPassDrawsARemainingCardIntoANewList) {
   // Pass one draws b, c, a; pass two draws the 1st, 2nd, 1st of what is left.
   testing::ScriptedRandom random({2, 2, 1, 1, 2, 1});
-  EXPECT_EQ(twoPassShuffle({"a", "b", "c"}, random), (Deck{"b", "a", "c"}));
+  EXPECT_EQ(twoPassShuffle({a, b, c}, random), (Deck{b, a, c}));
   const std::vector<std::pair<int, int>> ranges{{1, 3}, {1, 2}, {1, 1}, {1, 3}, {1, 2}, {1, 1}};
   EXPECT_EQ(random.asked, ranges);
 }
@@ -23,7 +27,7 @@ TEST(TwoPassShuffle, AlwaysDrawingTheLastCardReversesTwice) {
     int between(int, int hi) override { return hi; }
     double unit() override { return 0; }
   } last;
-  EXPECT_EQ(twoPassShuffle({"a", "b", "c", "d"}, last), (Deck{"a", "b", "c", "d"}));
+  EXPECT_EQ(twoPassShuffle({a, b, c, d}, last), (Deck{a, b, c, d}));
 }
 
 TEST(BuildShuffledDeck, SeededShuffleIsReproducibleAndKeepsTheCards) {

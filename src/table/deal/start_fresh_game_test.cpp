@@ -6,6 +6,7 @@
 
 #include "app/catalogue/games_catalogue.h"
 #include "app/state/app_hooks_test_support.h"
+#include "records/card_name_test_support.h"
 
 namespace sol {
 namespace {
@@ -96,10 +97,10 @@ TEST_F(StartFreshGame, SeededDealsAreTheGoldenOnes) {
     ASSERT_TRUE(startFreshGame(fresh, golden.code));
     std::vector<std::string> tops;
     for (const auto& column : fresh.saved.currentTableConfiguration.columns) {
-      tops.push_back(column.back().name);
+      tops.push_back(cardName(column.back().face));
     }
     EXPECT_EQ(tops, golden.columnTops);
-    EXPECT_EQ(fresh.saved.currentTableConfiguration.pile.back().name, golden.stockTop);
+    EXPECT_EQ(cardName(fresh.saved.currentTableConfiguration.pile.back().face), golden.stockTop);
   }
 }
 

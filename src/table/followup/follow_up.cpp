@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "records/card_functions.h"
 #include "table/rules/game_rules.h"
 #include "table/rules/placement.h"
 
@@ -13,20 +12,20 @@ using Kind = TableChange::Kind;
 constexpr std::size_t kRunLength = 13;
 
 bool holdsFinishedRun(const TableConfiguration& deal, const CardList& column) {
-  if (column.size() < kRunLength || returnCardValue(column.back().name) != 1) {
+  if (column.size() < kRunLength || column.back().face.rank != 1) {
     return false;
   }
   const auto runStart = column.end() - static_cast<std::ptrdiff_t>(kRunLength);
   if (!std::all_of(runStart, column.end(), [](const CardRecord& card) { return card.revealed; })) {
     return false;
   }
-  return isItStackValid(deal, runStart->name, runStart->number);
+  return isItStackValid(deal, runStart->face, runStart->number);
 }
 
 Destination runDestination(const TableConfiguration& deal) {
   if (!deal.base.empty() && !deal.base.front().empty()) {
     const CardRecord& top = deal.base.front().back();
-    return {returnCardPosition(deal, top.name, top.number), DestinationMode::place};
+    return {returnCardPosition(deal, top.face, top.number), DestinationMode::place};
   }
   return toFoundation(1);
 }

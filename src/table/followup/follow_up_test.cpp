@@ -67,7 +67,7 @@ TEST_F(FollowUps, RunDestinationIsTheFoundationTop) {
   EXPECT_EQ(change.transitions[0].destination, toFoundation(1));
   EXPECT_EQ(change.transitions[1].destination.position.base, 1);
   EXPECT_EQ(change.transitions[1].destination.position.bPos, 13);
-  EXPECT_EQ(change.transitions[0].cards.front().name, "cK_S");
+  EXPECT_EQ(cardName(change.transitions[0].cards.front().face), "cK_S");
 }
 
 TEST_F(FollowUps, EmptyColumnsRefill) {
@@ -91,7 +91,7 @@ TEST_F(FollowUps, EmptyColumnsRefill) {
     const TableChange change = checkForReserveUpdate(deal);
     std::vector<std::string> tops;
     for (const auto& column : deal.columns) {
-      tops.push_back(column.empty() ? "" : (column.back().revealed ? "" : "-") + column.back().name);
+      tops.push_back(column.empty() ? "" : (column.back().revealed ? "" : "-") + cardName(column.back().face));
     }
     EXPECT_EQ(tops, c.tops) << c.label;
     EXPECT_TRUE(change.scoreEvents.empty()) << c.label;
@@ -119,8 +119,8 @@ TEST_F(FollowUps, SettlingLeavesTheTableAsTheLandedAnimationsWould) {
   const TableChange settled = settleFollowUps(deal, sink);
   EXPECT_EQ(settled.transitions.size(), 2U);
   EXPECT_TRUE(deal.pile.empty());
-  EXPECT_EQ(deal.columns[0].back().name, "c7_H");
-  EXPECT_EQ(deal.columns[2].back().name, "c4_H");
+  EXPECT_EQ(cardName(deal.columns[0].back().face), "c7_H");
+  EXPECT_EQ(cardName(deal.columns[2].back().face), "c4_H");
   EXPECT_TRUE(settleFollowUps(deal, sink).transitions.empty());
 }
 

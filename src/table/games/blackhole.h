@@ -8,7 +8,7 @@ using namespace vocabulary;
 
 inline void layOutCards(Dealer& dealer, TableConfiguration& deal) {
   const auto spadeAce =
-      dealer.findFromStart([](const std::string& name) { return name == "cA_S"; });
+      dealer.findFromStart([](Card card) { return card == Card{kAce, Suit::spades}; });
   deal.base[0].push_back(dealer.takeAt(found(spadeAce), true));
   dealer.passes(deal.columns, 3, alwaysUp);
 }

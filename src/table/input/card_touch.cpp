@@ -31,7 +31,7 @@ void redraw(TableEngine& engine) { engine.app.screens.updateTableViewFrame(dealO
 std::vector<CardImage*> liftedPictures(TableEngine& engine) {
   std::vector<CardImage*> lifted;
   for (const CardRecord& card : dealOf(engine).moveStack) {
-    CardImage* image = findCardImage(engine.view.pictures, card.name, card.number);
+    CardImage* image = findCardImage(engine.view.pictures, card.face, card.number);
     if (image != nullptr && image->picture.parent() == engine.app.cardMoveGroup) lifted.push_back(image);
   }
   return lifted;
@@ -39,7 +39,7 @@ std::vector<CardImage*> liftedPictures(TableEngine& engine) {
 
 void createMoveStack(TableEngine& engine) {
   for (const CardRecord& card : dealOf(engine).moveStack) {
-    if (CardImage* image = findCardImage(engine.view.pictures, card.name, card.number)) {
+    if (CardImage* image = findCardImage(engine.view.pictures, card.face, card.number)) {
       engine.app.cardMoveGroup.insert(image->picture);
     }
   }
@@ -151,8 +151,8 @@ bool backOntoItsColumn(const TableConfiguration& deal, const TouchTarget& target
   if (deal.moveStack.empty() || target.kind != TouchTarget::Kind::card) return false;
   if (rulesFor(deal.gameName).columnCardTouch != ColumnCardTouch::placement) return false;
   const CardRecord& lead = deal.moveStack.front();
-  const CardPosition leadAt = returnCardPosition(deal, lead.name, lead.number);
-  const CardPosition at = returnCardPosition(deal, target.name, target.number);
+  const CardPosition leadAt = returnCardPosition(deal, lead.face, lead.number);
+  const CardPosition at = returnCardPosition(deal, target.face, target.number);
   return leadAt.column > 0 && at.column == leadAt.column && at.cPos < leadAt.cPos;
 }
 

@@ -47,7 +47,7 @@ platform::DisplayObject returnDropTarget(const TablePictures& pictures, const Ca
 
 std::optional<TouchTarget> touchTargetOf(const TablePictures& pictures, const platform::DisplayObject& picture) {
   for (const CardImage& image : pictures.card) {
-    if (image.picture == picture) return TouchTarget::card(image.hiddenName, image.specialNumber);
+    if (image.picture == picture) return TouchTarget::card(image.face, image.specialNumber);
   }
   for (const std::vector<SlotImage>* slots : slotLists(pictures)) {
     for (const SlotImage& slot : *slots) {

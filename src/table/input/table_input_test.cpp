@@ -241,7 +241,7 @@ TEST(TableInput, MontanasReshuffleHidesTheShadowsOfThePlacesItsCardsLeave) {
   for (const SlotImage& slot : t.engine.view.pictures.columnPosition) {
     const auto i = static_cast<std::size_t>(slot.position - 1);
     if (before.columns[i].empty()) continue;
-    const bool stays = !t.deal().columns[i].empty() && t.deal().columns[i].front().name == before.columns[i].front().name;
+    const bool stays = !t.deal().columns[i].empty() && cardName(t.deal().columns[i].front().face) == cardName(before.columns[i].front().face);
     const bool leadingRun = (i < 3) || (i >= 11 && i < 21) || (i >= 22 && i < 32) || (i >= 33 && i < 40);
     ASSERT_TRUE(slot.shadow.alive()) << slot.position;
     EXPECT_EQ(slot.shadow.isVisible(), leadingRun) << "place " << slot.position;

@@ -58,7 +58,7 @@ struct TableInputTestApp : TableTestApp {
 
   const CardImage& image(const std::string& name) {
     for (const CardImage& card : engine.view.pictures.card) {
-      if (card.hiddenName == name) return card;
+      if (card.face == cardNamed(name)) return card;
     }
     throw std::runtime_error("no picture of " + name);
   }
@@ -92,7 +92,7 @@ struct TableInputTestApp : TableTestApp {
     std::string out;
     for (const CardRecord& card : cards) {
       if (!out.empty()) out += ' ';
-      out += (card.revealed ? "" : "-") + card.name;
+      out += (card.revealed ? "" : "-") + cardName(card.face);
     }
     return out;
   }

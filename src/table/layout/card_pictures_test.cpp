@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "records/card_name_test_support.h"
 #include "table/layout/layout_test_support.h"
 #include "table/layout/table_layout.h"
 
@@ -12,8 +13,8 @@ using Z = ZoneKind;
 
 constexpr double kDepth = kCardShadowDepth;
 
-CardRecord faceDown(std::string name, int number) { return {std::move(name), false, number}; }
-CardRecord faceUp(std::string name, int number) { return {std::move(name), true, number}; }
+CardRecord faceDown(const std::string& name, int number) { return testing::cardRecord(name, false, number); }
+CardRecord faceUp(const std::string& name, int number) { return testing::cardRecord(name, true, number); }
 
 TEST(CardPictures, ShowFaceOrBackByZone) {
   TableConfiguration deal = testing::emptyTable("klondike_medium");
@@ -49,10 +50,10 @@ TEST(CardPictures, ShowFaceOrBackByZone) {
   TableConfiguration stonewall = testing::emptyTable("stonewall");
   stonewall.reserve = {faceDown("c6_D", 1), faceUp("c7_D", 2)};
   const TableLayout reserve = computeTableLayout(stonewall, LayoutInputs{});
-  EXPECT_FALSE(reserve.card("c6_D", 1)->showsFace);
-  EXPECT_TRUE(reserve.card("c7_D", 2)->showsFace);
-  EXPECT_EQ(reserve.card("c7_D", 2)->position, "reserve");
-  EXPECT_FALSE(reserve.card("c7_D", 2)->shadow.visible);
+  EXPECT_FALSE(reserve.card(testing::cardNamed("c6_D"), 1)->showsFace);
+  EXPECT_TRUE(reserve.card(testing::cardNamed("c7_D"), 2)->showsFace);
+  EXPECT_EQ(reserve.card(testing::cardNamed("c7_D"), 2)->position, "reserve");
+  EXPECT_FALSE(reserve.card(testing::cardNamed("c7_D"), 2)->shadow.visible);
 }
 
 TEST(CardPictures, StackInTheOrderTheyAreMade) {
@@ -76,8 +77,8 @@ TEST(CardPictures, StackInTheOrderTheyAreMade) {
   }
   // Column 2's fan shadow lies above column 1's cards and below its own.
   const SlotGeometry& second = *table.slot(Z::column, 2);
-  EXPECT_GT(second.fanShadow.z, table.card("c3_S", 2)->z);
-  EXPECT_LT(second.fanShadow.z, table.card("c4_S", 3)->shadow.z);
+  EXPECT_GT(second.fanShadow.z, table.card(testing::cardNamed("c3_S"), 2)->z);
+  EXPECT_LT(second.fanShadow.z, table.card(testing::cardNamed("c4_S"), 3)->shadow.z);
   for (const SlotGeometry& slot : table.slots) {
     EXPECT_LT(slot.z, table.cards.front().shadow.z);
   }
@@ -93,7 +94,7 @@ TEST(CardPictures, StockWithoutAPlaceLiesAboveTheLastOrFirstColumn) {
     deal.pile = {faceDown("cK_S", 1), faceDown("cQ_S", 2)};
     const TableLayout table = computeTableLayout(deal, LayoutInputs{});
     EXPECT_EQ(table.slot(Z::stock, 1), nullptr) << key;
-    const CardGeometry& card = *table.card("cQ_S", 2);
+    const CardGeometry& card = *table.card(testing::cardNamed("cQ_S"), 2);
     EXPECT_NEAR(card.box.centre.x, table.slot(Z::column, column)->box.centre.x, 1e-9) << key;
     EXPECT_NEAR(card.box.centre.y, 0.533 * table.cardHeight, 1e-9) << key;
     EXPECT_EQ(card.position, "pile");
@@ -105,11 +106,11 @@ TEST(Selection, EnlargesTheRunAndStretchesTheLeadShadowUnderIt) {
   deal.columns[0] = testing::faceUpCards(4);
   deal.moveStack = {deal.columns[0][2], deal.columns[0][3]};
   const TableLayout table = computeTableLayout(deal, LayoutInputs{});
-  const CardGeometry& lead = *table.card("c3_H", 3);
-  const CardGeometry& second = *table.card("c4_H", 4);
+  const CardGeometry& lead = *table.card(testing::cardNamed("c3_H"), 3);
+  const CardGeometry& second = *table.card(testing::cardNamed("c4_H"), 4);
   EXPECT_TRUE(lead.selected);
   EXPECT_TRUE(second.selected);
-  EXPECT_FALSE(table.card("c2_H", 2)->selected);
+  EXPECT_FALSE(table.card(testing::cardNamed("c2_H"), 2)->selected);
   EXPECT_EQ(lead.scale, 1.1);
   EXPECT_FALSE(second.shadow.visible);
 
@@ -128,7 +129,7 @@ TEST(Selection, OfARoadRunStretchesAlongTheRow) {
   deal.columns[0] = testing::faceUpCards(3);
   deal.moveStack = {deal.columns[0][1], deal.columns[0][2]};
   const TableLayout table = computeTableLayout(deal, LayoutInputs{});
-  const Box& shadow = table.card("c2_H", 2)->shadow.box;
+  const Box& shadow = table.card(testing::cardNamed("c2_H"), 2)->shadow.box;
   EXPECT_NEAR(shadow.height, 1.1 * 60.983125, 1e-9);
   EXPECT_NEAR(shadow.width, 1.1 * 46.025 + 1.1 * 0.92 * 0.25 * 46.025, 1e-9);
 }

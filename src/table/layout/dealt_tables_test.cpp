@@ -5,6 +5,7 @@
 
 #include "app/catalogue/games_catalogue.h"
 #include "app/state/app_hooks_test_support.h"
+#include "records/card_name_test_support.h"
 #include "table/deal/start_fresh_game.h"
 #include "table/layout/table_layout.h"
 
@@ -62,7 +63,7 @@ CardList allCards(const TableConfiguration& deal) {
 
 void expectEverythingOnScreen(const TableLayout& table, const Screen& screen) {
   for (const CardGeometry& card : table.cards) {
-    EXPECT_TRUE(onScreen(card.box, screen)) << card.name << " #" << card.number;
+    EXPECT_TRUE(onScreen(card.box, screen)) << cardName(card.face) << " #" << card.number;
   }
   for (const SlotGeometry& slot : table.slots) {
     EXPECT_TRUE(onScreen(slot.box, screen)) << "place " << slot.index;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "app/catalogue/games_catalogue.h"
@@ -15,14 +14,12 @@ inline TableConfiguration emptyTable(std::string_view key) {
   return game != nullptr ? tableTemplate(*game) : TableConfiguration{};
 }
 
-// `count` face-up cards numbered from `firstNumber`; the names cycle through
-// the Hearts so that every name is valid.
+// `count` face-up cards numbered from `firstNumber`; the ranks cycle through
+// the Hearts from the Ace.
 inline CardList faceUpCards(int count, int firstNumber = 1) {
-  static constexpr std::string_view kValues[] = {"A", "2", "3", "4", "5", "6", "7",
-                                                 "8", "9", "10", "J", "Q", "K"};
   CardList cards;
   for (int i = 0; i < count; ++i) {
-    cards.push_back({"c" + std::string(kValues[i % 13]) + "_H", true, firstNumber + i});
+    cards.push_back({Card{kAce + i % 13, Suit::hearts}, true, firstNumber + i});
   }
   return cards;
 }

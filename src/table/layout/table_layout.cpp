@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/catalogue/games_catalogue.h"
+#include "records/card_name.h"
 #include "table/layout/fans.h"
 #include "table/layout/game_layouts.h"
 #include "table/layout/places.h"
@@ -232,7 +233,7 @@ class LayoutBuilder {
   void addCard(ZoneKind zone, int zoneIndex, int j, const CardRecord& record, platform::Point centre) {
     const double d = inputs_.cardShadowDepth;
     CardGeometry card;
-    card.name = record.name;
+    card.face = record.face;
     card.number = record.number;
     card.zone = zone;
     card.zoneIndex = zoneIndex;
@@ -281,7 +282,7 @@ class LayoutBuilder {
 
   CardGeometry* findCard(const CardRecord& record) {
     for (CardGeometry& card : out_.cards) {
-      if (card.name == record.name && card.number == record.number) {
+      if (card.face == record.face && card.number == record.number) {
         return &card;
       }
     }
@@ -309,7 +310,7 @@ class LayoutBuilder {
     for (const CardRecord& record : deal_.moveStack) {
       CardGeometry* card = findCard(record);
       if (card == nullptr) {
-        out_.problems.push_back("the selected card " + record.name + " #" + std::to_string(record.number) +
+        out_.problems.push_back("the selected card " + cardName(record.face) + " #" + std::to_string(record.number) +
                                 " is not on the table");
         lead = false;
         continue;
@@ -356,9 +357,9 @@ const SlotGeometry* TableLayout::slot(ZoneKind zone, int index) const {
   return nullptr;
 }
 
-const CardGeometry* TableLayout::card(std::string_view name, int number) const {
+const CardGeometry* TableLayout::card(Card face, int number) const {
   for (const CardGeometry& c : cards) {
-    if (c.name == name && c.number == number) {
+    if (c.face == face && c.number == number) {
       return &c;
     }
   }

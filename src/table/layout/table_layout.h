@@ -96,7 +96,7 @@ struct SlotGeometry {
 
 // One card of the deal at rest.
 struct CardGeometry {
-  std::string name;
+  Card face;
   int number = 0;
   ZoneKind zone = ZoneKind::column;
   int zoneIndex = 1;    // which column, foundation, ...
@@ -123,7 +123,7 @@ struct TableLayout {
   std::vector<std::string> problems;
 
   const SlotGeometry* slot(ZoneKind zone, int index) const;
-  const CardGeometry* card(std::string_view name, int number) const;
+  const CardGeometry* card(Card face, int number) const;
 };
 
 inline constexpr double kSelectionScale = 1.1;

@@ -11,7 +11,6 @@
 #include "app/catalogue/games_catalogue.h"
 #include "app/catalogue/table_templates.h"
 #include "app/persistence/saved_deal.h"
-#include "records/card_functions.h"
 #include "records/records_json.h"
 #include "table/deal/game_deals.h"
 #include "table/deal/shuffle.h"
@@ -73,7 +72,7 @@ class RandomPlayer {
   TouchTarget randomCard() {
     const auto cards = cardsLyingOnTable(deal());
     const auto* card = cards[static_cast<std::size_t>(choices_.between(0, static_cast<int>(cards.size()) - 1))];
-    return TouchTarget::card(card->name, card->number);
+    return TouchTarget::card(card->face, card->number);
   }
 
   // The top of a column, waste, cell or the reserve: the cards most often movable.
@@ -93,12 +92,12 @@ class RandomPlayer {
       return randomCard();
     }
     const auto* card = tops[static_cast<std::size_t>(choices_.between(0, static_cast<int>(tops.size()) - 1))];
-    return TouchTarget::card(card->name, card->number);
+    return TouchTarget::card(card->face, card->number);
   }
 
   TouchTarget theLead() {
     const CardRecord& lead = deal().moveStack.front();
-    return TouchTarget::card(lead.name, lead.number);
+    return TouchTarget::card(lead.face, lead.number);
   }
 
   TouchTarget randomSlot() {
@@ -119,7 +118,7 @@ class RandomPlayer {
     const HintPlace& place = places[static_cast<std::size_t>(choices_.between(0, static_cast<int>(places.size()) - 1))];
     switch (place.kind) {
       case HintPlace::Kind::card:
-        return TouchTarget::card(place.name, place.number);
+        return TouchTarget::card(place.face, place.number);
       case HintPlace::Kind::columnSlot:
         return TouchTarget::slot(Slot::columnSlot, place.index);
       case HintPlace::Kind::baseSlot:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "progression/points/points_table_test_support.h"
+#include "records/card_name_test_support.h"
 #include "table/followup/follow_up.h"
 #include "table/moves/table_touch.h"
 #include "table/rules/deal_builder_test_support.h"
@@ -242,7 +243,7 @@ struct ScoringPerGame : testing::TableFixture {
       return onTableTouch(play, TouchTarget::slot(move.touched, move.index));
     }
     const CardRecord* card = testing::findByName(deal, move.card);
-    return onTableTouch(play, TouchTarget::card(move.card, card != nullptr ? card->number : 0));
+    return onTableTouch(play, TouchTarget::card(testing::cardNamed(move.card), card != nullptr ? card->number : 0));
   }
 };
 

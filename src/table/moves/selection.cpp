@@ -8,7 +8,7 @@ namespace sol {
 namespace {
 
 bool sameCard(const CardRecord& a, const CardRecord& b) {
-  return a.name == b.name && a.number == b.number;
+  return a.face == b.face && a.number == b.number;
 }
 
 bool runMatches(const CardList& column, int from, const CardList& selection) {
@@ -27,7 +27,7 @@ bool selectionMatchesTable(const TableConfiguration& deal) {
     return true;
   }
   const CardRecord& lead = deal.moveStack.front();
-  const LocatedCard found = locateCard(deal, lead.name, lead.number);
+  const LocatedCard found = locateCard(deal, lead.face, lead.number);
   if (found.card == nullptr) {
     return false;
   }

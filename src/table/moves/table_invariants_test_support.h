@@ -8,20 +8,19 @@
 #include <utility>
 #include <vector>
 
-#include "records/card_functions.h"
 #include "records/table_configuration.h"
 #include "table/moves/selection.h"
 #include "table/rules/game_rules.h"
 
 namespace sol::testing {
 
-using CardIdentity = std::pair<std::string, int>;
+using CardIdentity = std::pair<Card, int>;
 
-// Name and number of every card lying on the table, sorted.
+// Face and number of every card lying on the table, sorted.
 inline std::vector<CardIdentity> identities(const TableConfiguration& deal) {
   std::vector<CardIdentity> all;
   for (const CardRecord* card : cardsLyingOnTable(deal)) {
-    all.emplace_back(card->name, card->number);
+    all.emplace_back(card->face, card->number);
   }
   std::sort(all.begin(), all.end());
   return all;
@@ -44,7 +43,7 @@ inline bool foundationsInOrder(const TableConfiguration& deal) {
   for (std::size_t f = 0; f < deal.base.size(); ++f) {
     const CardList& pile = deal.base[f];
     for (std::size_t i = 0; i < pile.size(); ++i) {
-      const bool fits = finishedRuns   ? returnCardValue(pile[i].name) == 13 - static_cast<int>(i % 13)
+      const bool fits = finishedRuns   ? pile[i].face.rank == 13 - static_cast<int>(i % 13)
                         : i == 0 || !builtByRule ? true
                                       : rules.baseOnto({deal, pile[i], static_cast<int>(f) + 1, &pile[i - 1]});
       if (!fits) {

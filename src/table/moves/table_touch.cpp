@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "records/card_functions.h"
 #include "table/moves/selection.h"
 #include "table/rules/game_rules.h"
 #include "table/rules/placement.h"
@@ -16,8 +15,6 @@ namespace {
 
 using Kind = TableChange::Kind;
 using Target = TouchTarget::Kind;
-
-constexpr int kKing = 13;
 
 // A legal move worked out before anything changes.
 struct PlannedMove {
@@ -49,7 +46,7 @@ bool faceDown(const LocatedCard& found) {
 
 bool inSelection(const TableConfiguration& deal, const CardRecord& card) {
   for (const auto& selected : deal.moveStack) {
-    if (selected.number == card.number && selected.name == card.name) {
+    if (selected.number == card.number && selected.face == card.face) {
       return true;
     }
   }
@@ -79,7 +76,7 @@ bool selectable(const TableConfiguration& deal, const LocatedCard& found) {
   if (at.emptyCell > 0 || at.reserve > 0) {
     return true;
   }
-  return at.column > 0 && canBePickedUp(deal, found.card->name, found.card->number);
+  return at.column > 0 && canBePickedUp(deal, found.card->face, found.card->number);
 }
 
 TableChange selectCardStack(DealInPlay play, const TouchTarget& target) {
@@ -87,7 +84,7 @@ TableChange selectCardStack(DealInPlay play, const TouchTarget& target) {
   if (target.kind != Target::card) {
     return {};
   }
-  const LocatedCard found = locateCard(deal, target.name, target.number);
+  const LocatedCard found = locateCard(deal, target.face, target.number);
   if (found.card == nullptr) {
     return {};
   }
@@ -95,7 +92,7 @@ TableChange selectCardStack(DealInPlay play, const TouchTarget& target) {
     if (found.at.pile > 0) {
       return dealFromPile(play);
     }
-    return canBeRevealed(deal, target.name, target.number) ? reveal(play, found.at) : TableChange{};
+    return canBeRevealed(deal, target.face, target.number) ? reveal(play, found.at) : TableChange{};
   }
   if (!selectable(deal, found)) {
     return {};
@@ -124,7 +121,7 @@ Attempt ontoColumnSlot(const TableConfiguration& deal, int index, const CardPosi
   }
   std::string event;
   if (rulesFor(deal.gameName).scoresEmptyColumnMoves) {
-    event = returnCardValue(deal.moveStack.front().name) == kKing ? "king_moved" : "card_moved";
+    event = deal.moveStack.front().face.rank == kKing ? "king_moved" : "card_moved";
   }
   return legal(toColumn(index), event, true);
 }
@@ -144,7 +141,7 @@ Attempt ontoFoundation(const TableConfiguration& deal, int index) {
 
 Attempt pairToFoundation(const TableConfiguration& deal, const LocatedCard& target,
                          bool ontoTableau) {
-  if (deal.base.empty() || !canBePlacedOnCard(deal, target.card->name, target.card->number)) {
+  if (deal.base.empty() || !canBePlacedOnCard(deal, target.card->face, target.card->number)) {
     return kIllegal;
   }
   Attempt attempt = legal(toFoundation(1), "adding_card_foundation", ontoTableau);
@@ -168,14 +165,14 @@ Attempt ontoColumnCard(const TableConfiguration& deal, const LocatedCard& target
     case ColumnCardTouch::placement:
       break;
   }
-  if (!canBePlacedOnCard(deal, target.card->name, target.card->number)) {
+  if (!canBePlacedOnCard(deal, target.card->face, target.card->number)) {
     return kIllegal;
   }
   return legal(toColumn(target.at.column), "card_moved", true);
 }
 
 Attempt ontoCard(const TableConfiguration& deal, const TouchTarget& target) {
-  const LocatedCard found = locateCard(deal, target.name, target.number);
+  const LocatedCard found = locateCard(deal, target.face, target.number);
   if (found.card == nullptr || faceDown(found)) {
     return kIllegal;
   }
@@ -196,7 +193,7 @@ Attempt ontoCard(const TableConfiguration& deal, const TouchTarget& target) {
 
 Attempt attemptMove(const TableConfiguration& deal, const TouchTarget& target) {
   const CardRecord& lead = deal.moveStack.front();
-  const CardPosition leadAt = returnCardPosition(deal, lead.name, lead.number);
+  const CardPosition leadAt = returnCardPosition(deal, lead.face, lead.number);
   switch (target.kind) {
     case Target::card:
       return ontoCard(deal, target);
@@ -217,7 +214,7 @@ Attempt attemptMove(const TableConfiguration& deal, const TouchTarget& target) {
 // Takes the selection out of its zone: the lead and the cards above it.
 CardList takeSelection(TableConfiguration& deal) {
   const CardRecord& lead = deal.moveStack.front();
-  const CardPosition at = returnCardPosition(deal, lead.name, lead.number);
+  const CardPosition at = returnCardPosition(deal, lead.face, lead.number);
   CardList* list = listAt(deal, at);
   const auto from = list->begin() + (indexAt(at) - 1);
   CardList taken(from, from + static_cast<std::ptrdiff_t>(deal.moveStack.size()));
@@ -226,7 +223,7 @@ CardList takeSelection(TableConfiguration& deal) {
 }
 
 void takePartner(TableConfiguration& deal, const CardRecord& partner, CardList& moving) {
-  const CardPosition at = returnCardPosition(deal, partner.name, partner.number);
+  const CardPosition at = returnCardPosition(deal, partner.face, partner.number);
   CardList* list = listAt(deal, at);
   if (list == nullptr || list == &deal.pile) {
     return;
@@ -250,7 +247,7 @@ CardList& destinationList(TableConfiguration& deal, const Destination& destinati
 TableChange executeMove(DealInPlay play, const PlannedMove& move) {
   TableConfiguration& deal = play.deal;
   const CardRecord lead = deal.moveStack.front();
-  const bool fromWaste = returnCardPosition(deal, lead.name, lead.number).shownPile > 0;
+  const bool fromWaste = returnCardPosition(deal, lead.face, lead.number).shownPile > 0;
   TableChange change;
   change.kind = Kind::moved;
   saveCurrentState(deal);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "records/card_name_test_support.h"
 #include "table/rules/deal_builder_test_support.h"
 #include "table/rules/table_fixture_test_support.h"
 #include "table/rules/zones.h"
@@ -18,7 +19,7 @@ using Slot = TouchTarget::Kind;
 
 // Where a card lies, as a short text: "column 2", "base 1", "cell 1", "waste 1", ...
 std::string where(const TableConfiguration& deal, const CardRecord& card) {
-  const CardPosition at = returnCardPosition(deal, card.name, card.number);
+  const CardPosition at = returnCardPosition(deal, card.face, card.number);
   if (at.column > 0) return "column " + std::to_string(at.column);
   if (at.base > 0) return "base " + std::to_string(at.base);
   if (at.emptyCell > 0) return "cell " + std::to_string(at.emptyCell);
@@ -50,7 +51,7 @@ struct Fixture : testing::TableFixture {
       return TouchTarget::slot(touch.kind, touch.index);
     }
     const CardRecord* card = testing::findByName(deal, touch.card);
-    return TouchTarget::card(touch.card, card != nullptr ? card->number : 0);
+    return TouchTarget::card(testing::cardNamed(touch.card), card != nullptr ? card->number : 0);
   }
 };
 
@@ -146,7 +147,7 @@ TEST_F(TableTouch, IllegalMovesShakeTheSelection) {
   testing::select(deal, "c9_H");
   const TableChange change = onTableTouch(play, target({Slot::card, "c10_D"}));
   ASSERT_EQ(change.shaken.size(), 1U);
-  EXPECT_EQ(change.shaken[0].name, "c9_H");
+  EXPECT_EQ(cardName(change.shaken[0].face), "c9_H");
 }
 
 TEST_F(TableTouch, WhatATouchDoesWithNothingSelected) {
@@ -189,7 +190,7 @@ TEST_F(TableTouch, AStaleSelectionIsEmptiedWithoutAMove) {
   const CardRecord nine = *testing::findByName(deal, "c9_H");
   const CardRecord ten = *testing::findByName(deal, "c10_S");
   const Stale cases[] = {
-      {"a card that lies elsewhere", {{"c9_H", true, 99}}},
+      {"a card that lies elsewhere", {testing::cardRecord("c9_H", true, 99)}},
       {"a run with a card too many", {nine, ten}},
       {"a foundation card", {*testing::findByName(deal, "cA_D")}},
       {"a stock card", {*testing::findByName(deal, "c3_S")}},

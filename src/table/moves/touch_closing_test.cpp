@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "records/card_name_test_support.h"
 #include "table/moves/table_touch.h"
 #include "table/rules/deal_builder_test_support.h"
 #include "table/rules/table_fixture_test_support.h"
@@ -17,11 +18,11 @@ using TouchClosingSteps = testing::TableFixture;
 TEST_F(TouchClosingSteps, WithAnimationsOffARefillHappensBeforeTheRedraw) {
   deal = build({"blockade", {{"c6_S"}, {"c5_S"}}, empties(8), {"-c9_H"}, {}, {}, {}});
   testing::select(deal, "c5_S");
-  ASSERT_EQ(onTableTouch(play, TouchTarget::card("c6_S", 1)).kind, TableChange::Kind::moved);
+  ASSERT_EQ(onTableTouch(play, TouchTarget::card(testing::cardNamed("c6_S"), 1)).kind, TableChange::Kind::moved);
   const TouchClosing closing = closeTouch(deal, sink, false);
   EXPECT_TRUE(closing.redraw);
   EXPECT_EQ(closing.followUps.transitions.size(), 1U);
-  EXPECT_EQ(deal.columns[1].back().name, "c9_H");
+  EXPECT_EQ(cardName(deal.columns[1].back().face), "c9_H");
 }
 
 TEST_F(TouchClosingSteps, WithAnimationsOnAHeldSelectionRunsTheWinReaction) {

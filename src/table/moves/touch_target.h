@@ -1,11 +1,10 @@
 #pragma once
 
-#include <string>
-#include <utility>
+#include "records/card.h"
 
 namespace sol {
 
-// What a touch landed on: a card picture (its card's name and number) or a
+// What a touch landed on: a card picture (its card and number) or a
 // slot picture of a zone, with its index from 1.
 struct TouchTarget {
   enum class Kind {
@@ -18,13 +17,11 @@ struct TouchTarget {
     unnamedSlot,  // a waste slot
   };
   Kind kind = Kind::card;
-  std::string name;
+  Card face;
   int number = 0;
   int index = 0;
 
-  static TouchTarget card(std::string cardName, int cardNumber) {
-    return {Kind::card, std::move(cardName), cardNumber, 0};
-  }
+  static TouchTarget card(Card cardFace, int cardNumber) { return {Kind::card, cardFace, cardNumber, 0}; }
   static TouchTarget slot(Kind slotKind, int slotIndex) { return {slotKind, {}, 0, slotIndex}; }
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "records/card_name_test_support.h"
 #include "records/table_configuration.h"
 
 namespace sol::testing {
@@ -28,7 +29,7 @@ class Numberer {
  public:
   CardRecord card(const std::string& written) {
     const bool down = !written.empty() && written.front() == '-';
-    return {down ? written.substr(1) : written, !down, next_++};
+    return cardRecord(down ? written.substr(1) : written, !down, next_++);
   }
   CardList list(const Names& names) {
     CardList cards;
@@ -88,9 +89,10 @@ inline Names kingToAce(const std::string& suits) {
 
 // The first card of that name, wherever it lies (zones in writing order).
 inline const CardRecord* findByName(const TableConfiguration& deal, const std::string& name) {
-  const auto inList = [&name](const CardList& list) -> const CardRecord* {
+  const Card face = cardNamed(name);
+  const auto inList = [face](const CardList& list) -> const CardRecord* {
     for (const auto& card : list) {
-      if (card.name == name) {
+      if (card.face == face) {
         return &card;
       }
     }
@@ -112,9 +114,10 @@ inline const CardRecord* findByName(const TableConfiguration& deal, const std::s
 // Selects the named card as the lead, with the cards above it in its column.
 inline void select(TableConfiguration& deal, const std::string& name) {
   deal.moveStack.clear();
+  const Card face = cardNamed(name);
   for (const auto& column : deal.columns) {
     for (std::size_t i = 0; i < column.size(); ++i) {
-      if (column[i].name == name) {
+      if (column[i].face == face) {
         deal.moveStack.assign(column.begin() + static_cast<std::ptrdiff_t>(i), column.end());
         return;
       }

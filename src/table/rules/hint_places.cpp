@@ -17,10 +17,10 @@ void offerList(const TableConfiguration& deal, const CardList& list, int index, 
     }
     return;
   }
-  if (slotKind == Kind::columnSlot && !canBePlacedOnCard(deal, list.back().name, list.back().number)) {
+  if (slotKind == Kind::columnSlot && !canBePlacedOnCard(deal, list.back().face, list.back().number)) {
     return;
   }
-  places.push_back({Kind::card, index, list.back().name, list.back().number});
+  places.push_back({Kind::card, index, list.back().face, list.back().number});
 }
 
 }  // namespace
@@ -50,8 +50,8 @@ std::vector<HintPlace> legalDestinations(const TableConfiguration& deal) {
   if (rulesFor(deal.gameName).wasteTopsAreTargets) {
     for (std::size_t i = 0; i < deal.pileshow.size(); ++i) {
       const CardList& waste = deal.pileshow[i];
-      if (!waste.empty() && canBePlacedOnCard(deal, waste.back().name, waste.back().number)) {
-        places.push_back({Kind::card, static_cast<int>(i) + 1, waste.back().name, waste.back().number});
+      if (!waste.empty() && canBePlacedOnCard(deal, waste.back().face, waste.back().number)) {
+        places.push_back({Kind::card, static_cast<int>(i) + 1, waste.back().face, waste.back().number});
       }
     }
   }

@@ -1,19 +1,18 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "records/table_configuration.h"
 
 namespace sol {
 
-// A place where the current selection may legally go: a card (name and
+// A place where the current selection may legally go: a card (face and
 // number) or an empty slot of a zone (index from 1).
 struct HintPlace {
   enum class Kind { card, columnSlot, baseSlot, cellSlot };
   Kind kind = Kind::card;
   int index = 0;     // the column, foundation, cell or waste holding the place
-  std::string name;  // the card, for Kind::card
+  Card face;         // the card, for Kind::card
   int number = 0;
 
   bool operator==(const HintPlace&) const = default;

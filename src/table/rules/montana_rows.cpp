@@ -1,6 +1,5 @@
 #include "table/rules/montana_rows.h"
 
-#include "records/card_functions.h"
 
 namespace sol {
 namespace {
@@ -21,8 +20,8 @@ int montanaLeadingRun(const TableConfiguration& deal, int row) {
       return p - 1;
     }
     const CardRecord& card = place->back();
-    const bool inSuit = left == nullptr || returnCardSuit(card.name) == returnCardSuit(left->name);
-    if (returnCardValue(card.name) != p + 1 || !inSuit) {
+    const bool inSuit = left == nullptr || card.face.suit == left->face.suit;
+    if (card.face.rank != p + 1 || !inSuit) {
       return p - 1;
     }
     left = &card;

@@ -17,16 +17,16 @@ bool qualifiesAsTarget(const TableConfiguration& deal, const CardPosition& at) {
 
 }  // namespace
 
-bool canBePlacedOnCard(const TableConfiguration& deal, std::string_view name, int number) {
+bool canBePlacedOnCard(const TableConfiguration& deal, Card face, int number) {
   if (deal.moveStack.empty()) {
     return false;
   }
-  const LocatedCard target = locateCard(deal, name, number);
+  const LocatedCard target = locateCard(deal, face, number);
   if (target.card == nullptr || !qualifiesAsTarget(deal, target.at)) {
     return false;
   }
   const CardRecord& lead = deal.moveStack.front();
-  const CardPosition leadAt = returnCardPosition(deal, lead.name, lead.number);
+  const CardPosition leadAt = returnCardPosition(deal, lead.face, lead.number);
   return rulesOf(deal).onCard({deal, lead, leadAt, *target.card, target.at});
 }
 
@@ -46,12 +46,12 @@ bool canBePlacedOnColumn(const TableConfiguration& deal, int index) {
     return false;
   }
   const CardRecord& lead = deal.moveStack.front();
-  const CardPosition leadAt = returnCardPosition(deal, lead.name, lead.number);
+  const CardPosition leadAt = returnCardPosition(deal, lead.face, lead.number);
   return rulesOf(deal).onEmptyColumn({deal, lead, leadAt, index});
 }
 
-bool isItStackValid(const TableConfiguration& deal, std::string_view name, int number) {
-  const CardPosition at = returnCardPosition(deal, name, number);
+bool isItStackValid(const TableConfiguration& deal, Card face, int number) {
+  const CardPosition at = returnCardPosition(deal, face, number);
   const CardList* column = zoneList(deal.columns, at.column);
   if (column == nullptr || at.cPos < 1) {
     return false;
@@ -65,8 +65,8 @@ bool isItStackValid(const TableConfiguration& deal, std::string_view name, int n
   return true;
 }
 
-bool canBePickedUp(const TableConfiguration& deal, std::string_view name, int number) {
-  const LocatedCard found = locateCard(deal, name, number);
+bool canBePickedUp(const TableConfiguration& deal, Card face, int number) {
+  const LocatedCard found = locateCard(deal, face, number);
   if (found.card == nullptr || found.at.column == 0) {
     return false;
   }
@@ -81,11 +81,11 @@ bool canBePickedUp(const TableConfiguration& deal, std::string_view name, int nu
     case PickUp::topOrRun:
       break;
   }
-  return top || isItStackValid(deal, name, number);
+  return top || isItStackValid(deal, face, number);
 }
 
-bool canBeRevealed(const TableConfiguration& deal, std::string_view name, int number) {
-  const CardPosition at = returnCardPosition(deal, name, number);
+bool canBeRevealed(const TableConfiguration& deal, Card face, int number) {
+  const CardPosition at = returnCardPosition(deal, face, number);
   if (at.reserve > 0) {
     return static_cast<std::size_t>(at.rPos) == deal.reserve.size();
   }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <string>
+#include "records/card.h"
 
 namespace sol {
 
 // Placement tests of the current selection (moveStack) against a
-// destination: a top card (name, number), a foundation or a column, from 1.
+// destination: a top card (face, number), a foundation or a column, from 1.
 class PlacementQuestions {
  public:
-  virtual bool canBePlacedOnCard(const std::string& name, int number) = 0;
+  virtual bool canBePlacedOnCard(Card face, int number) = 0;
   virtual bool canBePlacedOnBase(int base) = 0;
   virtual bool canBePlacedOnColumn(int column) = 0;
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "records/card_name_test_support.h"
 #include "table/rules/deal_builder_test_support.h"
 #include "table/rules/game_rules.h"
 #include "table/rules/hint_places.h"
@@ -57,17 +58,17 @@ bool answer(const Case& c) {
   const int number = card != nullptr ? card->number : 0;
   switch (c.ask) {
     case Ask::onCard:
-      return canBePlacedOnCard(deal, c.card, number);
+      return canBePlacedOnCard(deal, testing::cardNamed(c.card), number);
     case Ask::onBase:
       return canBePlacedOnBase(deal, c.index);
     case Ask::onColumn:
       return canBePlacedOnColumn(deal, c.index);
     case Ask::stackValid:
-      return isItStackValid(deal, c.card, number);
+      return isItStackValid(deal, testing::cardNamed(c.card), number);
     case Ask::pickUp:
-      return canBePickedUp(deal, c.card, number);
+      return canBePickedUp(deal, testing::cardNamed(c.card), number);
     case Ask::reveal:
-      return canBeRevealed(deal, c.card, number);
+      return canBeRevealed(deal, testing::cardNamed(c.card), number);
   }
   return false;
 }
@@ -228,8 +229,8 @@ TEST(Placement, UnknownGameTakesTheDefaultRow) {
   layout.game = "no_such_game";
   TableConfiguration deal = build(layout);
   testing::select(deal, "c9_H");
-  EXPECT_TRUE(canBePlacedOnCard(deal, "c10_S", 1));
-  EXPECT_FALSE(canBePlacedOnCard(deal, "c10_D", 2));
+  EXPECT_TRUE(canBePlacedOnCard(deal, testing::cardNamed("c10_S"), 1));
+  EXPECT_FALSE(canBePlacedOnCard(deal, testing::cardNamed("c10_D"), 2));
 }
 
 TEST(Placement, EveryGameOfTheMenuHasItsOwnRow) {
@@ -240,11 +241,11 @@ TEST(Placement, EveryGameOfTheMenuHasItsOwnRow) {
 
 TEST(HintPlaces, ListColumnsFoundationsCellsInOrder) {
   TableConfiguration deal = build({"freecell_2suits", {{"c10_S"}, {"cA_H"}, {}}, {{}, {"cK_D"}}, {},
-                                   {}, {{}, {"c3_C"}}, {}});
+                                   {}, {{}, {"c3_W"}}, {}});
   testing::select(deal, "cA_H");
-  const std::vector<HintPlace> expected{{HintPlace::Kind::columnSlot, 3, "", 0},
-                                        {HintPlace::Kind::baseSlot, 1, "", 0},
-                                        {HintPlace::Kind::cellSlot, 1, "", 0}};
+  const std::vector<HintPlace> expected{{HintPlace::Kind::columnSlot, 3, {}, 0},
+                                        {HintPlace::Kind::baseSlot, 1, {}, 0},
+                                        {HintPlace::Kind::cellSlot, 1, {}, 0}};
   EXPECT_EQ(legalDestinations(deal), expected);
   deal.moveStack.clear();
   EXPECT_TRUE(legalDestinations(deal).empty());
@@ -255,8 +256,8 @@ TEST(HintPlaces, PyramidMarksWasteTops) {
   testing::select(deal, "cQ_S");
   const auto places = legalDestinations(deal);
   ASSERT_EQ(places.size(), 2U);
-  EXPECT_EQ(places[0].name, "cA_S");
-  EXPECT_EQ(places[1].name, "cA_H");
+  EXPECT_EQ(places[0].face, testing::cardNamed("cA_S"));
+  EXPECT_EQ(places[1].face, testing::cardNamed("cA_H"));
   EXPECT_EQ(places[1].index, 1);
 }
 

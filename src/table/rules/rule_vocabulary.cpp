@@ -3,33 +3,27 @@
 #include <array>
 #include <cstdlib>
 
-#include "records/card_functions.h"
 #include "table/rules/montana_rows.h"
 
 namespace sol {
 namespace {
 
-int value(const CardRecord& card) { return returnCardValue(card.name); }
+int value(const CardRecord& card) { return card.face.rank; }
 bool sameSuit(const CardRecord& a, const CardRecord& b) {
-  return returnCardSuit(a.name) == returnCardSuit(b.name);
+  return a.face.suit == b.face.suit;
 }
 bool sameColour(const CardRecord& a, const CardRecord& b) {
-  return returnCardColor(a.name) == returnCardColor(b.name);
+  return a.face.colour() == b.face.colour();
 }
 bool oneLower(const CardRecord& lower, const CardRecord& higher) {
   return value(lower) + 1 == value(higher);
 }
 
-constexpr int kKing = 13;
-constexpr int kQueen = 12;
-constexpr int kJack = 11;
-constexpr int kAce = 1;
-
 // The first foundation of the group [first, last] whose bottom card has the suit.
-bool groupHoldsSuit(const TableConfiguration& deal, int first, int last, char suit) {
+bool groupHoldsSuit(const TableConfiguration& deal, int first, int last, Suit suit) {
   for (int i = first; i <= last && i <= static_cast<int>(deal.base.size()); ++i) {
     const CardList& pile = deal.base[static_cast<std::size_t>(i - 1)];
-    if (!pile.empty() && returnCardSuit(pile.front().name) == suit) {
+    if (!pile.empty() && pile.front().face.suit == suit) {
       return true;
     }
   }
@@ -105,10 +99,10 @@ bool noStart(const CardOnBase&) { return false; }
 bool aceStart(const CardOnBase& o) { return value(o.card) == kAce; }
 bool kingStart(const CardOnBase& o) { return value(o.card) == kKing; }
 bool aceOfHeartsStart(const CardOnBase& o) {
-  return value(o.card) == kAce && returnCardSuit(o.card.name) == 'H';
+  return value(o.card) == kAce && o.card.face.suit == Suit::hearts;
 }
 bool tournamentStart(const CardOnBase& o) {
-  const char suit = returnCardSuit(o.card.name);
+  const Suit suit = o.card.face.suit;
   if (value(o.card) == kAce && o.index >= 1 && o.index <= 4) {
     return !groupHoldsSuit(o.deal, 1, 4, suit);
   }

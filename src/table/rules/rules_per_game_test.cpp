@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "records/card_name_test_support.h"
 #include "table/rules/deal_builder_test_support.h"
 #include "table/rules/game_rules.h"
 #include "table/rules/placement.h"
@@ -193,7 +194,7 @@ const std::vector<Probe<OnCard>> kOnCard = {
 
 TEST(RulesPerGame, OntoAColumnsTopCard) {
   checkEveryGame(kOnCard, &GameRow::onCard, cardNoColumns, [](const auto& deal, const auto& probe) {
-    return canBePlacedOnCard(deal, probe.card, numberOf(deal, probe.card));
+    return canBePlacedOnCard(deal, testing::cardNamed(probe.card), numberOf(deal, probe.card));
   });
 }
 
@@ -332,7 +333,7 @@ const std::vector<Probe<Run>> kRuns = {
 
 TEST(RulesPerGame, Runs) {
   checkEveryGame(kRuns, &GameRow::run, std::nullopt, [](const auto& deal, const auto& probe) {
-    return isItStackValid(deal, probe.card, numberOf(deal, probe.card));
+    return isItStackValid(deal, testing::cardNamed(probe.card), numberOf(deal, probe.card));
   });
 }
 
@@ -370,7 +371,7 @@ TEST(RulesPerGame, PickUpFromAColumn) {
       const TableConfiguration deal = lay(probe.layout, row.game, probe.selected);
       const bool expected = row.pick == topOrRun && asRun != nullptr ? accepts(asRun->accepting, row.run)
                                                                       : accepts(probe.accepting, row.pick);
-      EXPECT_EQ(canBePickedUp(deal, probe.card, numberOf(deal, probe.card)), expected);
+      EXPECT_EQ(canBePickedUp(deal, testing::cardNamed(probe.card), numberOf(deal, probe.card)), expected);
     }
   }
 }
@@ -389,10 +390,10 @@ TEST(RulesPerGame, APyramidPlaceIsFreeOnlyOnceBothItsCoveringPlacesAreEmpty) {
     NameLists places = empties(15);
     places[static_cast<std::size_t>(asked - 1)] = {"cQ_S"};
     for (int place : filled) {
-      places[static_cast<std::size_t>(place - 1)] = {"c" + std::to_string(place % 10 + 1) + "_D"};
+      places[static_cast<std::size_t>(place - 1)] = {"c" + std::to_string(place % 9 + 2) + "_D"};
     }
     const TableConfiguration deal = build({"greatpyramid", places, {{}}, {}, {{}, {}, {}}, {}, {}});
-    return canBePickedUp(deal, "cQ_S", numberOf(deal, "cQ_S"));
+    return canBePickedUp(deal, testing::cardNamed("cQ_S"), numberOf(deal, "cQ_S"));
   };
   for (int place = 1; place <= 15; ++place) {
     SCOPED_TRACE("place " + std::to_string(place));

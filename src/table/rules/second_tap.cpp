@@ -2,15 +2,11 @@
 
 #include <vector>
 
-#include "records/card_functions.h"
 #include "table/rules/game_rules.h"
 #include "table/rules/placement.h"
 
 namespace sol {
 namespace {
-
-constexpr int kAce = 1;
-constexpr int kKing = 13;
 
 int foundationCount(const TableConfiguration& deal) { return static_cast<int>(deal.base.size()); }
 
@@ -20,7 +16,7 @@ const CardList& foundation(const TableConfiguration& deal, int k) {
 
 bool hasSuitOf(const TableConfiguration& deal, int k, const CardRecord& card) {
   const CardList& pile = foundation(deal, k);
-  return !pile.empty() && returnCardSuit(pile.back().name) == returnCardSuit(card.name);
+  return !pile.empty() && pile.back().face.suit == card.face.suit;
 }
 
 // An Ace goes to the lowest-numbered empty foundation without a test; with
@@ -62,7 +58,7 @@ std::vector<int> range(int first, int last) {
 // the first of them that accepts it, or else the last of them.
 SecondTapAnswer sameSuit(const TableConfiguration& deal, const CardRecord& lead,
                          bool stopAtFirstAccepting) {
-  if (returnCardValue(lead.name) == kAce) {
+  if (lead.face.rank == kAce) {
     return aceResult(deal);
   }
   int choice = 0;
@@ -78,7 +74,7 @@ SecondTapAnswer sameSuit(const TableConfiguration& deal, const CardRecord& lead,
 }
 
 SecondTapAnswer reserveRule(const TableConfiguration& deal, const CardRecord& lead) {
-  const bool ace = returnCardValue(lead.name) == kAce;
+  const bool ace = lead.face.rank == kAce;
   int choice = 0;
   for (int k = 1; k <= foundationCount(deal); ++k) {
     if (hasSuitOf(deal, k, lead) || (ace && foundation(deal, k).empty())) {
@@ -89,7 +85,7 @@ SecondTapAnswer reserveRule(const TableConfiguration& deal, const CardRecord& le
 }
 
 SecondTapAnswer tournamentRule(const TableConfiguration& deal, const CardRecord& lead) {
-  const int value = returnCardValue(lead.name);
+  const int value = lead.face.rank;
   // Aces try 1-4 before 5-8 as every other card does; Kings the other way round.
   const std::vector<int> order =
       value == kKing ? std::vector<int>{5, 6, 7, 8, 1, 2, 3, 4} : range(1, 8);
@@ -97,7 +93,7 @@ SecondTapAnswer tournamentRule(const TableConfiguration& deal, const CardRecord&
 }
 
 SecondTapAnswer aceOfHeartsRule(const TableConfiguration& deal, const CardRecord& lead) {
-  if (lead.name == "cA_H" && deal.moveStack.size() == 1) {
+  if (lead.face == Card{kAce, Suit::hearts} && deal.moveStack.size() == 1) {
     return aceResult(deal);
   }
   const int accepting = firstAcceptingOf(deal, range(1, foundationCount(deal)));

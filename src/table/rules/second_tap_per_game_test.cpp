@@ -131,7 +131,7 @@ TEST(SecondTapPerGame, EachGameChoosesItsFoundationByItsOwnRule) {
       testing::select(deal, probe.selected);
       const CardRecord& touched = *testing::findByName(deal, probe.touched);
       const SecondTapAnswer got =
-          secondTapToFoundation(deal, touched, returnCardPosition(deal, touched.name, touched.number));
+          secondTapToFoundation(deal, touched, returnCardPosition(deal, touched.face, touched.number));
       const auto answer = probe.answers.find(kind);
       const SecondTapAnswer expected = answer != probe.answers.end() ? answer->second : SecondTapAnswer{};
       EXPECT_EQ(got.applies, expected.applies);

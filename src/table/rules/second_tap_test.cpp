@@ -83,7 +83,7 @@ TEST(SecondTap, ChoosesTheFoundationPerGameAndZone) {
     }
     const CardRecord* touched = testing::findByName(deal, c.touched);
     ASSERT_NE(touched, nullptr) << c.label;
-    const auto at = returnCardPosition(deal, touched->name, touched->number);
+    const auto at = returnCardPosition(deal, touched->face, touched->number);
     const SecondTapAnswer got = secondTapToFoundation(deal, *touched, at);
     EXPECT_EQ(got.applies, c.expected.applies) << c.label;
     EXPECT_EQ(got.legal, c.expected.legal) << c.label;

@@ -68,15 +68,15 @@ int indexAt(const CardPosition& at) {
   return at.reserve;
 }
 
-LocatedCard locateCard(const TableConfiguration& deal, std::string_view name, int number) {
-  LocatedCard found{returnCardPosition(deal, name, number), nullptr};
+LocatedCard locateCard(const TableConfiguration& deal, Card face, int number) {
+  LocatedCard found{returnCardPosition(deal, face, number), nullptr};
   const CardList* list = listAt(deal, found.at);
   if (list == nullptr) {
     return found;
   }
   if (list == &deal.pile) {
     const auto match = std::find_if(list->rbegin(), list->rend(), [&](const CardRecord& card) {
-      return card.number == number && card.name == name;
+      return card.number == number && card.face == face;
     });
     found.card = match == list->rend() ? nullptr : &*match;
     return found;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "records/card_position.h"
@@ -15,7 +14,7 @@ struct LocatedCard {
   const CardRecord* card = nullptr;
 };
 
-LocatedCard locateCard(const TableConfiguration& deal, std::string_view name, int number);
+LocatedCard locateCard(const TableConfiguration& deal, Card face, int number);
 
 // The list (column, foundation, waste, cell, reserve or stock) holding the
 // card at `at`; null when `at` names no zone.

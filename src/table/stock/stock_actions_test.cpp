@@ -30,14 +30,14 @@ struct Fixture : testing::TableFixture {
   static std::vector<std::string> names(const CardList& cards) {
     std::vector<std::string> out;
     for (const auto& card : cards) {
-      out.push_back(card.name);
+      out.push_back(cardName(card.face));
     }
     return out;
   }
   static std::vector<std::string> tops(const CardLists& lists) {
     std::vector<std::string> out;
     for (const auto& list : lists) {
-      out.push_back(list.empty() ? "" : list.back().name);
+      out.push_back(list.empty() ? "" : cardName(list.back().face));
     }
     return out;
   }
@@ -68,13 +68,13 @@ TEST_F(StockActions, DealsOntoTheColumnsFromTheLast) {
     DestinationMode mode;
   };
   const Case cases[] = {
-      {"spider_1suit", 4, 3, {"c1", "c3_S", "c2_S", "cA_S"}, 3, DestinationMode::dealtOntoColumns},
+      {"spider_1suit", 4, 3, {"cK_D", "c3_S", "c2_S", "cA_S"}, 3, DestinationMode::dealtOntoColumns},
       {"blockade", 3, 5, {"c3_S", "c2_S", "cA_S"}, 3, DestinationMode::dealtOntoColumns},
       {"tournament", 2, 5, {"c4_S", "c5_S"}, 5, DestinationMode::dealtFourPasses},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.game);
-    NameLists columns(c.columns, {"c1"});
+    NameLists columns(c.columns, {"cK_D"});
     testing::Names stock;  // the Ace on top
     for (std::size_t i = c.stock; i >= 1; --i) {
       stock.push_back("-c" + std::string(i == 1 ? "A" : std::to_string(i)) + "_S");
@@ -88,7 +88,7 @@ TEST_F(StockActions, DealsOntoTheColumnsFromTheLast) {
     EXPECT_EQ(change.transitions[0].destination.mode, c.mode);
     EXPECT_EQ(change.transitions[0].cards.size(), c.dealt);
     // Listed in the reverse of the dealing order, so the first card dealt is last.
-    EXPECT_EQ(change.transitions[0].cards.back().name, "cA_S");
+    EXPECT_EQ(cardName(change.transitions[0].cards.back().face), "cA_S");
     EXPECT_TRUE(std::all_of(deal.columns.begin(), deal.columns.end(),
                             [](const CardList& col) { return col.back().revealed; }));
   }
@@ -160,7 +160,7 @@ struct Montana : Fixture {
     std::vector<std::string> all;
     for (const auto& column : columns) {
       for (const auto& card : column) {
-        all.push_back(card.name + "#" + std::to_string(card.number));
+        all.push_back(cardName(card.face) + "#" + std::to_string(card.number));
       }
     }
     std::sort(all.begin(), all.end());
@@ -207,15 +207,15 @@ TEST(MontanaReshuffle, AFullRowGivesItsLastPlaceToTheShuffle) {
   ASSERT_EQ(taken.size(), 1U);
   EXPECT_EQ(first.asked.front(), (std::pair<int, int>{1, 31}));
   EXPECT_EQ(deal.columns[10].size(), 1U);
-  EXPECT_EQ(deal.columns[10][0].name, "c5_S");
+  EXPECT_EQ(cardName(deal.columns[10][0].face), "c5_S");
   EXPECT_TRUE(deal.columns[12].empty());
-  EXPECT_EQ(deal.columns[0][0].name, "c2_H");
+  EXPECT_EQ(cardName(deal.columns[0][0].face), "c2_H");
 }
 
 TEST_F(Montana, EveryReshuffleSpendsOneAndIsRefusedAtZero) {
   dealMontana(5);
   deal.pilecyclesleft = 2;
-  testing::select(deal, deal.columns[1].empty() ? deal.columns[2][0].name : deal.columns[1][0].name);
+  testing::select(deal, deal.columns[1].empty() ? cardName(deal.columns[2][0].face) : cardName(deal.columns[1][0].face));
   ASSERT_FALSE(deal.moveStack.empty());
   const TableConfiguration before = deal;
   EXPECT_EQ(onEmptyPileTap(play).kind, TableChange::Kind::dealt);

@@ -154,7 +154,7 @@ TEST_F(StockPerGame, EachGameStartsWithItsRedeals) {
 Names names(const CardList& cards) {
   Names out;
   for (const CardRecord& card : cards) {
-    out.push_back(card.name);
+    out.push_back(cardName(card.face));
   }
   return out;
 }
@@ -207,7 +207,7 @@ TEST_F(StockPerGame, MontanasSlotReshufflesTheMisplacedCards) {
   EXPECT_EQ(deal.pilecyclesleft, 4);
   EXPECT_TRUE(deal.columns[0].empty());
   ASSERT_EQ(deal.columns[11].size(), 1U);
-  EXPECT_EQ(deal.columns[11][0].name, "c2_H");
+  EXPECT_EQ(cardName(deal.columns[11][0].face), "c2_H");
 }
 
 }  // namespace

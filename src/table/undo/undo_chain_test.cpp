@@ -1,6 +1,7 @@
 #include "table/undo/undo_chain.h"
 
 #include <gtest/gtest.h>
+#include "records/card_name_test_support.h"
 
 namespace sol {
 namespace {
@@ -18,7 +19,7 @@ struct Fixture : ::testing::Test {
   // A "move": snapshot first, then the change, as every move does it.
   void move(int step) {
     saveCurrentState(deal);
-    deal.columns[0].push_back({"cA_S", true, step});
+    deal.columns[0].push_back(testing::cardRecord("cA_S", true, step));
     deal.currentScore += 10;
   }
   bool undoMove() { return loadPreviousState(deal, sink, false); }
@@ -43,7 +44,7 @@ TEST_F(UndoChain, KeepsElevenSnapshotsAndUndoesThemInTurn) {
 }
 
 TEST_F(UndoChain, KeepsThePlayClockAndTheSelection) {
-  deal.moveStack = {{"c5_D", true, 9}};
+  deal.moveStack = {testing::cardRecord("c5_D", true, 9)};
   move(1);
   deal.moveStack.clear();
   deal.currentTime = 95;

@@ -1,5 +1,7 @@
 #include "table/view/fan_shadows.h"
 
+#include <optional>
+
 #include "records/card_position.h"
 #include "table/games/games.h"
 #include "table/view/table_pictures.h"
@@ -38,7 +40,7 @@ void hideMontanaShadows(TableEngine& engine) {
       continue;
     }
     const CardList& place = deal.columns[static_cast<std::size_t>(index) - 1];
-    if (place.front().name == deal.moveStack.front().name) slot.shadow.setVisible(false);
+    if (place.front().face == deal.moveStack.front().face) slot.shadow.setVisible(false);
   }
 }
 
@@ -74,7 +76,7 @@ void coverSidewaysFrom(TableEngine& engine, SlotImage& slot, int first, int card
 void hideShadowsOfPlacesLeft(TableEngine& engine, const CardList& cards) {
   std::vector<SlotImage>& columns = engine.view.pictures.columnPosition;
   for (const CardRecord& card : cards) {
-    const CardGeometry* was = engine.view.pictures.layout.card(card.name, card.number);
+    const CardGeometry* was = engine.view.pictures.layout.card(card.face, card.number);
     if (was == nullptr || was->zone != ZoneKind::column) continue;
     const auto index = static_cast<std::size_t>(was->zoneIndex - 1);
     if (index < columns.size()) columns[index].shadow.setVisible(false);
@@ -90,7 +92,7 @@ void updateColumnsShadows(TableEngine& engine) {
   }
   CardPosition lead;
   if (!deal.moveStack.empty())
-    lead = returnCardPosition(deal, deal.moveStack.front().name, deal.moveStack.front().number);
+    lead = returnCardPosition(deal, deal.moveStack.front().face, deal.moveStack.front().number);
   for (SlotImage& slot : engine.view.pictures.columnPosition) {
     if (!slot.shadow.alive()) continue;
     const int m = cardsIn(deal.columns, slot.position);
@@ -109,10 +111,11 @@ void updateReserveShadow(TableEngine& engine) {
     coverCards(engine, slot, m - 1);  // the top card is lifted or on its way
     return;
   }
-  const std::string lead = deal.moveStack.empty() ? std::string() : deal.moveStack.front().name;
-  if (!lead.empty() && lead == deal.reserve.back().name) {
+  const std::optional<Card> lead =
+      deal.moveStack.empty() ? std::nullopt : std::optional<Card>(deal.moveStack.front().face);
+  if (lead == deal.reserve.back().face) {
     coverSidewaysFrom(engine, slot, 1, m - 1);
-  } else if (!lead.empty() && lead == deal.reserve.front().name) {
+  } else if (lead == deal.reserve.front().face) {
     coverSidewaysFrom(engine, slot, 2, m - 1);
   } else {
     coverSidewaysFrom(engine, slot, 1, m);

@@ -26,7 +26,7 @@ void markPicture(App& app, const platform::DisplayObject& target, platform::Disp
 
 void markCard(TableEngine& engine, const CardRecord& card) {
   for (CardImage& picture : engine.view.pictures.card) {
-    if (picture.hiddenName == card.name && picture.specialNumber == card.number) {
+    if (picture.face == card.face && picture.specialNumber == card.number) {
       markPicture(engine.app, picture.picture, picture.hintMarker);
     }
   }
@@ -44,7 +44,7 @@ void markZoneTops(TableEngine& engine, const CardLists& zone, std::vector<SlotIm
     const int index = static_cast<int>(i) + 1;
     if (zone[i].empty()) {
       if (acceptsEmpty(index)) markSlot(engine, slots, i);
-    } else if (testTopCard ? engine.placement.canBePlacedOnCard(zone[i].back().name, zone[i].back().number)
+    } else if (testTopCard ? engine.placement.canBePlacedOnCard(zone[i].back().face, zone[i].back().number)
                            : acceptsEmpty(index)) {
       markCard(engine, zone[i].back());
     }
@@ -53,7 +53,7 @@ void markZoneTops(TableEngine& engine, const CardLists& zone, std::vector<SlotIm
 
 CardImage* findPicture(TableEngine& engine, const CardRecord& card) {
   for (CardImage& picture : engine.view.pictures.card) {
-    if (picture.hiddenName == card.name && picture.specialNumber == card.number) return &picture;
+    if (picture.face == card.face && picture.specialNumber == card.number) return &picture;
   }
   return nullptr;
 }
@@ -62,7 +62,7 @@ CardImage* findPicture(TableEngine& engine, const CardRecord& card) {
 // redraw; straight down by the overlap where the zone does not fan.
 platform::Point fanStepOfLead(const TableEngine& engine, const CardRecord& lead) {
   const TableLayout& layout = engine.view.pictures.layout;
-  const CardGeometry* card = layout.card(lead.name, lead.number);
+  const CardGeometry* card = layout.card(lead.face, lead.number);
   const SlotGeometry* slot = card != nullptr ? layout.slot(card->zone, card->zoneIndex) : nullptr;
   platform::Point step = slot != nullptr ? slot->fanStep : platform::Point{};
   if (step.x == 0 && step.y == 0) step.y = engine.app.cardOverlap * layout.cardHeight;
@@ -71,7 +71,7 @@ platform::Point fanStepOfLead(const TableEngine& engine, const CardRecord& lead)
 
 void stretchLeadShadow(TableEngine& engine, CardImage& lead, std::size_t selected) {
   const Box shown = shownBox(lead.picture);
-  const platform::Point step = fanStepOfLead(engine, {lead.hiddenName, true, lead.specialNumber});
+  const platform::Point step = fanStepOfLead(engine, {lead.face, true, lead.specialNumber});
   const double stretch = static_cast<double>(selected - 1) * kSelectionScale * 0.92;
   const double d = 2 * kCardShadowDepth;
   const platform::Rect rect{shown.left() + d, shown.top() + d, shown.width + stretch * step.x,
@@ -112,7 +112,7 @@ void showHints(TableEngine& engine) {
   }
   if (rulesFor(deal.gameName).wasteTopsAreTargets) {
     for (const CardList& waste : deal.pileshow) {
-      if (!waste.empty() && engine.placement.canBePlacedOnCard(waste.back().name, waste.back().number)) {
+      if (!waste.empty() && engine.placement.canBePlacedOnCard(waste.back().face, waste.back().number)) {
         markCard(engine, waste.back());
       }
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "records/card_name.h"
 #include "table/view/table_engine.h"
 
 namespace sol::testing {
@@ -33,8 +34,8 @@ struct TableHookFakes {
       calls.push_back("showLockedInfoScreen " + game + " " + code);
     };
     loadPreviousState = noting("loadPreviousState");
-    canBePlacedOnCard = [&calls](const std::string& name, int number) {
-      calls.push_back("canBePlacedOnCard " + name + " " + std::to_string(number));
+    canBePlacedOnCard = [&calls](Card face, int number) {
+      calls.push_back("canBePlacedOnCard " + cardName(face) + " " + std::to_string(number));
       return false;
     };
     canBePlacedOnBase = [&calls](int base) {
@@ -58,7 +59,7 @@ struct TableHookFakes {
   std::function<void()> showSettingsScreen;
   std::function<void(const std::string& game, const std::string& code)> showLockedInfoScreen;
   std::function<void()> loadPreviousState;
-  std::function<bool(const std::string& name, int number)> canBePlacedOnCard;
+  std::function<bool(Card face, int number)> canBePlacedOnCard;
   std::function<bool(int base)> canBePlacedOnBase;
   std::function<bool(int column)> canBePlacedOnColumn;
 };
@@ -80,7 +81,7 @@ class TableFakeLinks final : public TablePopups, public WinFlow, public Placemen
   void askToCompleteDeal() override { f.askToCompleteDeal(); }
   void showWinningAnimation(const std::string& kind) override { f.showWinningAnimation(kind); }
   bool settleWinInProgress() override { return f.settleWinInProgress(); }
-  bool canBePlacedOnCard(const std::string& name, int number) override { return f.canBePlacedOnCard(name, number); }
+  bool canBePlacedOnCard(Card face, int number) override { return f.canBePlacedOnCard(face, number); }
   bool canBePlacedOnBase(int base) override { return f.canBePlacedOnBase(base); }
   bool canBePlacedOnColumn(int column) override { return f.canBePlacedOnColumn(column); }
   void loadPreviousState() override { f.loadPreviousState(); }

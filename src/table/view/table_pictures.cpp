@@ -4,6 +4,7 @@
 
 #include "app/display/sheet_binding.h"
 #include "app/state/app_art.h"
+#include "records/card_name.h"
 
 namespace sol {
 namespace {
@@ -60,8 +61,8 @@ bool showsOwnShadow(ZoneKind zone) { return zone != ZoneKind::column && zone != 
 CardImage makeCard(TableEngine& engine, const CardGeometry& geometry) {
   App& app = engine.app;
   CardImage card;
-  card.hiddenName = geometry.name;
-  card.name = geometry.showsFace ? geometry.name : app.saved.settings.cardReversePickedByUser;
+  card.face = geometry.face;
+  card.name = geometry.showsFace ? faceFrame(geometry.face) : app.saved.settings.cardReversePickedByUser;
   card.specialNumber = geometry.number;
   card.position = std::string(geometry.position);
   const Box& box = geometry.box;
@@ -92,6 +93,8 @@ void makeFanShadowsBefore(TableEngine& engine, const TableLayout& layout, ZoneKi
 }
 
 }  // namespace
+
+std::string faceFrame(Card card) { return cardName(card); }
 
 std::vector<SlotImage>& slotList(TablePictures& pictures, ZoneKind zone) {
   switch (zone) {

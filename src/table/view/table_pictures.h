@@ -12,6 +12,9 @@ namespace sol {
 inline constexpr const char* kShadowFrame = "hud_mainmenubutton_shadow";
 inline constexpr double kCardShadowAlpha = 0.5;
 
+// The card sheets name a card's face frame as the save file names the card.
+std::string faceFrame(Card card);
+
 // The picture list that holds the slots of a zone.
 std::vector<SlotImage>& slotList(TablePictures& pictures, ZoneKind zone);
 const std::vector<SlotImage>& slotList(const TablePictures& pictures, ZoneKind zone);

@@ -14,7 +14,7 @@ using testing::TableTestApp;
 
 const CardImage* pictureOf(const TableEngine& engine, const CardRecord& card) {
   for (const CardImage& picture : engine.view.pictures.card) {
-    if (picture.hiddenName == card.name && picture.specialNumber == card.number) return &picture;
+    if (picture.face == card.face && picture.specialNumber == card.number) return &picture;
   }
   return nullptr;
 }
@@ -28,7 +28,7 @@ TEST(TablePictures, KlondikeCardsShowFaceOrBackAndOwnShadowsByZone) {
   ASSERT_FALSE(hidden.revealed);
   ASSERT_TRUE(top.revealed);
   EXPECT_EQ(pictureOf(t.engine, hidden)->name, back);
-  EXPECT_EQ(pictureOf(t.engine, top)->name, top.name);
+  EXPECT_EQ(pictureOf(t.engine, top)->name, cardName(top.face));
   EXPECT_FALSE(pictureOf(t.engine, top)->shadow.isVisible()) << "column cards lie on the fan shadow";
   const CardImage* stock = pictureOf(t.engine, deal.pile.back());
   EXPECT_EQ(stock->name, back);
@@ -163,8 +163,8 @@ TEST(Hints, MarkEveryAcceptingPlaceForAHeldSelection) {
   deal.columns[0].erase(deal.columns[0].begin());
   deal.columns[1].clear();
   deal.moveStack = {deal.columns[2].back()};
-  t.tableHooks.canBePlacedOnCard = [&](const std::string& name, int number) {
-    return name == deal.columns[3].back().name && number == deal.columns[3].back().number;
+  t.tableHooks.canBePlacedOnCard = [&](Card face, int number) {
+    return face == deal.columns[3].back().face && number == deal.columns[3].back().number;
   };
   t.tableHooks.canBePlacedOnColumn = [](int column) { return column == 2; };
   t.tableHooks.canBePlacedOnBase = [](int base) { return base == 1; };
@@ -200,7 +200,7 @@ TEST(Hints, AHiddenPlaceGetsNoMarker) {
   TableTestApp t;
   TableConfiguration& deal = t.dealAndDraw("spiderette");
   deal.moveStack = {deal.columns[0].back()};
-  t.tableHooks.canBePlacedOnCard = [](const std::string&, int) { return false; };
+  t.tableHooks.canBePlacedOnCard = [](Card, int) { return false; };
   t.tableHooks.canBePlacedOnColumn = [](int) { return false; };
   t.tableHooks.canBePlacedOnBase = [](int) { return true; };
   t.redraw();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "records/card_name_test_support.h"
 #include "table/view/table_test_support.h"
 
 namespace sol {
@@ -167,7 +168,7 @@ TEST(TableRedraw, ARecordShortOfItsZonesDrawsWhatItHolds) {
   TableConfiguration& deal = t.dealOnly("klondike_medium");
   deal.columns.resize(3);  // a hand-edited save, short of four columns
   deal.base.clear();
-  deal.moveStack = {deal.columns[2].back(), CardRecord{"cK_S", true, 999}};
+  deal.moveStack = {deal.columns[2].back(), testing::cardRecord("cK_S", true, 999)};
   t.redraw(kStartMode);
   const TablePictures& pictures = t.engine.view.pictures;
   EXPECT_FALSE(pictures.layout.problems.empty());

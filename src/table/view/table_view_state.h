@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/display/display_object.h"
+#include "records/card.h"
 #include "table/layout/table_layout.h"
 
 namespace sol {
@@ -17,9 +18,9 @@ namespace sol {
 // The picture of one card of the deal.
 struct CardImage {
   platform::DisplayObject picture;
-  std::string name;        // frame shown: the card name, or the back frame while face down
-  std::string hiddenName;  // the card name of its record, also while face down
-  int specialNumber = 0;   // the record's number; name (or hiddenName) + number find it
+  std::string name;        // frame shown: the card's face frame, or the back frame while face down
+  Card face;               // the card of its record, also while face down
+  int specialNumber = 0;   // the record's number; face + number find it
   std::string position;    // "pile" for a stock card, "reserve" for a reserve card, else ""
   bool touchlis = true;    // its touches still go to the table's card handler
   platform::DisplayObject shadow;

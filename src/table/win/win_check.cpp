@@ -42,7 +42,7 @@ bool areColumnsClean(const TableConfiguration& deal) {
     }
     const bool faceUp = std::all_of(column.begin(), column.end(),
                                     [](const CardRecord& card) { return card.revealed; });
-    return faceUp && isItStackValid(deal, column.front().name, column.front().number);
+    return faceUp && isItStackValid(deal, column.front().face, column.front().number);
   });
 }
 
