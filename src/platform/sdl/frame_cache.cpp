@@ -144,6 +144,9 @@ bool FrameCache::fitTargets(const Viewport& viewport) {
   cache_ = std::make_unique<Target>(renderer, format, width, height);
   const bool exact = repaint_ == Repaint::ExactRegions;
   if (exact) {
+    // Room for a few screens of stretched pictures, whatever the size.
+    const std::size_t screen = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    copies_->setBudget(std::max(ScaledCopies::kDefaultBudget, 4 * screen));
     scratch_ = std::make_unique<Target>(renderer, format, width, height);
     base_ = std::make_unique<Target>(renderer, format, width, height);
     black_ = std::make_unique<Target>(renderer, format, 1, 1);

@@ -45,6 +45,7 @@ class ScaledCopies {
   Copy copyOf(SDL_Texture* texture, const std::string& picture, const SDL_Rect& source, int width, int height);
   // Lets the least recently drawn copies go, down to the budget.
   void trim() { keepWithin(budget_); }
+  void setBudget(std::size_t budget) { budget_ = budget; }
   std::size_t bytes() const { return bytes_; }
   std::size_t count() const { return copies_.size(); }
   void clear();
