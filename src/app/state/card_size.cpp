@@ -14,4 +14,13 @@ void returnCardSize(App& app) {
   }
 }
 
+void releaseUnusedCardSheet(const App& app) {
+  const platform::Texture* inUse = app.cardsSheet.sheet ? app.cardsSheet.sheet->texture().get() : nullptr;
+  for (const BoundSheet* sheet : {&app.cardsSheetSmall, &app.cardsSheetNormal}) {
+    if (sheet->sheet && sheet->sheet->texture() && sheet->sheet->texture().get() != inUse) {
+      sheet->sheet->texture()->release();
+    }
+  }
+}
+
 }  // namespace sol

@@ -9,4 +9,8 @@ namespace sol {
 // the small sheet; any other value changes nothing.
 void returnCardSize(App& app);
 
+// Lets the card sheet not in use go from memory once no card shows it (it
+// is decoded again if it is drawn later).
+void releaseUnusedCardSheet(const App& app);
+
 }  // namespace sol

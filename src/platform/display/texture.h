@@ -20,6 +20,9 @@ class Texture {
   const std::string& path() const { return path_; }
   int width() const { return width_; }
   int height() const { return height_; }
+  // Lets go of the decoded pixels, if the backend holds any; a later draw
+  // decodes them again.
+  virtual void release() const {}
 
  private:
   std::string path_;

@@ -114,6 +114,13 @@ TEST_F(OffscreenTest, APictureIsDecodedOnlyWhenFirstDrawn) {
   EXPECT_TRUE(picture->decoded());
   EXPECT_EQ(at(230, 160), kGreen);
   EXPECT_EQ(at(250, 160), kBlue);
+
+  texture->release();
+  EXPECT_FALSE(picture->decoded()) << "let go";
+  offscreen.draw(stage);
+  EXPECT_TRUE(picture->decoded()) << "decoded again when drawn";
+  EXPECT_EQ(at(230, 160), kGreen);
+  EXPECT_EQ(at(250, 160), kBlue);
 }
 
 TEST_F(OffscreenTest, AFileThatCannotBeDecodedShowsTheStandInWhenDrawn) {

@@ -63,7 +63,7 @@ SDL_Texture* decodeFile(SDL_Renderer* renderer, const std::string& path) {
 }  // namespace
 
 SdlTexture::SdlTexture(std::string path, RenderContextPtr context, int width, int height)
-    : Texture(std::move(path), width, height), context_(std::move(context)) {}
+    : Texture(std::move(path), width, height), context_(std::move(context)), lazy_(true) {}
 
 SdlTexture::SdlTexture(std::string path, RenderContextPtr context, SDL_Texture* handle, int width, int height,
                        bool standIn)
@@ -89,6 +89,15 @@ void SdlTexture::decode() const {
     handle_ = standInHandle(context_->renderer());
     standIn_ = true;
   }
+}
+
+void SdlTexture::release() const {
+  if (!decoded_ || standIn_ || handle_ == nullptr || !lazy_) {
+    return;
+  }
+  SDL_DestroyTexture(handle_);
+  handle_ = nullptr;
+  decoded_ = false;
 }
 
 SDL_Texture* SdlTexture::handle() const {

@@ -35,6 +35,8 @@ class SdlTexture final : public Texture {
   // whole whatever part of the missing picture was asked for.
   bool standIn() const;
   bool decoded() const { return decoded_; }
+  // A picture read from its file goes until drawn again.
+  void release() const override;
   const RenderContext* context() const { return context_.get(); }
 
  private:
@@ -44,6 +46,7 @@ class SdlTexture final : public Texture {
   mutable SDL_Texture* handle_ = nullptr;
   mutable bool standIn_ = false;
   mutable bool decoded_ = false;
+  bool lazy_ = false;  // decoded from its file when drawn (so it can be let go)
 };
 
 // Side of the square stand-in, in pixels.

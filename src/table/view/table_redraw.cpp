@@ -132,6 +132,7 @@ void updateTableViewFrame(TableEngine& engine, TableConfiguration& deal, std::st
   removeTableSlots(engine);
   createTableSlots(engine, pictures.layout);
   createCardImages(engine, pictures.layout);
+  releaseUnusedCardSheet(app);
   showCardMarker(engine);
   if (start) {
     createGameHud(engine);

@@ -51,6 +51,36 @@ TEST(TableRedraw, StartReplacesTheLayersAndAPlainRedrawKeepsTheTableLayer) {
   EXPECT_EQ(t.engine.view.pictures.columnPosition.size(), 7u);
 }
 
+// A card sheet's texture that counts how often its pixels were let go.
+class CountingTexture final : public platform::Texture {
+ public:
+  explicit CountingTexture(const platform::Texture& like) : Texture(like.path(), like.width(), like.height()) {}
+  void release() const override { ++released; }
+  mutable int released = 0;
+};
+
+std::shared_ptr<const CountingTexture> countReleases(BoundSheet& bound) {
+  const auto texture = std::make_shared<const CountingTexture>(*bound.sheet->texture());
+  std::vector<platform::SheetFrame> frames;
+  for (int i = 1; i <= bound.sheet->frameCount(); ++i) frames.push_back(*bound.sheet->frame(i));
+  bound.sheet = std::make_shared<const platform::ImageSheet>(texture, std::move(frames));
+  return texture;
+}
+
+// Only the sheet of the chosen card size stays decoded once the table shows it.
+TEST(TableRedraw, LetsTheCardSheetNotInUseGo) {
+  TableTestApp t;
+  const auto small = countReleases(t.app->cardsSheetSmall);
+  const auto normal = countReleases(t.app->cardsSheetNormal);
+  t.app->saved.settings.cardSize = "small";
+  t.dealAndDraw("klondike_medium");
+  EXPECT_GT(normal->released, 0);
+  EXPECT_EQ(small->released, 0);
+  t.app->saved.settings.cardSize = "large";
+  t.redraw();
+  EXPECT_GT(small->released, 0);
+}
+
 TEST(TableRedraw, EveryRedrawWritesTheSaveFile) {
   TableTestApp t;
   t.dealAndDraw("spider_1suit");
