@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/persistence/save_and_load.h"
+#include "app/state/app_state.h"
 #include "fuzz_support.h"
 #include "platform/device/random_source.h"
 
@@ -29,7 +30,7 @@ std::size_t filesIn(const fs::path& folder) {
 std::unique_ptr<App> loadedApp(platform::RandomSource& random) {
   auto app = std::make_unique<App>(random);
   app->documentsFolder = documentsFolder();
-  loadGame(*app);
+  loadGame(app->saved, app->documentsFolder);
   return app;
 }
 
@@ -43,7 +44,8 @@ void loadSaveAndReload(const std::string& fileName, std::string_view text) {
   std::ofstream(folder / fileName, std::ios::binary) << text;
   platform::SeededRandom random(1);
   const auto first = loadedApp(random);
-  expect(saveGame(*first) && saveGCData(*first), "the saves to be written");
+  expect(saveGame(first->saved, first->documentsFolder) && saveGCData(first->saved, first->documentsFolder),
+         "the saves to be written");
   const std::size_t filesBefore = filesIn(folder);
   const auto second = loadedApp(random);
   expect(filesIn(folder) == filesBefore, "the saved files to load without damage");

@@ -99,8 +99,8 @@ void closeGame(Game& game) {
   App& app = *game.app;
   if (app.location == Location::loading) return;  // the saves were never read
   if (game.table) game.table->settleWinInProgress();
-  saveGame(app);
-  saveGCData(app);
+  saveGame(app.saved, app.documentsFolder);
+  saveGCData(app.saved, app.documentsFolder);
 }
 
 std::unique_ptr<Game> startGame(platform::Platform& platform) {

@@ -11,16 +11,16 @@ namespace {
 
 // A popup keeps the area it was built for until it closes.
 void adoptUnlessPopupOpen(const App& app, platform::Platform& platform) {
-  if (!app.popupsOverlayGroup.alive() && !app.rateUsGroup.alive()) platform.adoptWindowShape();
+  if (!app.layers.popupsOverlayGroup.alive() && !app.layers.rateUsGroup.alive()) platform.adoptWindowShape();
 }
 
 // The menu built again where the carousel stood, its music playing on.
 void rebuildMenu(App& app) {
-  const double scrolled = app.menuScrollView ? app.menuScrollView->getContentPosition().x : 0;
+  const double scrolled = app.menuView.menuScrollView ? app.menuView.menuScrollView->getContentPosition().x : 0;
   auto music = std::exchange(app.playMusic, [](const std::string&) {});
   app.showOptions();
   app.playMusic = std::move(music);
-  if (app.menuScrollView) app.menuScrollView->scrollToPosition(scrolled, 0);
+  if (app.menuView.menuScrollView) app.menuView.menuScrollView->scrollToPosition(scrolled, 0);
 }
 
 }  // namespace
@@ -54,10 +54,10 @@ void WindowShapeFollower::onFrame() {
 
 bool WindowShapeFollower::screenCanBeRebuilt() const {
   const App& app = *game_.app;
-  if (app.popupsOverlayGroup.alive() || app.rateUsGroup.alive()) return false;
+  if (app.layers.popupsOverlayGroup.alive() || app.layers.rateUsGroup.alive()) return false;
   if (app.location == Location::mainMenu) {
     const bool starFlying = game_.awards && game_.awards->stars.busy.alive();
-    return app.showOptions && !app.expBarAnimating && !starFlying;
+    return app.showOptions && !app.menuView.expBar.expBarAnimating && !starFlying;
   }
   if (app.location == Location::game) {
     return !app.saved.currentTableConfiguration.isEmpty() && !app.transiting && !app.dragging;

@@ -28,7 +28,7 @@ void dealKlondike(Scene& scene) {
   app.saved.gatheredData.games["klondike_medium"].games_played = 1;
   sol::startFreshGame(app, "DTYPE");
   scene.run.advanceMs(300);
-  sol::removePopupLayer(app, app.popupsOverlayGroup);
+  sol::removePopupLayer(app, app.layers.popupsOverlayGroup);
 }
 
 // A few played deals, so that the figures and stars show something.
@@ -67,7 +67,7 @@ platform::headless::HeadlessOptions Scene::optionsFor(const Shape& shape) {
   return options;
 }
 
-void Scene::closePopups() { sol::removePopupLayer(app(), app().popupsOverlayGroup); }
+void Scene::closePopups() { sol::removePopupLayer(app(), app().layers.popupsOverlayGroup); }
 
 const std::vector<ScreenShot>& screenShots() {
   static const std::vector<ScreenShot> shots = {
@@ -78,7 +78,7 @@ const std::vector<ScreenShot>& screenShots() {
          s.closePopups();
          s.app().saved.currentTableConfiguration.gameName = "yukon";  // a continue card leads: 38 cards
          s.app().showOptions();
-         s.app().menuScrollView->scrollToPosition(-1e6, 0);
+         s.app().menuView.menuScrollView->scrollToPosition(-1e6, 0);
        }},
       {"settings", [](Scene& s) { menu(s).hooks.showSettingsScreen(); }},
       {"credits", [](Scene& s) { sol::showCreditsScreen(s.app(), [] {}); }},
@@ -103,7 +103,11 @@ const std::vector<ScreenShot>& screenShots() {
       {"star_help", [](Scene& s) { sol::showStarRatingScreen(menu(s), "spider_4suit"); }},
       {"progress_help", [](Scene& s) { sol::showProgressSystemScreen(menu(s)); }},
       {"rules", [](Scene& s) { menu(s).hooks.showInfoScreen("klondike_medium"); }},
-      {"locked_game", [](Scene& s) { menu(s).hooks.showLockedInfoScreen("fourtyandeight", std::string(sol::returnGameType("fourtyandeight").value_or(""))); }},
+      {"locked_game",
+       [](Scene& s) {
+         menu(s).hooks.showLockedInfoScreen("fourtyandeight",
+                                            std::string(sol::returnGameType("fourtyandeight").value_or("")));
+       }},
       {"coming_soon", [](Scene& s) { menu(s).hooks.showLockedInfoScreen("coming_soon", "CSOON"); }},
       {"no_video",
        [](Scene& s) {

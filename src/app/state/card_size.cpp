@@ -4,13 +4,13 @@ namespace sol {
 
 void returnCardSize(App& app) {
   if (app.saved.settings.cardSize == "large") {
-    app.cardOverlap = 0.2;
-    app.cardHR = 1.325;
-    app.cardsSheet = app.cardsSheetNormal;
+    app.layout.cardOverlap = 0.2;
+    app.layout.cardHR = 1.325;
+    app.art.cardsSheet = app.art.cardsSheetNormal;
   } else if (app.saved.settings.cardSize == "small") {
-    app.cardOverlap = 0.25;
-    app.cardHR = 1.225;
-    app.cardsSheet = app.cardsSheetSmall;
+    app.layout.cardOverlap = 0.25;
+    app.layout.cardHR = 1.225;
+    app.art.cardsSheet = app.art.cardsSheetSmall;
   }
 }
 

@@ -18,15 +18,15 @@ int randomBetween(App& app, double lo, double hi) {
 // Moves the fill (left edge kept) and its end cap to `share` of the back in
 // 750 ms; the callbacks say how the move ended.
 void fillTo(App& app, ExpBar& bar, double share, std::function<void()> onComplete, std::function<void()> onCancel) {
-  const double width = app.expBarBack.contentWidth();
-  const double left = app.expBarBack.x() - 0.5 * width;
-  app.expBarAnimating = true;
+  const double width = app.menuView.expBar.expBarBack.contentWidth();
+  const double left = app.menuView.expBar.expBarBack.x() - 0.5 * width;
+  app.menuView.expBar.expBarAnimating = true;
 
   platform::TweenOptions fill;
   fill.time = kExpBarFillMs;
   fill.onComplete = std::move(onComplete);
   fill.onCancel = std::move(onCancel);
-  bar.fillTween = app.callbacks.to(app.expBarFill,
+  bar.fillTween = app.callbacks.to(app.menuView.expBar.expBarFill,
                                    platform::TweenTargets().x(left + 0.5 * share * width).width(0.98 * share * width),
                                    std::move(fill));
 
@@ -34,19 +34,20 @@ void fillTo(App& app, ExpBar& bar, double share, std::function<void()> onComplet
   cap.time = kExpBarFillMs;
   if (share >= 1) {
     // After a crossing the cap waits at the start for the next level's fill.
-    cap.onComplete = [&app, left] { app.expBarFillEnd.setX(left); };
+    cap.onComplete = [&app, left] { app.menuView.expBar.expBarFillEnd.setX(left); };
   }
-  app.callbacks.to(app.expBarFillEnd, platform::TweenTargets().x(left + 0.99 * share * width), std::move(cap));
+  app.callbacks.to(app.menuView.expBar.expBarFillEnd, platform::TweenTargets().x(left + 0.99 * share * width),
+                   std::move(cap));
 }
 
 // A cut-short move leaves the bar at the real values, without popups.
 std::function<void()> catchUpAtOnce(App& app, ExpBar& bar, LevelProgress real, int expPoints) {
   return [&app, &bar, real, expPoints] {
-    app.shownLevel = real.level;
-    app.shownExpPoints = expPoints;
-    app.shownLevelRatio = real.ratio;
-    app.expBarAnimating = false;
-    showLevel(bar, app.shownLevel);
+    app.menuView.expBar.shownLevel = real.level;
+    app.menuView.expBar.shownExpPoints = expPoints;
+    app.menuView.expBar.shownLevelRatio = real.ratio;
+    app.menuView.expBar.expBarAnimating = false;
+    showLevel(bar, app.menuView.expBar.shownLevel);
   };
 }
 
@@ -54,16 +55,16 @@ void crossLevel(App& app, ExpBar& bar, LevelProgress real, int expPoints) {
   fillTo(
       app, bar, 1,
       [&app, &bar] {
-        const double left = app.expBarBack.x() - 0.5 * app.expBarBack.contentWidth();
-        app.expBarFill.setWidth(1);
-        app.expBarFill.setX(left);
-        app.shownLevelRatio = 1;
-        ++app.shownLevel;
+        const double left = app.menuView.expBar.expBarBack.x() - 0.5 * app.menuView.expBar.expBarBack.contentWidth();
+        app.menuView.expBar.expBarFill.setWidth(1);
+        app.menuView.expBar.expBarFill.setX(left);
+        app.menuView.expBar.shownLevelRatio = 1;
+        ++app.menuView.expBar.shownLevel;
         // The undo floor: the experience at which the shown level starts.
-        app.shownExpPoints = experienceToReach(app.shownLevel);
-        showLevel(bar, app.shownLevel);
-        app.expBarAnimating = false;
-        if (bar.showLevelUpPopup) bar.showLevelUpPopup(app.shownLevel);
+        app.menuView.expBar.shownExpPoints = experienceToReach(app.menuView.expBar.shownLevel);
+        showLevel(bar, app.menuView.expBar.shownLevel);
+        app.menuView.expBar.expBarAnimating = false;
+        if (bar.showLevelUpPopup) bar.showLevelUpPopup(app.menuView.expBar.shownLevel);
       },
       catchUpAtOnce(app, bar, real, expPoints));
 }
@@ -72,11 +73,11 @@ void fillWithinLevel(App& app, ExpBar& bar, LevelProgress real, int expPoints) {
   fillTo(
       app, bar, real.ratio,
       [&app, &bar, real, expPoints] {
-        app.shownLevel = real.level;
-        app.shownExpPoints = expPoints;
-        app.shownLevelRatio = getCurrentLevel(app.saved.gatheredData).ratio;
-        showLevel(bar, app.shownLevel);
-        app.expBarAnimating = false;
+        app.menuView.expBar.shownLevel = real.level;
+        app.menuView.expBar.shownExpPoints = expPoints;
+        app.menuView.expBar.shownLevelRatio = getCurrentLevel(app.saved.gatheredData).ratio;
+        showLevel(bar, app.menuView.expBar.shownLevel);
+        app.menuView.expBar.expBarAnimating = false;
       },
       catchUpAtOnce(app, bar, real, expPoints));
 }
@@ -84,23 +85,25 @@ void fillWithinLevel(App& app, ExpBar& bar, LevelProgress real, int expPoints) {
 }  // namespace
 
 void animateExpBar(App& app, ExpBar& bar) {
-  if (app.host == nullptr || !app.expBarBack.alive() || !app.expBarFill.alive()) return;
+  if (app.host == nullptr || !app.menuView.expBar.expBarBack.alive() || !app.menuView.expBar.expBarFill.alive()) return;
   if (app.host->tweens().running(bar.fillTween)) return;
   const LevelProgress real = getCurrentLevel(app.saved.gatheredData);
   const int expPoints = app.saved.gatheredData.expPoints;
-  if (app.shownLevel < real.level) {
+  if (app.menuView.expBar.shownLevel < real.level) {
     crossLevel(app, bar, real, expPoints);
-  } else if (app.shownLevel == real.level && app.shownExpPoints < expPoints) {
+  } else if (app.menuView.expBar.shownLevel == real.level && app.menuView.expBar.shownExpPoints < expPoints) {
     fillWithinLevel(app, bar, real, expPoints);
   }
 }
 
 void animateExpBarSparkles(App& app) {
-  const platform::DisplayObject& fill = app.expBarFill;
-  if (!app.expBarAnimating || app.location != Location::mainMenu || !fill.alive() || app.host == nullptr) return;
+  const platform::DisplayObject& fill = app.menuView.expBar.expBarFill;
+  if (!app.menuView.expBar.expBarAnimating || app.location != Location::mainMenu || !fill.alive() ||
+      app.host == nullptr)
+    return;
   const double edge = fill.x() + 0.5 * fill.contentWidth();
   const double height = fill.contentHeight();
-  const double reach = app.expBarBack.contentHeight();
+  const double reach = app.menuView.expBar.expBarBack.contentHeight();
   const int count = app.random.between(1, 3);
   for (int i = 0; i < count; ++i) {
     const double y = randomBetween(app, fill.y() - 0.35 * height, fill.y() + 0.35 * height);

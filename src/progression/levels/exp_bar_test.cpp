@@ -14,10 +14,10 @@ class ExpBarMotion : public ::testing::Test {
   ExpBarMotion() {
     app.location = Location::mainMenu;
     platform::Stage& stage = t.stage();
-    app.mainGameGroup = stage.newGroup();
-    app.expBarBack = stage.newRect(app.mainGameGroup, 240, 20, 120, 20);
-    app.expBarFill = stage.newRect(app.mainGameGroup, 180, 20, 1, 17);
-    app.expBarFillEnd = stage.newRect(app.mainGameGroup, 180, 20, 2, 17);
+    app.layers.mainGameGroup = stage.newGroup();
+    app.menuView.expBar.expBarBack = stage.newRect(app.layers.mainGameGroup, 240, 20, 120, 20);
+    app.menuView.expBar.expBarFill = stage.newRect(app.layers.mainGameGroup, 180, 20, 1, 17);
+    app.menuView.expBar.expBarFillEnd = stage.newRect(app.layers.mainGameGroup, 180, 20, 2, 17);
     bar.showLevelUpPopup = [this](int level) {
       popups.push_back({level, t.nowMs()});
       animateExpBar(app, bar);
@@ -26,12 +26,12 @@ class ExpBarMotion : public ::testing::Test {
 
   void showAt(int expPoints) {
     const LevelProgress p = getCurrentLevel(expPoints);
-    app.shownLevel = p.level;
-    app.shownLevelRatio = p.ratio;
-    app.shownExpPoints = expPoints;
+    app.menuView.expBar.shownLevel = p.level;
+    app.menuView.expBar.shownLevelRatio = p.ratio;
+    app.menuView.expBar.shownExpPoints = expPoints;
   }
 
-  double fillRight() const { return app.expBarFill.x() + app.expBarFill.width() / 2; }
+  double fillRight() const { return app.menuView.expBar.expBarFill.x() + app.menuView.expBar.expBarFill.width() / 2; }
 
   struct Popup {
     int level;
@@ -47,15 +47,15 @@ TEST_F(ExpBarMotion, FillsWithinTheLevelInThreeQuartersOfASecond) {
   showAt(10);
   app.saved.gatheredData.expPoints = 35;  // level 1, ratio 0.7
   animateExpBar(app, bar);
-  EXPECT_TRUE(app.expBarAnimating);
+  EXPECT_TRUE(app.menuView.expBar.expBarAnimating);
   t.run.advanceMs(700);
-  EXPECT_TRUE(app.expBarAnimating);
+  EXPECT_TRUE(app.menuView.expBar.expBarAnimating);
   t.run.advanceMs(100);
-  EXPECT_FALSE(app.expBarAnimating);
-  EXPECT_NEAR(app.expBarFill.width(), 0.98 * 0.7 * 120, 1e-9);
-  EXPECT_NEAR(app.expBarFill.x(), 180 + 0.5 * 0.7 * 120, 1e-9);
-  EXPECT_EQ(app.shownExpPoints, 35);
-  EXPECT_NEAR(app.shownLevelRatio, 0.7, 1e-12);
+  EXPECT_FALSE(app.menuView.expBar.expBarAnimating);
+  EXPECT_NEAR(app.menuView.expBar.expBarFill.width(), 0.98 * 0.7 * 120, 1e-9);
+  EXPECT_NEAR(app.menuView.expBar.expBarFill.x(), 180 + 0.5 * 0.7 * 120, 1e-9);
+  EXPECT_EQ(app.menuView.expBar.shownExpPoints, 35);
+  EXPECT_NEAR(app.menuView.expBar.shownLevelRatio, 0.7, 1e-12);
   EXPECT_TRUE(popups.empty());
 }
 
@@ -75,17 +75,17 @@ TEST_F(ExpBarMotion, ClimbsOneLevelPerPopupThenFillsToTheRealShare) {
     EXPECT_LT(popups[i].atMs - previous, 750 + 2 * 34);
     previous = popups[i].atMs;
   }
-  EXPECT_EQ(app.shownLevel, 6);
-  EXPECT_EQ(app.shownExpPoints, 2700);
-  EXPECT_FALSE(app.expBarAnimating);
-  EXPECT_NEAR(app.expBarFill.width(), 0.98 * 120 * 450.0 / 1150, 1e-9);
+  EXPECT_EQ(app.menuView.expBar.shownLevel, 6);
+  EXPECT_EQ(app.menuView.expBar.shownExpPoints, 2700);
+  EXPECT_FALSE(app.menuView.expBar.expBarAnimating);
+  EXPECT_NEAR(app.menuView.expBar.expBarFill.width(), 0.98 * 120 * 450.0 / 1150, 1e-9);
 }
 
 // Between a crossing and the fill that follows it (the player may start a
 // deal from the level-up popup), the bar stands at the start of the level.
 TEST_F(ExpBarMotion, ACrossedLevelHoldsTheExperienceAtWhichItStarts) {
   std::vector<int> floors;
-  bar.showLevelUpPopup = [this, &floors](int) { floors.push_back(app.shownExpPoints); };
+  bar.showLevelUpPopup = [this, &floors](int) { floors.push_back(app.menuView.expBar.shownExpPoints); };
   for (const int level : {2, 10, 21}) {
     showAt(experienceToReach(level) - 1);
     app.saved.gatheredData.expPoints = experienceToReach(level) + 5;
@@ -99,11 +99,11 @@ TEST_F(ExpBarMotion, StaysStillWhenUpToDateOrAhead) {
   showAt(400);
   app.saved.gatheredData.expPoints = 400;
   animateExpBar(app, bar);
-  EXPECT_FALSE(app.expBarAnimating);
+  EXPECT_FALSE(app.menuView.expBar.expBarAnimating);
   app.saved.gatheredData.expPoints = 60;  // below what the bar shows
   animateExpBar(app, bar);
-  EXPECT_FALSE(app.expBarAnimating);
-  EXPECT_EQ(app.shownLevel, 3);
+  EXPECT_FALSE(app.menuView.expBar.expBarAnimating);
+  EXPECT_EQ(app.menuView.expBar.shownLevel, 3);
 }
 
 TEST_F(ExpBarMotion, ACutShortFillCatchesUpWithoutPopups) {
@@ -113,9 +113,9 @@ TEST_F(ExpBarMotion, ACutShortFillCatchesUpWithoutPopups) {
   t.run.advanceMs(300);
   t.platform().tweens().cancelAll();
   EXPECT_TRUE(popups.empty());
-  EXPECT_EQ(app.shownLevel, 6);
-  EXPECT_EQ(app.shownExpPoints, 2700);
-  EXPECT_FALSE(app.expBarAnimating);
+  EXPECT_EQ(app.menuView.expBar.shownLevel, 6);
+  EXPECT_EQ(app.menuView.expBar.shownExpPoints, 2700);
+  EXPECT_FALSE(app.menuView.expBar.expBarAnimating);
 }
 
 TEST_F(ExpBarMotion, SparksFlyOnlyOnTheMenuWhileTheFillMoves) {
@@ -123,7 +123,7 @@ TEST_F(ExpBarMotion, SparksFlyOnlyOnTheMenuWhileTheFillMoves) {
   animateExpBarSparkles(app);
   EXPECT_EQ(t.stage().numLayers(), layers) << "at rest";
 
-  app.expBarAnimating = true;
+  app.menuView.expBar.expBarAnimating = true;
   animateExpBarSparkles(app);
   const int sparks = t.stage().numLayers() - layers;
   EXPECT_GE(sparks, 1);

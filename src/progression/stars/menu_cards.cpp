@@ -12,7 +12,7 @@ std::optional<CarouselCard> findCarouselCard(const MenuCards& cards, const std::
 void scrollCarouselToCard(App& app, platform::CallbackScope& owner, const platform::DisplayObject& card,
                           std::function<void()> onComplete, std::function<void()> onCancel) {
   constexpr double kScrollMs = 500;
-  platform::ScrollView& view = *app.menuScrollView;
+  platform::ScrollView& view = *app.menuView.menuScrollView;
   // The carousel's content starts at the screen's left edge, so the
   // screen's middle (the design width's) lies half the screen's width in.
   view.scrollToPosition(-card.x() + 0.5 * app.host->viewport().actualContentWidth, kScrollMs);

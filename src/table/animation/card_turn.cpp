@@ -33,8 +33,8 @@ void growFace(const RunHandle& run, const std::string& name, int number, bool la
     return;
   }
   const double height = image->picture.contentHeight();
-  platform::DisplayObject face = replaceByFace(engine, *image, height / engine.app.cardHR);
-  image->defWid = height / engine.app.cardHR;
+  platform::DisplayObject face = replaceByFace(engine, *image, height / engine.app.layout.cardHR);
+  image->defWid = height / engine.app.layout.cardHR;
   face.setXScale(kSqueezed);
   platform::TweenOptions grow = cardTween(kHalfTurnMs);
   grow.onComplete = [run, last] {
