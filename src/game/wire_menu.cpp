@@ -30,13 +30,12 @@ MenuCards carouselOf(MainMenu& menu) {
 // Stars first, one at a time; when none is left the bar climbs, and every
 // level it crosses opens its popup, whose end lets the bar go on.
 void wireAwardChain(Game& game, MainMenu& menu) {
-  App& app = *game.app;
   Awards& awards = *game.awards;
   awards.stars.cards = carouselOf(menu);
   awards.levelUp.cards = carouselOf(menu);
   menu.hooks.checkForUnlocks = [&awards] { checkForUnlocks(awards.stars); };
-  awards.stars.animateExpBar = [&app, &menu] { animateExpBar(app, menu.expBar); };
-  awards.levelUp.animateExpBar = [&app, &menu] { animateExpBar(app, menu.expBar); };
+  awards.stars.animateExpBar = [&menu] { animateExpBar(menu); };
+  awards.levelUp.animateExpBar = [&menu] { animateExpBar(menu); };
   menu.expBar.showLevelUpPopup = [&awards](int level) { showLevelUpPopup(awards.levelUp, level); };
   menu.hooks.showRateUsPopup = [&awards] { showRateUsPopup(awards.rateUs); };
 }
@@ -53,7 +52,7 @@ void wireMenu(Game& game, MainMenu& menu) {
     showOptions(menu);
   };
   app.getCurrentLevel = [&app] { return getCurrentLevel(app.saved.gatheredData); };
-  app.animateExpBarSparkles = [&app] { animateExpBarSparkles(app); };
+  app.animateExpBarSparkles = [&app] { animateExpBarSparkles(app.menuView.expBar, app.location, expBarDrawing(app)); };
   app.clearMainScreen = [&app] { clearMainScreen(app); };
   // The screens the menu opens are the ones the table opens.
   menu.hooks.showLockedInfoScreen = [&table](const std::string& key, const std::string& code) {

@@ -20,7 +20,7 @@ class ExpBarMotion : public ::testing::Test {
     app.menuView.expBar.expBarFillEnd = stage.newRect(app.layers.mainGameGroup, 180, 20, 2, 17);
     bar.showLevelUpPopup = [this](int level) {
       popups.push_back({level, t.nowMs()});
-      animateExpBar(app, bar);
+      animate();
     };
   }
 
@@ -30,6 +30,10 @@ class ExpBarMotion : public ::testing::Test {
     app.menuView.expBar.shownLevelRatio = p.ratio;
     app.menuView.expBar.shownExpPoints = expPoints;
   }
+
+  ExpBarDrawing drawing() { return {t.stage(), t.platform().tweens(), app.callbacks, app.random}; }
+  void animate() { animateExpBar(app.menuView.expBar, bar, app.saved.gatheredData, drawing()); }
+  void sparkle() { animateExpBarSparkles(app.menuView.expBar, app.location, drawing()); }
 
   double fillRight() const { return app.menuView.expBar.expBarFill.x() + app.menuView.expBar.expBarFill.width() / 2; }
 
@@ -46,7 +50,7 @@ class ExpBarMotion : public ::testing::Test {
 TEST_F(ExpBarMotion, FillsWithinTheLevelInThreeQuartersOfASecond) {
   showAt(10);
   app.saved.gatheredData.expPoints = 35;  // level 1, ratio 0.7
-  animateExpBar(app, bar);
+  animate();
   EXPECT_TRUE(app.menuView.expBar.expBarAnimating);
   t.run.advanceMs(700);
   EXPECT_TRUE(app.menuView.expBar.expBarAnimating);
@@ -63,7 +67,7 @@ TEST_F(ExpBarMotion, ClimbsOneLevelPerPopupThenFillsToTheRealShare) {
   showAt(300);                      // level 3
   app.saved.gatheredData.expPoints = 2700;  // level 6, (2700 - 2250) / 1150
   const double start = t.nowMs();
-  animateExpBar(app, bar);
+  animate();
   t.run.advanceMs(4000);
 
   ASSERT_EQ(popups.size(), 3u);
@@ -89,7 +93,7 @@ TEST_F(ExpBarMotion, ACrossedLevelHoldsTheExperienceAtWhichItStarts) {
   for (const int level : {2, 10, 21}) {
     showAt(experienceToReach(level) - 1);
     app.saved.gatheredData.expPoints = experienceToReach(level) + 5;
-    animateExpBar(app, bar);
+    animate();
     t.run.advanceMs(800);
   }
   EXPECT_EQ(floors, (std::vector<int>{50, 8250, 29250}));
@@ -98,10 +102,10 @@ TEST_F(ExpBarMotion, ACrossedLevelHoldsTheExperienceAtWhichItStarts) {
 TEST_F(ExpBarMotion, StaysStillWhenUpToDateOrAhead) {
   showAt(400);
   app.saved.gatheredData.expPoints = 400;
-  animateExpBar(app, bar);
+  animate();
   EXPECT_FALSE(app.menuView.expBar.expBarAnimating);
   app.saved.gatheredData.expPoints = 60;  // below what the bar shows
-  animateExpBar(app, bar);
+  animate();
   EXPECT_FALSE(app.menuView.expBar.expBarAnimating);
   EXPECT_EQ(app.menuView.expBar.shownLevel, 3);
 }
@@ -109,7 +113,7 @@ TEST_F(ExpBarMotion, StaysStillWhenUpToDateOrAhead) {
 TEST_F(ExpBarMotion, ACutShortFillCatchesUpWithoutPopups) {
   showAt(300);
   app.saved.gatheredData.expPoints = 2700;
-  animateExpBar(app, bar);
+  animate();
   t.run.advanceMs(300);
   t.platform().tweens().cancelAll();
   EXPECT_TRUE(popups.empty());
@@ -120,11 +124,11 @@ TEST_F(ExpBarMotion, ACutShortFillCatchesUpWithoutPopups) {
 
 TEST_F(ExpBarMotion, SparksFlyOnlyOnTheMenuWhileTheFillMoves) {
   const int layers = t.stage().numLayers();
-  animateExpBarSparkles(app);
+  sparkle();
   EXPECT_EQ(t.stage().numLayers(), layers) << "at rest";
 
   app.menuView.expBar.expBarAnimating = true;
-  animateExpBarSparkles(app);
+  sparkle();
   const int sparks = t.stage().numLayers() - layers;
   EXPECT_GE(sparks, 1);
   EXPECT_LE(sparks, 3);
@@ -134,7 +138,7 @@ TEST_F(ExpBarMotion, SparksFlyOnlyOnTheMenuWhileTheFillMoves) {
   EXPECT_EQ(t.stage().numLayers(), layers) << "each spark goes when its flight ends";
 
   app.location = Location::game;
-  animateExpBarSparkles(app);
+  sparkle();
   EXPECT_EQ(t.stage().numLayers(), layers);
 }
 

@@ -100,9 +100,18 @@ double menuScrollWidth(const MainMenu& menu, int cards) {
 }
 
 void finishAwardChain(MainMenu& menu) {
-  animateExpBar(menu.app, menu.expBar);
+  animateExpBar(menu);
   saveGame(menu.app.saved, menu.app.documentsFolder);
   menu.hooks.updateGCdata();
+}
+
+ExpBarDrawing expBarDrawing(App& app) {
+  return {app.host->stage(), app.host->tweens(), app.callbacks, app.random};
+}
+
+void animateExpBar(MainMenu& menu) {
+  App& app = menu.app;
+  animateExpBar(app.menuView.expBar, menu.expBar, app.saved.gatheredData, expBarDrawing(app));
 }
 
 }  // namespace sol

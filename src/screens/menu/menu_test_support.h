@@ -34,7 +34,7 @@ inline void noteMenuHooks(MainMenu& menu) {
   h.updateGCdata = [&app] { app.hookCalls.push_back("updateGCdata"); };
   menu.expBar.showLevelUpPopup = [&menu](int level) {
     menu.app.hookCalls.push_back("showLevelUpPopup " + std::to_string(level));
-    animateExpBar(menu.app, menu.expBar);
+    animateExpBar(menu);
   };
 }
 
