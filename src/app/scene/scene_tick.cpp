@@ -121,12 +121,11 @@ void sceneEachFrame(App& app) {
   if (app.menuView.expBar.expBarAnimating) app.animateExpBarSparkles();
 }
 
-void redrawBonusBar(App& app) {
-  const int played = app.saved.currentTableConfiguration.currentTime;
-  const double share = std::max(static_cast<double>(kBonusSeconds - played) / kBonusSeconds, 0.0);
-  platform::DisplayObject& back = app.hud.bonusBarBk;
-  platform::DisplayObject& fill = app.hud.bonusfill;
-  platform::DisplayObject& cap = app.hud.bonusfillEnd;
+void redrawBonusBar(HudView& bar, int playedSeconds, const std::string& timeLeft) {
+  const double share = std::max(static_cast<double>(kBonusSeconds - playedSeconds) / kBonusSeconds, 0.0);
+  platform::DisplayObject& back = bar.bonusBarBk;
+  platform::DisplayObject& fill = bar.bonusfill;
+  platform::DisplayObject& cap = bar.bonusfillEnd;
   if (back.alive() && fill.alive()) {
     const double backHeight = back.contentHeight();
     const double fillHeight = 0.98 * backHeight * share;
@@ -134,11 +133,16 @@ void redrawBonusBar(App& app) {
     fill.setY(back.y() + 0.485 * backHeight - fillHeight / 2);
     cap.setY(fill.y() + 0.25 * cap.contentHeight() - fillHeight / 2);
   }
-  app.hud.bonusBarTimer.setText(app.returnFormattedTime(std::max(0, kBonusSeconds - played)));
+  bar.bonusBarTimer.setText(timeLeft);
+  if (share == 0) cap.setVisible(false);
+}
+
+void redrawBonusBar(App& app) {
+  const int played = app.saved.currentTableConfiguration.currentTime;
+  redrawBonusBar(app.hud, played, app.returnFormattedTime(std::max(0, kBonusSeconds - played)));
   for (int i = 1; i <= 4; ++i) {
     app.callbacks.performWithDelay(100.0 * i, [&app] { riseSparkle(app); });
   }
-  if (share == 0) cap.setVisible(false);
 }
 
 }  // namespace sol
