@@ -29,7 +29,7 @@ void setSceneDefaults(App& app) {
   app.layout.oneSpaceWidth = 0;
   app.layout.cardOverlap = 0;
   app.layout.cardHR = 0;
-  returnCardSize(app);
+  returnCardSize(app.saved.settings, app.layout, app.art);
   app.unlockedGames.clear();
   app.saved.currentTableConfiguration = {};
   app.menuView.expBar.shownLevel = 1;

@@ -58,18 +58,18 @@ TEST(ReturnCardSize, FollowsTheCardSizeSetting) {
   app.art.cardsSheetSmall.info = std::make_shared<const SheetInfo>();
 
   app.saved.settings.cardSize = "small";
-  returnCardSize(app);
+  returnCardSize(app.saved.settings, app.layout, app.art);
   EXPECT_EQ(app.layout.cardOverlap, 0.25);
   EXPECT_EQ(app.layout.cardHR, 1.225);
   EXPECT_EQ(app.art.cardsSheet.info, app.art.cardsSheetSmall.info);
 
   app.saved.settings.cardSize = "medium";  // unknown: nothing changes
-  returnCardSize(app);
+  returnCardSize(app.saved.settings, app.layout, app.art);
   EXPECT_EQ(app.layout.cardHR, 1.225);
   EXPECT_EQ(app.art.cardsSheet.info, app.art.cardsSheetSmall.info);
 
   app.saved.settings.cardSize = "large";
-  returnCardSize(app);
+  returnCardSize(app.saved.settings, app.layout, app.art);
   EXPECT_EQ(app.layout.cardOverlap, 0.2);
   EXPECT_EQ(app.layout.cardHR, 1.325);
   EXPECT_EQ(app.art.cardsSheet.info, app.art.cardsSheetNormal.info);

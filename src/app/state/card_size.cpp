@@ -2,15 +2,15 @@
 
 namespace sol {
 
-void returnCardSize(App& app) {
-  if (app.saved.settings.cardSize == "large") {
-    app.layout.cardOverlap = 0.2;
-    app.layout.cardHR = 1.325;
-    app.art.cardsSheet = app.art.cardsSheetNormal;
-  } else if (app.saved.settings.cardSize == "small") {
-    app.layout.cardOverlap = 0.25;
-    app.layout.cardHR = 1.225;
-    app.art.cardsSheet = app.art.cardsSheetSmall;
+void returnCardSize(const Settings& settings, LayoutMetrics& layout, Artwork& art) {
+  if (settings.cardSize == "large") {
+    layout.cardOverlap = 0.2;
+    layout.cardHR = 1.325;
+    art.cardsSheet = art.cardsSheetNormal;
+  } else if (settings.cardSize == "small") {
+    layout.cardOverlap = 0.25;
+    layout.cardHR = 1.225;
+    art.cardsSheet = art.cardsSheetSmall;
   }
 }
 

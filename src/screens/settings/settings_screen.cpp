@@ -58,7 +58,7 @@ const std::array<TickRow, 5> kTickRows{{
     {"cardSize", 0.09, "TXT_CARDSIZE", true, [](const App& app) { return app.saved.settings.cardSize == "small"; },
      [](App& app) {
        app.saved.settings.cardSize = app.saved.settings.cardSize == "small" ? "large" : "small";
-       returnCardSize(app);
+       returnCardSize(app.saved.settings, app.layout, app.art);
      }},
     {"hints", 0.21, "TXT_HINTS", false, [](const App& app) { return app.saved.settings.hints; },
      [](App& app) { app.saved.settings.hints = !app.saved.settings.hints; }},

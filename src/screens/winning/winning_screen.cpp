@@ -156,7 +156,7 @@ void winCountUpStep(WinSequence& sequence) {
 std::string bookWonDeal(WinSequence& sequence) {
   App& app = sequence.app;
   const std::string game = app.saved.currentTableConfiguration.gameName;
-  sequence.winTargetResult = calculateScore(app, game);
+  sequence.winTargetResult = calculateScore(app.saved, game);
   sequence.winShownResult = {};
   onCompleteGameAddValue(app.saved, game, true, sequence.winTargetResult.bonusexperience);
   faGameWon(app, game);

@@ -49,7 +49,7 @@ void addGeneralIcons(App& app, const TipPopup& tip) {
 
 void answerCardSize(App& app, const char* size) {
   app.saved.settings.cardSize = size;
-  returnCardSize(app);
+  returnCardSize(app.saved.settings, app.layout, app.art);
   app.saved.settings.visibilityTut = true;
 }
 

@@ -87,7 +87,7 @@ void clearLastRedraw(TableEngine& engine, bool start) {
   App& app = engine.app;
   engine.cancelCardAnimations();
   app.transiting = false;
-  returnCardSize(app);
+  returnCardSize(app.saved.settings, app.layout, app.art);
   app.location = Location::game;
   if (start) {
     app.layers.mainGameGroup.removeSelf();
