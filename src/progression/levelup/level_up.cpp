@@ -165,7 +165,8 @@ void animateLevelUnlock(LevelUp& levelUp, int /*gameNumber*/, const std::string&
   }
   const platform::DisplayObject lock = card->lock;
   scrollCarouselToCard(
-      app, levelUp.callbacks, card->card, [&levelUp, lock] { shakeOff(levelUp, lock); }, [&levelUp] { cutShort(levelUp); });
+      *app.menuView.menuScrollView, app.host->viewport().actualContentWidth, levelUp.callbacks, card->card,
+      [&levelUp, lock] { shakeOff(levelUp, lock); }, [&levelUp] { cutShort(levelUp); });
 }
 
 }  // namespace sol

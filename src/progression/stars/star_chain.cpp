@@ -79,7 +79,8 @@ void animateStarGained(StarChain& chain, int star, const std::string& game) {
   chain.busy = app.menuView.menuScrollView->content();
   const CarouselCard target = *card;
   scrollCarouselToCard(
-      app, chain.callbacks, target.card, [&chain, star, target] { flyStar(chain, star, target); },
+      *app.menuView.menuScrollView, app.host->viewport().actualContentWidth, chain.callbacks, target.card,
+      [&chain, star, target] { flyStar(chain, star, target); },
       [&chain] { chain.busy = {}; });  // a cancelled scroll ends the chain until it is started again
 }
 
