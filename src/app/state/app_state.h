@@ -66,9 +66,12 @@ struct App {
   DisplayLayers layers;  // dead handles while absent
 
   // --- Each screen's view state that outlives its redraws ----------------------
-  int gameCount = 32;
+  // The screens own these types; the scene's tick and the table reach them here.
   MenuView menuView;  // the experience bar, the background light, the carousel
   HudView hud;        // the in-game bonus bar
+
+  // --- Main scene ------------------------------------------------------------
+  int gameCount = 32;
   TickCounters tick;
   platform::FrameListenerId sceneTickListener = 0;
 
