@@ -31,7 +31,7 @@ void BM_SaveGame(benchmark::State& state) {
   app.documentsFolder = folder;
   fillApp(app);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(sol::saveGame(app));
+    benchmark::DoNotOptimize(sol::saveGame(app.saved, app.documentsFolder));
   }
   std::filesystem::remove_all(folder);
 }

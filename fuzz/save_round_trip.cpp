@@ -8,6 +8,7 @@
 
 #include "app/persistence/save_and_load.h"
 #include "app/state/quiet_hooks.h"
+#include "app/state/app_state.h"
 #include "fuzz_support.h"
 #include "platform/device/random_source.h"
 
@@ -30,7 +31,7 @@ std::size_t filesIn(const fs::path& folder) {
 std::unique_ptr<App> loadedApp(platform::RandomSource& random, QuietHooks& hooks) {
   auto app = std::make_unique<App>(random, hooks.links());
   app->documentsFolder = documentsFolder();
-  loadGame(*app);
+  loadGame(app->saved, app->documentsFolder);
   return app;
 }
 
@@ -45,7 +46,8 @@ void loadSaveAndReload(const std::string& fileName, std::string_view text) {
   platform::SeededRandom random(1);
   QuietHooks hooks;
   const auto first = loadedApp(random, hooks);
-  expect(saveGame(*first) && saveGCData(*first), "the saves to be written");
+  expect(saveGame(first->saved, first->documentsFolder) && saveGCData(first->saved, first->documentsFolder),
+         "the saves to be written");
   const std::size_t filesBefore = filesIn(folder);
   const auto second = loadedApp(random, hooks);
   expect(filesIn(folder) == filesBefore, "the saved files to load without damage");

@@ -81,7 +81,9 @@ void Game::winCountUpStep() { sol::winCountUpStep(*winning); }
 
 void Game::fireworksStep() { fireworksRound(*winning); }
 
-void Game::animateExpBarSparkles() { sol::animateExpBarSparkles(*app); }
+void Game::animateExpBarSparkles() {
+  sol::animateExpBarSparkles(app->menuView.expBar, app->location, expBarDrawing(*app));
+}
 
 void Game::showControlsTutorial() { sol::showControlsTutorial(*app); }
 
@@ -145,7 +147,7 @@ void Game::markUnlocked(const std::string& funct) {
   }
 }
 
-void Game::animateExpBar() { sol::animateExpBar(*app, menu->expBar); }
+void Game::animateExpBar() { sol::animateExpBar(*menu); }
 
 void Game::updateGCdata() { sol::updateGCdata(*achievements); }
 
@@ -173,8 +175,8 @@ void closeGame(Game& game) {
   App& app = *game.app;
   if (app.location == Location::loading) return;  // the saves were never read
   game.settleWinInProgress();
-  saveGame(app);
-  saveGCData(app);
+  saveGame(app.saved, app.documentsFolder);
+  saveGCData(app.saved, app.documentsFolder);
 }
 
 std::unique_ptr<Game> startGame(platform::Platform& platform) {

@@ -23,7 +23,7 @@ namespace {
 // A player who has seen the how-to-play tip and dealt klondike before, so
 // that no tip or first-deal rules popup covers the table.
 void skipTableTips(App& app) {
-  removePopupLayer(app, app.popupsOverlayGroup);  // the first-run intro over the menu
+  removePopupLayer(app, app.layers.popupsOverlayGroup);  // the first-run intro over the menu
   app.saved.settings.controlsTut = true;
   app.saved.gatheredData.games["klondike_medium"].games_played = 1;
 }
@@ -127,7 +127,7 @@ TEST(Game, UndoTakesAMoveBackButNotDuringTheWinSequence) {
   ASSERT_TRUE(tapTheStock(run, *game));
   ASSERT_EQ(deal.pile.size(), stock - 1);
   app.saved.gatheredData.expPoints = 100;
-  app.shownExpPoints = 0;
+  app.menuView.expBar.shownExpPoints = 0;
   game->table->undo.loadPreviousState();
   EXPECT_EQ(deal.pile.size(), stock);
   EXPECT_EQ(app.saved.gatheredData.expPoints, 90);

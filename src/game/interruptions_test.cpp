@@ -136,7 +136,7 @@ class Interruption : public ::testing::Test {
     ASSERT_EQ(app().location, Location::winAnimation);
   }
   void tapInPopup(const std::string& sequence) {
-    const platform::DisplayObject popup = app().popupsOverlayGroup;
+    const platform::DisplayObject popup = app().layers.popupsOverlayGroup;
     for (int i = 0; i < popup.numChildren(); ++i) {
       if (popup.child(i).sequence() != sequence) continue;
       // An arrow at the end of its choices is hidden.
@@ -216,7 +216,7 @@ TEST_F(Interruption, TheWinIsBookedOnceWhateverIsPressedDuringTheAnimation) {
     settleOnTheMenu();
     EXPECT_EQ(deal().isEmpty(), !c.newDeal) << "a won deal is not left to continue";
     EXPECT_EQ(tool::findVisibleButton(app(), "continue").has_value(), c.newDeal);
-    EXPECT_FALSE(app().firecrackersGroup.alive()) << "the fireworks went with the winning screen";
+    EXPECT_FALSE(app().layers.firecrackersGroup.alive()) << "the fireworks went with the winning screen";
 
     const Booked booked = bookedOf(app());
     if (!reference) {
@@ -260,7 +260,7 @@ TEST_F(Interruption, UndosAfterALevelCrossingStopAtTheStartOfTheShownLevel) {
   press("menu");
   ASSERT_EQ(app().location, Location::mainMenu);
   for (int wait = 0; wait < 200 && !tool::findVisibleButton(app(), "ok"); ++wait) play->wait(100);
-  ASSERT_EQ(app().shownLevel, 10) << "the level-up popup is open";
+  ASSERT_EQ(app().menuView.expBar.shownLevel, 10) << "the level-up popup is open";
   press("ok");
   // While the opened game's padlock still shakes, the carousel is pulled
   // back to its start and the first game dealt.
@@ -269,7 +269,7 @@ TEST_F(Interruption, UndosAfterALevelCrossingStopAtTheStartOfTheShownLevel) {
   play->tap(klondike.localToContent({0, 0}));
   play->wait(500);
   ASSERT_EQ(app().location, Location::game);
-  EXPECT_EQ(app().shownExpPoints, level10);
+  EXPECT_EQ(app().menuView.expBar.shownExpPoints, level10);
 
   ASSERT_GT(app().saved.gatheredData.expPoints, level10);
   for (int round = 0; round < 100 && app().saved.gatheredData.expPoints > level10; ++round) {

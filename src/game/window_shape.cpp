@@ -11,17 +11,17 @@ namespace {
 // The menu built again where the carousel stood, its music playing on.
 void rebuildMenu(Game& game) {
   App& app = *game.app;
-  const double scrolled = app.menuScrollView ? app.menuScrollView->getContentPosition().x : 0;
+  const double scrolled = app.menuView.menuScrollView ? app.menuView.menuScrollView->getContentPosition().x : 0;
   game.keepMusic = true;
   app.screens.showOptions();
   game.keepMusic = false;
-  if (app.menuScrollView) app.menuScrollView->scrollToPosition(scrolled, 0);
+  if (app.menuView.menuScrollView) app.menuView.menuScrollView->scrollToPosition(scrolled, 0);
 }
 
 }  // namespace
 
 void adoptWindowShapeUnlessPopupOpen(const App& app, platform::Platform& platform) {
-  if (!app.popupsOverlayGroup.alive() && !app.rateUsGroup.alive()) platform.adoptWindowShape();
+  if (!app.layers.popupsOverlayGroup.alive() && !app.layers.rateUsGroup.alive()) platform.adoptWindowShape();
 }
 
 WindowShapeFollower::WindowShapeFollower(Game& game, platform::Platform& platform)
@@ -43,10 +43,10 @@ void WindowShapeFollower::onFrame() {
 
 bool WindowShapeFollower::screenCanBeRebuilt() const {
   const App& app = *game_.app;
-  if (app.popupsOverlayGroup.alive() || app.rateUsGroup.alive()) return false;
+  if (app.layers.popupsOverlayGroup.alive() || app.layers.rateUsGroup.alive()) return false;
   if (app.location == Location::mainMenu) {
     const bool starFlying = game_.awards && game_.awards->stars.busy.alive();
-    return !app.expBarAnimating && !starFlying;
+    return !app.menuView.expBar.expBarAnimating && !starFlying;
   }
   if (app.location == Location::game) {
     return !app.saved.currentTableConfiguration.isEmpty() && !app.transiting && !app.dragging;

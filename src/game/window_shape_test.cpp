@@ -15,7 +15,7 @@ namespace {
 struct RunningGame {
   RunningGame() : game(startGame(run.platform())) {
     run.advanceMs(1500);
-    removePopupLayer(*game->app, game->app->popupsOverlayGroup);  // the first-run intro
+    removePopupLayer(*game->app, game->app->layers.popupsOverlayGroup);  // the first-run intro
   }
   platform::Platform& platform() { return run.platform(); }
   const platform::Viewport& viewport() { return run.platform().viewport(); }
@@ -44,17 +44,17 @@ TEST(WindowShape, TheMenuIsRebuiltForEveryNewShape) {
   RunningGame t;
   App& app = *t.game->app;
   ASSERT_EQ(app.location, Location::mainMenu);
-  const platform::DisplayObject firstLayer = app.mainGameGroup;
-  app.menuScrollView->scrollToPosition(-100, 0);
+  const platform::DisplayObject firstLayer = app.layers.mainGameGroup;
+  app.menuView.menuScrollView->scrollToPosition(-100, 0);
   t.run.advanceFrames(1);
   const std::size_t audioCalls = t.run.fakeAudio().calls().size();
   t.platform().resizeWindow(480, 800);
   EXPECT_DOUBLE_EQ(t.viewport().actualContentHeight, 320) << "the old area until the menu is rebuilt";
   t.run.advanceFrames(1);
   EXPECT_DOUBLE_EQ(t.viewport().actualContentHeight, 360) << "4:3, the tallest shape laid out";
-  EXPECT_NE(app.mainGameGroup, firstLayer) << "rebuilt";
+  EXPECT_NE(app.layers.mainGameGroup, firstLayer) << "rebuilt";
   t.run.advanceFrames(1);
-  EXPECT_NEAR(app.menuScrollView->getContentPosition().x, -100, 1e-9) << "the carousel stays where it was";
+  EXPECT_NEAR(app.menuView.menuScrollView->getContentPosition().x, -100, 1e-9) << "the carousel stays where it was";
   EXPECT_EQ(t.run.fakeAudio().calls().size(), audioCalls) << "the music plays on";
   t.expectInsideTheArea(t.game->menu->optionButton[0].picture.contentBounds(), "top row");
   t.expectInsideTheArea(t.game->menu->optionButton[1].picture.contentBounds(), "bottom row");
@@ -78,23 +78,23 @@ TEST(WindowShape, TheTableIsRebuiltOnceItsPopupCloses) {
   ASSERT_TRUE(startFreshGame(app, "DTYPE"));
   t.run.advanceFrames(1);
   ASSERT_EQ(app.location, Location::game);
-  ASSERT_TRUE(app.popupsOverlayGroup.alive()) << "the rules of a first deal";
+  ASSERT_TRUE(app.layers.popupsOverlayGroup.alive()) << "the rules of a first deal";
   const TableConfiguration dealt = app.saved.currentTableConfiguration;
 
   t.platform().resizeWindow(2000, 400);  // 5:1, far wider than a phone
   t.run.advanceFrames(3);
   EXPECT_DOUBLE_EQ(t.viewport().actualContentWidth, 480) << "kept while the popup is open";
-  removePopupLayer(app, app.popupsOverlayGroup);
+  removePopupLayer(app, app.layers.popupsOverlayGroup);
   t.run.advanceFrames(1);
   EXPECT_NEAR(t.viewport().actualContentWidth, 320 * 19.5 / 9, 1e-9) << "the widest shape, with bars beyond";
   EXPECT_EQ(t.game->table->view.pictures.card.size(), 52u);
-  EXPECT_FALSE(app.popupsOverlayGroup.alive()) << "no tip opened by the relayout";
+  EXPECT_FALSE(app.layers.popupsOverlayGroup.alive()) << "no tip opened by the relayout";
   EXPECT_EQ(app.saved.currentTableConfiguration.columns, dealt.columns);
   EXPECT_EQ(app.saved.currentTableConfiguration.currentTime, dealt.currentTime);
   t.expectInsideTheArea(t.game->table->view.hud.undoButton.button.contentBounds(), "undo button");
-  t.expectInsideTheArea(app.bonusBarCounter.contentBounds(), "bonus bar counter");
-  t.expectInsideTheArea(app.bonusBarBk.contentBounds(), "bonus bar");
-  EXPECT_GT(app.bonusBarBk.x(), 480) << "at the right edge of the wider area";
+  t.expectInsideTheArea(app.hud.bonusBarCounter.contentBounds(), "bonus bar counter");
+  t.expectInsideTheArea(app.hud.bonusBarBk.contentBounds(), "bonus bar");
+  EXPECT_GT(app.hud.bonusBarBk.x(), 480) << "at the right edge of the wider area";
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST(WireAchievements, TheMenuAnnouncesEarnedAchievementsAndOpensThePopup) {
   run.advanceMs(1500);
   App& app = *game->app;
   ASSERT_EQ(app.location, Location::mainMenu);
-  removePopupLayer(app, app.popupsOverlayGroup);
+  removePopupLayer(app, app.layers.popupsOverlayGroup);
 
   app.saved.gatheredData.games["klondike_hard"].stars = {true, true, true, true, true};
   app.screens.showOptions();
@@ -32,11 +32,11 @@ TEST(WireAchievements, TheMenuAnnouncesEarnedAchievementsAndOpensThePopup) {
   run.advanceMs(3800);
   EXPECT_TRUE(app.saved.achievData.at("achievement_1_1").shown);
 
-  const platform::DisplayObject trophy = namedChild(app.mainGameGroup, "achievements");
+  const platform::DisplayObject trophy = namedChild(app.layers.mainGameGroup, "achievements");
   ASSERT_TRUE(trophy.alive());
-  ASSERT_FALSE(app.popupsOverlayGroup.alive());
+  ASSERT_FALSE(app.layers.popupsOverlayGroup.alive());
   run.tap(trophy.x(), trophy.y());
-  EXPECT_TRUE(app.popupsOverlayGroup.alive());
+  EXPECT_TRUE(app.layers.popupsOverlayGroup.alive());
 }
 
 }  // namespace

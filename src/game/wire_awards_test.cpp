@@ -18,8 +18,8 @@ TEST(WireAwards, TheTablesLockedPopupOffersAVideoThatIsNeverAvailable) {
   App& app = *game->app;
 
   game->table->popups.showLockedInfoScreen("yukon", "GTYPE");
-  ASSERT_TRUE(app.popupsOverlayGroup.alive());
-  const platform::DisplayObject locked = app.popupsOverlayGroup;
+  ASSERT_TRUE(app.layers.popupsOverlayGroup.alive());
+  const platform::DisplayObject locked = app.layers.popupsOverlayGroup;
   platform::DisplayObject video;
   for (int i = 0; i < locked.numChildren(); ++i) {
     if (locked.child(i).sequence() == "button_wide") video = locked.child(i);
@@ -27,7 +27,7 @@ TEST(WireAwards, TheTablesLockedPopupOffersAVideoThatIsNeverAvailable) {
   ASSERT_TRUE(video.alive());
   run.tap(video.x(), video.y());
   EXPECT_FALSE(locked.alive());
-  EXPECT_TRUE(app.popupsOverlayGroup.alive()) << "the no-video popup";
+  EXPECT_TRUE(app.layers.popupsOverlayGroup.alive()) << "the no-video popup";
   EXPECT_TRUE(app.saved.currentTableConfiguration.isEmpty()) << "no deal without a video";
   EXPECT_FALSE(run.platform().ads().calls().empty()) << "the ads module was set up at start-up";
 }

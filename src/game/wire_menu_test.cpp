@@ -20,18 +20,19 @@ TEST(WireMenu, TheGameOpensOnTheMenuAndItsCardsDeal) {
   run.advanceMs(1500);
   App& app = *game->app;
   ASSERT_EQ(app.location, Location::mainMenu);
-  ASSERT_TRUE(app.popupsOverlayGroup.alive()) << "a first run opens on the intro";
-  removePopupLayer(app, app.popupsOverlayGroup);
+  ASSERT_TRUE(app.layers.popupsOverlayGroup.alive()) << "a first run opens on the intro";
+  removePopupLayer(app, app.layers.popupsOverlayGroup);
   ASSERT_EQ(menu.optionButton.size(), 37u);
-  EXPECT_EQ(app.shownLevel, 1);
-  EXPECT_NEAR(app.shownLevelRatio, 0.02, 1e-12);
+  EXPECT_EQ(app.menuView.expBar.shownLevel, 1);
+  EXPECT_NEAR(app.menuView.expBar.shownLevelRatio, 0.02, 1e-12);
 
   const platform::Point card = menu.optionButton[0].picture.localToContent({0, 0});
   run.tap(card.x, card.y);
   run.advanceFrames(1);
   EXPECT_EQ(app.location, Location::game);
   EXPECT_EQ(game->table->view.pictures.card.size(), 52u);
-  EXPECT_FALSE(app.menuScrollView && app.menuScrollView->alive()) << "the deal takes the carousel down";
+  EXPECT_FALSE(app.menuView.menuScrollView && app.menuView.menuScrollView->alive())
+      << "the deal takes the carousel down";
 
   app.screens.showOptions();
   ASSERT_EQ(menu.optionButton.size(), 38u);
@@ -47,15 +48,15 @@ TEST(WireMenu, TouchesOnAPopupNeverReachTheCarouselBeneath) {
   auto game = startGame(run.platform());
   run.advanceMs(1500);
   App& app = *game->app;
-  ASSERT_TRUE(app.popupsOverlayGroup.alive()) << "a first run opens on the intro";
-  const auto carouselAt = [&app] { return app.menuScrollView->getContentPosition().x; };
+  ASSERT_TRUE(app.layers.popupsOverlayGroup.alive()) << "a first run opens on the intro";
+  const auto carouselAt = [&app] { return app.menuView.menuScrollView->getContentPosition().x; };
   run.drag(400, 200, 100, 200, 6);  // across the intro popup
   run.drag(460, 290, 300, 290, 6);  // on the dimmed area beside it
   run.advanceMs(1000);
   EXPECT_DOUBLE_EQ(carouselAt(), 0);
 
   game->menu->screens.showStatsScreen(1);
-  const auto page = [&app] { return app.popupsOverlayGroup.alive() ? app.popupsOverlayGroup.name() : "none"; };
+  const auto page = [&app] { return app.layers.popupsOverlayGroup.alive() ? app.layers.popupsOverlayGroup.name() : "none"; };
   struct Swipe {
     double distance;
     const char* shown;
@@ -69,7 +70,7 @@ TEST(WireMenu, TouchesOnAPopupNeverReachTheCarouselBeneath) {
     EXPECT_DOUBLE_EQ(carouselAt(), 0) << "a swipe of " << swipe.distance;
   }
 
-  removePopupLayer(app, app.popupsOverlayGroup);
+  removePopupLayer(app, app.layers.popupsOverlayGroup);
   run.drag(400, 200, 100, 200, 6);  // with no popup, the same drag scrolls
   EXPECT_LT(carouselAt(), -200);
 }

@@ -10,7 +10,7 @@ namespace {
 
 // The open popup's sprite of a sequence.
 platform::DisplayObject openSprite(const App& app, const std::string& sequence) {
-  const platform::DisplayObject layer = app.popupsOverlayGroup;
+  const platform::DisplayObject layer = app.layers.popupsOverlayGroup;
   for (int i = 0; i < layer.numChildren(); ++i) {
     if (layer.child(i).sequence() == sequence) return layer.child(i);
   }
@@ -29,7 +29,7 @@ TEST(WireScreens, AFirstDealShowsHowToPlayThenTheRules) {
   ASSERT_TRUE(startFreshGame(app, "DTYPE"));
   run.advanceFrames(1);
 
-  const platform::DisplayObject tip = app.popupsOverlayGroup;
+  const platform::DisplayObject tip = app.layers.popupsOverlayGroup;
   ASSERT_TRUE(tip.alive()) << "the how-to-play tip is open";
   const platform::DisplayObject tipOk = openSprite(app, "button_wide_green");
   run.tap(tipOk.x(), tipOk.y());
@@ -37,12 +37,12 @@ TEST(WireScreens, AFirstDealShowsHowToPlayThenTheRules) {
   EXPECT_TRUE(app.saved.settings.controlsTut);
   EXPECT_FALSE(tip.alive());
 
-  const platform::DisplayObject rules = app.popupsOverlayGroup;
+  const platform::DisplayObject rules = app.layers.popupsOverlayGroup;
   ASSERT_TRUE(rules.alive()) << "the rules of the first deal";
   const platform::DisplayObject rulesOk = openSprite(app, "button_wide_green");
   run.tap(rulesOk.x(), rulesOk.y());
   run.advanceMs(50);
-  EXPECT_TRUE(app.popupsOverlayGroup.isNull());
+  EXPECT_TRUE(app.layers.popupsOverlayGroup.isNull());
   EXPECT_EQ(app.location, Location::game);
 }
 

@@ -61,8 +61,8 @@ void layOutSheet(sol::App& app, const sol::BoundSheet& sheet, double top, double
   for (std::size_t i = 0; i < frames.size(); ++i) {
     const double x = step / 2 + step * static_cast<double>(i % 14);
     const double y = top + cardHeight / 2 + (cardHeight + 2) * static_cast<double>(i / 14);
-    sol::newFrameImage(app.host->stage(), app.mainGameGroup, sheet, frames[i].name, cardWidth, cardHeight);
-    app.mainGameGroup.child(app.mainGameGroup.numChildren() - 1).setPosition(x, y);
+    sol::newFrameImage(app.host->stage(), app.layers.mainGameGroup, sheet, frames[i].name, cardWidth, cardHeight);
+    app.layers.mainGameGroup.child(app.layers.mainGameGroup.numChildren() - 1).setPosition(x, y);
   }
 }
 
@@ -73,11 +73,11 @@ bool shootCardsOnBackgrounds(const fs::path& out) {
     auto game = sol::startGame(run.platform());
     run.advanceMs(1500);
     sol::App& app = *game->app;
-    app.mainGameGroup.removeSelf();
-    app.mainGameGroup = run.platform().stage().newGroup({});
-    sol::newCommonImage(app, app.mainGameGroup, background, 480, 320).setPosition(240, 160);
-    layOutSheet(app, app.cardsSheetNormal, 6, 26);
-    layOutSheet(app, app.cardsSheetSmall, 166, 26);
+    app.layers.mainGameGroup.removeSelf();
+    app.layers.mainGameGroup = run.platform().stage().newGroup({});
+    sol::newCommonImage(app, app.layers.mainGameGroup, background, 480, 320).setPosition(240, 160);
+    layOutSheet(app, app.art.cardsSheetNormal, 6, 26);
+    layOutSheet(app, app.art.cardsSheetSmall, 166, 26);
     run.advanceFrames(1);
     ok = shoot(run.platform(), out / ("cards_on_" + std::string(background) + ".png"), 2) && ok;
   }

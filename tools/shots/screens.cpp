@@ -28,7 +28,7 @@ void dealKlondike(Scene& scene) {
   app.saved.gatheredData.games["klondike_medium"].games_played = 1;
   sol::startFreshGame(app, "DTYPE");
   scene.run.advanceMs(300);
-  sol::removePopupLayer(app, app.popupsOverlayGroup);
+  sol::removePopupLayer(app, app.layers.popupsOverlayGroup);
 }
 
 // A few played deals, so that the figures and stars show something.
@@ -67,7 +67,7 @@ platform::headless::HeadlessOptions Scene::optionsFor(const Shape& shape) {
   return options;
 }
 
-void Scene::closePopups() { sol::removePopupLayer(app(), app().popupsOverlayGroup); }
+void Scene::closePopups() { sol::removePopupLayer(app(), app().layers.popupsOverlayGroup); }
 
 const std::vector<ScreenShot>& screenShots() {
   static const std::vector<ScreenShot> shots = {
@@ -78,7 +78,7 @@ const std::vector<ScreenShot>& screenShots() {
          s.closePopups();
          s.app().saved.currentTableConfiguration.gameName = "yukon";  // a continue card leads: 38 cards
          s.app().screens.showOptions();
-         s.app().menuScrollView->scrollToPosition(-1e6, 0);
+         s.app().menuView.menuScrollView->scrollToPosition(-1e6, 0);
        }},
       {"settings", [](Scene& s) { menu(s).popups.showSettingsScreen(); }},
       {"credits", [](Scene& s) { sol::showCreditsScreen(s.app(), [] {}); }},

@@ -30,7 +30,7 @@ PlayOptions tableOptions(const std::string& gameKey) {
 class TableScene : public FrameScene {
  public:
   explicit TableScene(const std::string& gameKey) : play_(tableOptions(gameKey)) {
-    removePopupLayer(play_.app(), play_.app().popupsOverlayGroup);
+    removePopupLayer(play_.app(), play_.app().layers.popupsOverlayGroup);
     play_.headless().advanceMs(1000);
   }
   platform::Platform& platform() override { return play_.headless().platform(); }
@@ -108,14 +108,14 @@ class MenuScene final : public FrameScene {
     game_ = startGame(run_.platform());
     for (int i = 0; i < kBootFrameLimit && !game_->app->mainScene; ++i) run_.advanceFrames(1);
     run_.advanceMs(500);
-    removePopupLayer(*game_->app, game_->app->popupsOverlayGroup);
+    removePopupLayer(*game_->app, game_->app->layers.popupsOverlayGroup);
     run_.advanceFrames(1);
   }
   ~MenuScene() override { game_.reset(); }
   platform::Platform& platform() override { return run_.platform(); }
   // The fill's sparkles come every frame while the bar is marked filling.
   void step() override {
-    game_->app->expBarAnimating = true;
+    game_->app->menuView.expBar.expBarAnimating = true;
     run_.advanceFrames(1);
   }
 

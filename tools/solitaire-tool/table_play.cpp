@@ -106,7 +106,7 @@ void TablePlay::boot(const PlayOptions& options) {
     return;
   }
   // The table is what is played here, not the first-run intro and tips.
-  removePopupLayer(app(), app().popupsOverlayGroup);
+  removePopupLayer(app(), app().layers.popupsOverlayGroup);
   app().saved.gatheredData.tutorial_1_shown = true;
   app().saved.settings.controlsTut = true;
   app().saved.settings.movementanimations = options.animations;

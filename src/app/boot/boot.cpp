@@ -24,9 +24,9 @@ struct BarGeometry {
 };
 
 BarGeometry barGeometry(const App& app) {
-  const double width = 0.25 * app.cH;
+  const double width = 0.25 * app.layout.cH;
   const double height = width / 6;
-  return {width, height, app.cW - 0.75 * width, app.cH - height};
+  return {width, height, app.layout.cW - 0.75 * width, app.layout.cH - height};
 }
 
 void setFillShare(App& app, double share) {
@@ -63,13 +63,13 @@ constexpr std::array<LoadingStep, 4> kLoadingSteps{{
 void buildSplash(App& app) {
   platform::Stage& stage = app.host->stage();
   LoadingScreen& screen = app.loading;
-  const double midX = 0.5 * app.cW;
-  const double midY = 0.5 * app.cH;
+  const double midX = 0.5 * app.layout.cW;
+  const double midY = 0.5 * app.layout.cH;
 
-  screen.backdrop = stage.newRect({}, midX, midY, app.cW, app.cH);
+  screen.backdrop = stage.newRect({}, midX, midY, app.layout.cW, app.layout.cH);
   screen.backdrop.setTouchListener([](const platform::TouchEvent&) { return true; });
   const std::string splashPath = app.host->storage().resourcePath("images/splash.jpg").string();
-  screen.splash = stage.newImage({}, app.host->textures().load(splashPath), app.cW, app.cH);
+  screen.splash = stage.newImage({}, app.host->textures().load(splashPath), app.layout.cW, app.layout.cH);
   screen.splash.setPosition(midX, midY);
 
   loadImageSheets(app);
@@ -90,7 +90,7 @@ void buildSplash(App& app) {
   caption.text = "SHUFFLING CARDS";
   caption.x = bar.x;
   caption.y = bar.y;
-  caption.width = app.cW;
+  caption.width = app.layout.cW;
   caption.font = "font_cow_white_40";
   caption.fontSize = 8;
   caption.align = TextAlign::Center;
@@ -128,16 +128,16 @@ std::unique_ptr<App> bootApp(platform::Platform& platform, const AppLinks& links
 
 void setStartUpValues(App& app) {
   platform::Platform& host = *app.host;
-  app.glyphkit = std::make_unique<TextKit>(host.stage(), host.textures(), host.storage().resourceDirectory());
+  app.art.glyphkit = std::make_unique<TextKit>(host.stage(), host.textures(), host.storage().resourceDirectory());
   app.saved.settings.cardSize = "large";
   app.saved.settings.visibilityTut.reset();
   app.saved.settings.controlsTut = false;
   app.faPassed = false;
   app.initialSequenceFinished = false;
-  app.cW = platform::Viewport::kDesignWidth;
-  app.cH = platform::Viewport::kDesignHeight;
-  app.sufx = host.viewport().imageSuffix();
-  app.scor = 1;
+  app.layout.cW = platform::Viewport::kDesignWidth;
+  app.layout.cH = platform::Viewport::kDesignHeight;
+  app.layout.sufx = host.viewport().imageSuffix();
+  app.layout.scor = 1;
 }
 
 void eachFrameFunction(App& app) {
@@ -160,10 +160,10 @@ void eachFrameFunction(App& app) {
 void loadImageSheets(App& app) {
   platform::TextureLoader& textures = app.host->textures();
   const auto folder = app.host->storage().resourcePath("images/common");
-  const std::string common = app.sufx == "@2x" ? "common_@2x" : "common";
-  app.commonSheet = loadBoundSheet(textures, (folder / common).string());
-  app.cardsSheetSmall = loadBoundSheet(textures, (folder / "cards_small").string());
-  app.cardsSheetNormal = loadBoundSheet(textures, (folder / "cards_big").string());
+  const std::string common = app.layout.sufx == "@2x" ? "common_@2x" : "common";
+  app.art.commonSheet = loadBoundSheet(textures, (folder / common).string());
+  app.art.cardsSheetSmall = loadBoundSheet(textures, (folder / "cards_small").string());
+  app.art.cardsSheetNormal = loadBoundSheet(textures, (folder / "cards_big").string());
 }
 
 std::string textTableFor(std::string_view languagePreference) {

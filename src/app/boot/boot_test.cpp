@@ -164,10 +164,10 @@ TEST(Boot, DoubleDensityScreensTakeTheDoubleCommonSheet) {
   NotedBoot boot(run.platform());
   const auto& app = boot.app;
   run.advanceMs(540);
-  EXPECT_EQ(app->sufx, "@2x");
-  ASSERT_TRUE(app->commonSheet.loaded() && app->cardsSheetSmall.loaded() && app->cardsSheetNormal.loaded());
-  EXPECT_TRUE(app->commonSheet.sheet->texture()->path().ends_with("common_@2x.png"));
-  EXPECT_TRUE(app->commonSheet.info->getFrameIndex("hud_expbar").has_value());
+  EXPECT_EQ(app->layout.sufx, "@2x");
+  ASSERT_TRUE(app->art.commonSheet.loaded() && app->art.cardsSheetSmall.loaded() && app->art.cardsSheetNormal.loaded());
+  EXPECT_TRUE(app->art.commonSheet.sheet->texture()->path().ends_with("common_@2x.png"));
+  EXPECT_TRUE(app->art.commonSheet.info->getFrameIndex("hud_expbar").has_value());
 }
 
 }  // namespace

@@ -138,18 +138,18 @@ void loadFile(const fs::path& path, Apply apply) {
   setAside(path, true);
 }
 
-void applyDataDocument(App& app, const json& document, Problems& problems) {
-  if (const auto saved = document.find("currentTableConfiguration"); saved != document.end()) {
-    if (auto deal = restoreSavedDeal(*saved, problems)) {
-      app.saved.currentTableConfiguration = std::move(*deal);
+void applyDataDocument(SavedDocument& saved, const json& document, Problems& problems) {
+  if (const auto found = document.find("currentTableConfiguration"); found != document.end()) {
+    if (auto deal = restoreSavedDeal(*found, problems)) {
+      saved.currentTableConfiguration = std::move(*deal);
     }
   }
-  applySaveDocument(document, app.saved.settings, app.saved.gatheredData, maxScoresPerGame, problems);
+  applySaveDocument(document, saved.settings, saved.gatheredData, maxScoresPerGame, problems);
 }
 
 // A failed save keeps the previous file whole; the player is told why on stderr.
-bool writeDocument(const App& app, const char* fileName, const json& document) {
-  const auto result = platform::writeFileAtomically(app.documentsFolder / fileName, document.dump());
+bool writeDocument(const fs::path& folder, const char* fileName, const json& document) {
+  const auto result = platform::writeFileAtomically(folder / fileName, document.dump());
   if (!result) {
     std::cerr << "solitaire: " << result.error << "; the previous file is kept\n";
   }
@@ -158,25 +158,23 @@ bool writeDocument(const App& app, const char* fileName, const json& document) {
 
 }  // namespace
 
-bool saveGame(const App& app) {
-  return writeDocument(app, kSaveFileName,
-                       encodeSaveDocument(app.saved.currentTableConfiguration, app.saved.settings, app.saved.gatheredData));
+bool saveGame(const SavedDocument& saved, const fs::path& folder) {
+  return writeDocument(folder, kSaveFileName,
+                       encodeSaveDocument(saved.currentTableConfiguration, saved.settings, saved.gatheredData));
 }
 
-bool saveGCData(const App& app) {
-  return writeDocument(app, kAchievementsFileName, encodeGCDataDocument(app.saved.achievData));
+bool saveGCData(const SavedDocument& saved, const fs::path& folder) {
+  return writeDocument(folder, kAchievementsFileName, encodeGCDataDocument(saved.achievData));
 }
 
-void loadGame(App& app) {
-  loadFile(app.documentsFolder / kSaveFileName, [&app](const json& document, Problems& problems) {
-    applyDataDocument(app, document, problems);
+void loadGame(SavedDocument& saved, const fs::path& folder) {
+  loadFile(folder / kSaveFileName,
+           [&saved](const json& document, Problems& problems) { applyDataDocument(saved, document, problems); });
+  loadFile(folder / kAchievementsFileName, [&saved](const json& document, Problems& problems) {
+    applyGCDataDocument(document, saved.achievData, problems);
   });
-  loadFile(app.documentsFolder / kAchievementsFileName,
-           [&app](const json& document, Problems& problems) {
-             applyGCDataDocument(document, app.saved.achievData, problems);
-           });
 }
 
-void checkMemory(App&) {}
+void checkMemory() {}
 
 }  // namespace sol

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 
-#include "app/state/app_state.h"
+#include "app/state/saved_document.h"
 
 namespace sol {
 
@@ -16,10 +17,10 @@ inline constexpr std::uintmax_t kMostSaveFileBytes = 1 << 20;
 // its undo chain) to "data.json" in the documents folder, atomically. A
 // failed write is reported on stderr and leaves the old file; returns
 // whether the file was written.
-bool saveGame(const App& app);
+bool saveGame(const SavedDocument& saved, const std::filesystem::path& documentsFolder);
 
 // Writes the achievement records to "gcdata.json", atomically.
-bool saveGCData(const App& app);
+bool saveGCData(const SavedDocument& saved, const std::filesystem::path& documentsFolder);
 
 // Restores what the two files hold over the start values. A missing file is
 // a first start. A file that does not decode, or is too large to be a save,
@@ -29,9 +30,9 @@ bool saveGCData(const App& app);
 // copy of it is set aside too, so that the next save cannot destroy what the
 // player earned. Every fallback is reported on stderr. A temporary file left
 // by an interrupted save is removed.
-void loadGame(App& app);
+void loadGame(SavedDocument& saved, const std::filesystem::path& documentsFolder);
 
 // Called by the per-frame tick; there is nothing to do.
-void checkMemory(App& app);
+void checkMemory();
 
 }  // namespace sol

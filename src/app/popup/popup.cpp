@@ -56,21 +56,22 @@ platform::DisplayObject createPopup(App& app, platform::DisplayObject group, dou
 }
 
 platform::DisplayObject openPopupLayer(App& app, double backdropAlpha) {
-  removePopupLayer(app, app.popupsOverlayGroup);
+  removePopupLayer(app, app.layers.popupsOverlayGroup);
   platform::Stage& stage = app.host->stage();
-  app.popupsOverlayGroup = stage.newGroup();
+  app.layers.popupsOverlayGroup = stage.newGroup();
   const platform::Viewport& screen = app.host->viewport();
-  platform::DisplayObject backdrop = stage.newRect(app.popupsOverlayGroup, 0.5 * app.cW, 0.5 * app.cH,
-                                                   screen.actualContentWidth, screen.actualContentHeight);
+  platform::DisplayObject backdrop =
+      stage.newRect(app.layers.popupsOverlayGroup, 0.5 * app.layout.cW, 0.5 * app.layout.cH, screen.actualContentWidth,
+                    screen.actualContentHeight);
   backdrop.setFillColor(0, 0, 0, backdropAlpha);
   backdrop.setTouchListener(consume<platform::TouchEvent>);
   backdrop.setTapListener(consume<platform::TapEvent>);
-  return app.popupsOverlayGroup;
+  return app.layers.popupsOverlayGroup;
 }
 
 PopupFrame openPopup(App& app, double w, double h, std::string_view frameBase) {
   platform::DisplayObject layer = openPopupLayer(app);
-  platform::DisplayObject anchor = createPopup(app, layer, w, h, 0.5 * app.cW, 0.5 * app.cH, frameBase);
+  platform::DisplayObject anchor = createPopup(app, layer, w, h, 0.5 * app.layout.cW, 0.5 * app.layout.cH, frameBase);
   return {layer, anchor};
 }
 
@@ -78,31 +79,31 @@ DisplayText addPopupHeader(App& app, const PopupFrame& popup, const std::string&
                            double heightShare) {
   const platform::DisplayObject& anchor = popup.anchor;
   const double top = anchor.y() - 0.5 * anchor.height();
-  return newText(app, centredText(text, anchor.x(), top + heightShare * anchor.height(), "header_gold", fontSize,
-                                  app.cW),
-                 popup.layer);
+  return newText(
+      app, centredText(text, anchor.x(), top + heightShare * anchor.height(), "header_gold", fontSize, app.layout.cW),
+      popup.layer);
 }
 
 DisplayText addPopupBody(App& app, const PopupFrame& popup, const std::string& text, std::size_t lineBytes,
                          double fontSize, double yOffset) {
   const platform::DisplayObject& anchor = popup.anchor;
   return newText(app, centredText(app.texts.cutString(text, lineBytes), anchor.x(), anchor.y() + yOffset,
-                                  "font_cow_white_40", fontSize, app.cW),
+                                  "font_cow_white_40", fontSize, app.layout.cW),
                  popup.layer);
 }
 
 PopupButton addPopupButton(App& app, const PopupFrame& popup, const ButtonOptions& options) {
   const platform::DisplayObject& anchor = popup.anchor;
   platform::DisplayObject sprite = newCommonSprite(app, popup.layer, options.sequence);
-  sprite.setScale(options.scale * app.scor, options.scale * app.scor);
+  sprite.setScale(options.scale * app.layout.scor, options.scale * app.layout.scor);
   const double lift = options.lift.value_or(options.scale < 0.2 ? 1.0 : 0.85);
   const double x = anchor.x() + options.xShare * anchor.width();
   const double y = anchor.y() + 0.5 * anchor.height() - lift * sprite.contentHeight();
   sprite.setPosition(x, y);
   sprite.setName(options.label);  // a button is found by what it says
   makeTwoFrameButton(app, sprite, options.action);
-  DisplayText label = newText(app, centredText(options.label, x, y, "oswald_brown_40", options.labelSize, app.cW),
-                              popup.layer);
+  DisplayText label =
+      newText(app, centredText(options.label, x, y, "oswald_brown_40", options.labelSize, app.layout.cW), popup.layer);
   return {sprite, std::move(label), options.funct};
 }
 
@@ -135,15 +136,16 @@ void makeTwoFrameButton(App& app, platform::DisplayObject button, std::function<
 }
 
 void removePopupLayer(App& app, platform::DisplayObject layer) {
-  if (app.popupsOverlayGroup == layer) app.popupsOverlayGroup = {};
+  if (app.layers.popupsOverlayGroup == layer) app.layers.popupsOverlayGroup = {};
   layer.removeSelf();
 }
 
 void closePopupAfter(App& app, double milliseconds, std::function<void()> followUp) {
-  app.callbacks.performWithDelay(milliseconds, [&app, own = app.popupsOverlayGroup, followUp = std::move(followUp)] {
-    removePopupLayer(app, own);
-    if (followUp) followUp();
-  });
+  app.callbacks.performWithDelay(milliseconds,
+                                 [&app, own = app.layers.popupsOverlayGroup, followUp = std::move(followUp)] {
+                                   removePopupLayer(app, own);
+                                   if (followUp) followUp();
+                                 });
 }
 
 }  // namespace sol

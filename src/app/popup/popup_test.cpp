@@ -18,7 +18,7 @@ class Popup : public ::testing::Test {
 
   // A popup with one OK button that counts its presses.
   PopupButton okPopup(std::function<void()> action) {
-    const PopupFrame popup = openPopup(app, 0.6 * app.cH, 0.6 * app.cH);
+    const PopupFrame popup = openPopup(app, 0.6 * app.layout.cH, 0.6 * app.layout.cH);
     ButtonOptions options;
     options.sequence = "button_wide_green";
     options.label = "OK";
@@ -60,7 +60,7 @@ TEST_F(Popup, OpeningASecondPopupReplacesTheFirst) {
   const PopupFrame second = openPopup(app, 192, 192);
   EXPECT_FALSE(first.layer.alive());
   EXPECT_TRUE(second.layer.alive());
-  EXPECT_EQ(app.popupsOverlayGroup, second.layer);
+  EXPECT_EQ(app.layers.popupsOverlayGroup, second.layer);
   EXPECT_EQ(t.stage().numLayers(), layersWithOne);
   EXPECT_EQ(t.stage().layer(t.stage().numLayers() - 1), second.layer) << "the newest layer of all";
 }
@@ -79,13 +79,13 @@ TEST_F(Popup, TheBackdropTakesEveryTouchAndTapBelowIt) {
 TEST_F(Popup, HeaderBodyAndButtonsStandWhereThePatternPutsThem) {
   t.hooks.cutString = [](std::string_view text, std::size_t n) { return std::string(text) + "|" + std::to_string(n); };
   const PopupFrame popup = openPopup(app, 192, 192);
-  const DisplayText header = addPopupHeader(app, popup, "Witaj", app.basicHeaderSize);
+  const DisplayText header = addPopupHeader(app, popup, "Witaj", app.textSizes.basicHeaderSize);
   EXPECT_DOUBLE_EQ(header.x(), 240);
   EXPECT_NEAR(header.y(), 160 - 0.4455 * 192, 1e-9);
   EXPECT_EQ(header.raw().parent(), popup.layer);
   EXPECT_GT(header.numChildren(), 0);
 
-  const DisplayText body = addPopupBody(app, popup, "Zażółć", 30, app.basicBodySize, 5);
+  const DisplayText body = addPopupBody(app, popup, "Zażółć", 30, app.textSizes.basicBodySize, 5);
   EXPECT_EQ(body.text(), "Zażółć|30");
   EXPECT_DOUBLE_EQ(body.y(), 165);
 
@@ -150,10 +150,10 @@ TEST_F(Popup, ReleasingCloses10MsLaterThenFollowsUp) {
   int followed = 0;
   const PopupButton ok = okPopup([&] { closePopupAfter(app, 10, [&followed] { ++followed; }); });
   t.run.tap(ok.sprite.x(), ok.sprite.y());
-  EXPECT_TRUE(app.popupsOverlayGroup.alive());
+  EXPECT_TRUE(app.layers.popupsOverlayGroup.alive());
   t.run.advanceMs(10);
-  EXPECT_FALSE(app.popupsOverlayGroup.alive());
-  EXPECT_TRUE(app.popupsOverlayGroup.isNull());
+  EXPECT_FALSE(app.layers.popupsOverlayGroup.alive());
+  EXPECT_TRUE(app.layers.popupsOverlayGroup.isNull());
   EXPECT_EQ(followed, 1);
 }
 
@@ -163,11 +163,11 @@ TEST_F(Popup, ADelayedCloseLeavesAPopupOpenedAfterIt) {
     openPopup(app, 200, 200);  // e.g. a follow-up popup opened straight away
   });
   t.run.tap(ok.sprite.x(), ok.sprite.y());
-  const platform::DisplayObject second = app.popupsOverlayGroup;
+  const platform::DisplayObject second = app.layers.popupsOverlayGroup;
   ASSERT_TRUE(second.alive());
   t.run.advanceMs(50);
   EXPECT_TRUE(second.alive());
-  EXPECT_EQ(app.popupsOverlayGroup, second);
+  EXPECT_EQ(app.layers.popupsOverlayGroup, second);
 }
 
 }  // namespace

@@ -26,35 +26,36 @@ void gotoMainScene(App& app) {
 void setSceneDefaults(App& app) {
   app.location = Location::loading;
   app.tick = {};
-  app.oneSpaceWidth = 0;
-  app.cardOverlap = 0;
-  app.cardHR = 0;
-  returnCardSize(app);
+  app.layout.oneSpaceWidth = 0;
+  app.layout.cardOverlap = 0;
+  app.layout.cardHR = 0;
+  returnCardSize(app.saved.settings, app.layout, app.art);
   app.unlockedGames.clear();
   app.saved.currentTableConfiguration = {};
-  app.shownLevel = 1;
-  app.shownLevelRatio = 0;
-  app.shownExpPoints = 0;
+  app.menuView.expBar.shownLevel = 1;
+  app.menuView.expBar.shownLevelRatio = 0;
+  app.menuView.expBar.shownExpPoints = 0;
   app.transiting = false;
 }
 
 void createMainScene(App& app, platform::DisplayObject view) {
-  app.mainGameGroup = std::move(view);
-  loadGame(app);
-  app.cardMoveGroup = app.host->stage().newGroup();
+  app.layers.mainGameGroup = std::move(view);
+  loadGame(app.saved, app.documentsFolder);
+  app.layers.cardMoveGroup = app.host->stage().newGroup();
   const LevelProgress progress = app.scene.getCurrentLevel();
-  app.shownLevel = progress.level;
-  app.shownLevelRatio = progress.ratio;
-  app.shownExpPoints = app.saved.gatheredData.expPoints;
+  app.menuView.expBar.shownLevel = progress.level;
+  app.menuView.expBar.shownLevelRatio = progress.ratio;
+  app.menuView.expBar.shownExpPoints = app.saved.gatheredData.expPoints;
   app.screens.showOptions();
   app.startup.manageNotifications();
 }
 
 void showTableBackgroundStandIn(App& app) {
   const platform::Viewport& screen = app.host->viewport();
-  platform::DisplayObject background = newCommonImage(app, app.mainGameGroup, app.saved.settings.pickedBackground,
-                                                      screen.actualContentWidth, screen.actualContentHeight);
-  background.setPosition(0.5 * app.cW, 0.5 * app.cH);
+  platform::DisplayObject background =
+      newCommonImage(app, app.layers.mainGameGroup, app.saved.settings.pickedBackground, screen.actualContentWidth,
+                     screen.actualContentHeight);
+  background.setPosition(0.5 * app.layout.cW, 0.5 * app.layout.cH);
 }
 
 }  // namespace sol

@@ -17,7 +17,7 @@ TEST(MainScene, CreationRestoresTheSaveAndShowsTheLevelItHolds) {
     App earlier(t.platform(), t.links());
     earlier.saved.settings.pickedBackground = "hud_background_red";
     earlier.saved.gatheredData.expPoints = 250;
-    ASSERT_TRUE(saveGame(earlier));
+    ASSERT_TRUE(saveGame(earlier.saved, earlier.documentsFolder));
   }
   t.hooks.showOptions = [&app] { showTableBackgroundStandIn(app); };
   int askedForLevelAt = -1;
@@ -28,25 +28,25 @@ TEST(MainScene, CreationRestoresTheSaveAndShowsTheLevelItHolds) {
   gotoMainScene(app);
 
   EXPECT_EQ(askedForLevelAt, 250) << "the level follows the restored experience";
-  EXPECT_EQ(app.shownLevel, 4);
-  EXPECT_EQ(app.shownLevelRatio, 0.5);
-  EXPECT_EQ(app.shownExpPoints, 250);
-  EXPECT_EQ(app.mainGameGroup, app.mainScene->view);
+  EXPECT_EQ(app.menuView.expBar.shownLevel, 4);
+  EXPECT_EQ(app.menuView.expBar.shownLevelRatio, 0.5);
+  EXPECT_EQ(app.menuView.expBar.shownExpPoints, 250);
+  EXPECT_EQ(app.layers.mainGameGroup, app.mainScene->view);
   // The drag layer lies above the scene's layer.
   ASSERT_EQ(t.stage().numLayers(), 2);
-  EXPECT_EQ(t.stage().layer(1), app.cardMoveGroup);
-  EXPECT_EQ(app.cardHR, 1.325);
-  EXPECT_EQ(app.cardsSheet.info, app.cardsSheetNormal.info);
+  EXPECT_EQ(t.stage().layer(1), app.layers.cardMoveGroup);
+  EXPECT_EQ(app.layout.cardHR, 1.325);
+  EXPECT_EQ(app.art.cardsSheet.info, app.art.cardsSheetNormal.info);
   EXPECT_EQ(t.hookCalls, std::vector<std::string>{"manageNotifications"});
 
   // Until the menu exists, the chosen background fills the screen.
-  ASSERT_EQ(app.mainGameGroup.numChildren(), 1);
-  const platform::Rect background = app.mainGameGroup.child(0).contentBounds();
+  ASSERT_EQ(app.layers.mainGameGroup.numChildren(), 1);
+  const platform::Rect background = app.layers.mainGameGroup.child(0).contentBounds();
   EXPECT_DOUBLE_EQ(background.width, 480);
   EXPECT_DOUBLE_EQ(background.height, 320);
   EXPECT_EQ(app.location, Location::loading);
-  EXPECT_EQ(app.commonSheet.info->getFrameIndex("hud_background_red"),
-            std::optional<int>(app.mainGameGroup.child(0).lock()->frameIndex));
+  EXPECT_EQ(app.art.commonSheet.info->getFrameIndex("hud_background_red"),
+            std::optional<int>(app.layers.mainGameGroup.child(0).lock()->frameIndex));
 }
 
 TEST(MainScene, TheMenuReplacesTheStandIn) {
@@ -57,8 +57,8 @@ TEST(MainScene, TheMenuReplacesTheStandIn) {
   gotoMainScene(app);
   t.run.advanceMs(200);
   EXPECT_EQ(menus, 1);
-  EXPECT_EQ(app.mainGameGroup.numChildren(), 0);
-  EXPECT_DOUBLE_EQ(app.mainGameGroup.alpha(), 1) << "faded in";
+  EXPECT_EQ(app.layers.mainGameGroup.numChildren(), 0);
+  EXPECT_DOUBLE_EQ(app.layers.mainGameGroup.alpha(), 1) << "faded in";
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ void runPlayClock(App& app) {
   TickCounters& tick = app.tick;
   if (app.location != Location::game) {
     if (tick.clock % kIdleWrap == 0) {
-      checkMemory(app);
+      checkMemory();
       tick.clock = 0;
     }
     ++tick.clock;
@@ -32,10 +32,10 @@ void runPlayClock(App& app) {
   if (!app.saved.currentTableConfiguration.isEmpty()) {
     // The clock stands while a popup is open; the bar still redraws.
     int& played = app.saved.currentTableConfiguration.currentTime;
-    if (!app.popupsOverlayGroup.alive()) played = addSaturating(played, 1, kMostSeconds);
+    if (!app.layers.popupsOverlayGroup.alive()) played = addSaturating(played, 1, kMostSeconds);
     redrawBonusBar(app);
   }
-  checkMemory(app);
+  checkMemory();
 }
 
 void paceWinningScreen(App& app) {
@@ -70,20 +70,22 @@ void sweepLight(App& app, SweepingLight& light, bool allowed, double targetX, do
 }
 
 void sweepExpBarFlash(App& app) {
-  const platform::DisplayObject& fill = app.expBarFill;
+  const platform::DisplayObject& fill = app.menuView.expBar.expBarFill;
   const bool allowed = app.location == Location::mainMenu && fill.alive();
   if (!allowed) {
-    sweepLight(app, app.expBarFlash, false, 0, 0, kFlashRestFrames);
+    sweepLight(app, app.menuView.expBar.expBarFlash, false, 0, 0, kFlashRestFrames);
     return;
   }
-  const double backWidth = app.expBarBack.contentWidth();
+  const double backWidth = app.menuView.expBar.expBarBack.contentWidth();
   const double share = backWidth > 0 ? fill.contentWidth() / backWidth : 1;
-  sweepLight(app, app.expBarFlash, true, fill.x() + fill.contentWidth() / 2, 1000 * share, kFlashRestFrames);
+  sweepLight(app, app.menuView.expBar.expBarFlash, true, fill.x() + fill.contentWidth() / 2, 1000 * share,
+             kFlashRestFrames);
 }
 
 void sweepBackgroundLight(App& app) {
-  const double targetX = app.host->viewport().actualContentWidth + 0.3 * app.cW;
-  sweepLight(app, app.backgroundLightSweep, app.location != Location::game, targetX, kLightSweepMs, kLightRestFrames);
+  const double targetX = app.host->viewport().actualContentWidth + 0.3 * app.layout.cW;
+  sweepLight(app, app.menuView.backgroundLightSweep, app.location != Location::game, targetX, kLightSweepMs,
+             kLightRestFrames);
 }
 
 int randomBetween(App& app, double lo, double hi) {
@@ -93,13 +95,14 @@ int randomBetween(App& app, double lo, double hi) {
 // A white dot rising from the bar's bottom edge beside the cap; none once the
 // deal has ended or the bar is gone.
 void riseSparkle(App& app) {
-  const platform::DisplayObject& cap = app.bonusfillEnd;
-  const platform::DisplayObject& back = app.bonusBarBk;
-  if (app.location != Location::game || !cap.alive() || !back.alive() || !app.mainGameGroup.alive()) return;
+  const platform::DisplayObject& cap = app.hud.bonusfillEnd;
+  const platform::DisplayObject& back = app.hud.bonusBarBk;
+  if (app.location != Location::game || !cap.alive() || !back.alive() || !app.layers.mainGameGroup.alive()) return;
   const double halfSpread = 0.425 * cap.contentWidth();
   const double x = randomBetween(app, cap.x() - halfSpread, cap.x() + halfSpread);
   const double backHeight = back.contentHeight();
-  platform::DisplayObject dot = app.host->stage().newRect(app.mainGameGroup, x, back.y() + 0.5 * backHeight, 1, 1);
+  platform::DisplayObject dot =
+      app.host->stage().newRect(app.layers.mainGameGroup, x, back.y() + 0.5 * backHeight, 1, 1);
   platform::TweenOptions options;
   options.time = app.random.between(1100, 1500);
   options.onComplete = [dot]() mutable { dot.removeSelf(); };
@@ -115,15 +118,14 @@ void sceneEachFrame(App& app) {
   paceWinningScreen(app);
   sweepExpBarFlash(app);
   sweepBackgroundLight(app);
-  if (app.expBarAnimating) app.scene.animateExpBarSparkles();
+  if (app.menuView.expBar.expBarAnimating) app.scene.animateExpBarSparkles();
 }
 
-void redrawBonusBar(App& app) {
-  const int played = app.saved.currentTableConfiguration.currentTime;
-  const double share = std::max(static_cast<double>(kBonusSeconds - played) / kBonusSeconds, 0.0);
-  platform::DisplayObject& back = app.bonusBarBk;
-  platform::DisplayObject& fill = app.bonusfill;
-  platform::DisplayObject& cap = app.bonusfillEnd;
+void redrawBonusBar(HudView& bar, int playedSeconds, const std::string& timeLeft) {
+  const double share = std::max(static_cast<double>(kBonusSeconds - playedSeconds) / kBonusSeconds, 0.0);
+  platform::DisplayObject& back = bar.bonusBarBk;
+  platform::DisplayObject& fill = bar.bonusfill;
+  platform::DisplayObject& cap = bar.bonusfillEnd;
   if (back.alive() && fill.alive()) {
     const double backHeight = back.contentHeight();
     const double fillHeight = 0.98 * backHeight * share;
@@ -131,11 +133,16 @@ void redrawBonusBar(App& app) {
     fill.setY(back.y() + 0.485 * backHeight - fillHeight / 2);
     cap.setY(fill.y() + 0.25 * cap.contentHeight() - fillHeight / 2);
   }
-  app.bonusBarTimer.setText(app.texts.returnFormattedTime(std::max(0, kBonusSeconds - played)));
+  bar.bonusBarTimer.setText(timeLeft);
+  if (share == 0) cap.setVisible(false);
+}
+
+void redrawBonusBar(App& app) {
+  const int played = app.saved.currentTableConfiguration.currentTime;
+  redrawBonusBar(app.hud, played, app.texts.returnFormattedTime(std::max(0, kBonusSeconds - played)));
   for (int i = 1; i <= 4; ++i) {
     app.callbacks.performWithDelay(100.0 * i, [&app] { riseSparkle(app); });
   }
-  if (share == 0) cap.setVisible(false);
 }
 
 }  // namespace sol

@@ -3,7 +3,10 @@
 // The scene's per-frame tick: the play clock of a deal with the bonus bar,
 // the winning screen's pacing, the light sweeps and the bar's sparkles.
 
+#include <string>
+
 #include "app/state/app_state.h"
+#include "table/hud/hud_view.h"
 
 namespace sol {
 
@@ -11,9 +14,13 @@ inline constexpr int kBonusSeconds = 600;
 
 void sceneEachFrame(App& app);
 
-// The bonus bar for the deal's play time: the fill shrinks towards its fixed
-// bottom edge, the cap rides on it (hidden once the time is up), the counter
-// shows the time left, and four sparkles rise over the next 400 ms.
+// The bonus bar after `playedSeconds` of play: the fill shrinks towards its
+// fixed bottom edge, the cap rides on it (hidden once the time is up), and
+// the counter shows `timeLeft`.
+void redrawBonusBar(HudView& bar, int playedSeconds, const std::string& timeLeft);
+
+// The bonus bar for the deal's play time, then four sparkles rise over the
+// next 400 ms.
 void redrawBonusBar(App& app);
 
 }  // namespace sol

@@ -30,13 +30,13 @@ class SceneTick : public ::testing::Test {
   // A bonus bar like the in-game one: trough, fill, cap and counter text.
   void buildBonusBar() {
     platform::Stage& stage = t.stage();
-    app.bonusBarBk = stage.newRect(app.mainGameGroup, 20, 160, 22, 96);
-    app.bonusfill = stage.newRect(app.mainGameGroup, 20, 160, 20, 94);
-    app.bonusfillEnd = stage.newRect(app.mainGameGroup, 20, 113, 22, 5);
+    app.hud.bonusBarBk = stage.newRect(app.layers.mainGameGroup, 20, 160, 22, 96);
+    app.hud.bonusfill = stage.newRect(app.layers.mainGameGroup, 20, 160, 20, 94);
+    app.hud.bonusfillEnd = stage.newRect(app.layers.mainGameGroup, 20, 113, 22, 5);
     TextOptions options;
     options.text = "10:00";
     options.font = "font_cow_white_40";
-    app.bonusBarTimer = newText(app, options, app.mainGameGroup);
+    app.hud.bonusBarTimer = newText(app, options, app.layers.mainGameGroup);
   }
 
   int calls(const std::string& hook) const {
@@ -45,15 +45,15 @@ class SceneTick : public ::testing::Test {
 
   std::string timerDigits() const {
     std::string digits;
-    for (int i = 0; i < app.bonusBarTimer.numChildren(); ++i) digits += app.bonusBarTimer.raw().child(i).name();
+    for (int i = 0; i < app.hud.bonusBarTimer.numChildren(); ++i) digits += app.hud.bonusBarTimer.raw().child(i).name();
     return digits;
   }
 
   // White 1 x 1 dots in the screen layer.
   int sparkles() const {
     int count = 0;
-    for (int i = 0; i < app.mainGameGroup.numChildren(); ++i) {
-      const platform::DisplayObject o = app.mainGameGroup.child(i);
+    for (int i = 0; i < app.layers.mainGameGroup.numChildren(); ++i) {
+      const platform::DisplayObject o = app.layers.mainGameGroup.child(i);
       if (o.width() == 1 && o.height() == 1) ++count;
     }
     return count;
@@ -73,12 +73,12 @@ TEST_F(SceneTick, ThePlayClockCountsSecondsAndStandsWhileAPopupIsOpen) {
   EXPECT_EQ(app.saved.currentTableConfiguration.currentTime, 1);
 
   openPopupLayer(app);
-  app.bonusBarTimer.setText("");
+  app.hud.bonusBarTimer.setText("");
   t.run.advanceFrames(60);
   EXPECT_EQ(app.saved.currentTableConfiguration.currentTime, 1);
   EXPECT_EQ(timerDigits(), app.texts.returnFormattedTime(599)) << "the bar is still redrawn";
 
-  removePopupLayer(app, app.popupsOverlayGroup);
+  removePopupLayer(app, app.layers.popupsOverlayGroup);
   t.run.advanceFrames(30);
   EXPECT_EQ(app.saved.currentTableConfiguration.currentTime, 2);
 }
@@ -123,10 +123,10 @@ TEST_F(SceneTick, TheBonusFillShrinksTowardsItsFixedBottom) {
     app.saved.currentTableConfiguration.currentTime = c.played;
     redrawBonusBar(app);
     const double height = 0.98 * 96 * c.share;
-    EXPECT_NEAR(app.bonusfill.height(), height, 1e-9) << c.played;
-    EXPECT_NEAR(app.bonusfill.y() + height / 2, 160 + 0.485 * 96, 1e-9) << "bottom edge at " << c.played;
-    EXPECT_NEAR(app.bonusfillEnd.y(), app.bonusfill.y() + 0.25 * 5 - height / 2, 1e-9) << c.played;
-    EXPECT_TRUE(app.bonusfillEnd.isVisible());
+    EXPECT_NEAR(app.hud.bonusfill.height(), height, 1e-9) << c.played;
+    EXPECT_NEAR(app.hud.bonusfill.y() + height / 2, 160 + 0.485 * 96, 1e-9) << "bottom edge at " << c.played;
+    EXPECT_NEAR(app.hud.bonusfillEnd.y(), app.hud.bonusfill.y() + 0.25 * 5 - height / 2, 1e-9) << c.played;
+    EXPECT_TRUE(app.hud.bonusfillEnd.isVisible());
     EXPECT_EQ(timerDigits(), app.texts.returnFormattedTime(600 - c.played));
   }
 }
@@ -137,8 +137,8 @@ TEST_F(SceneTick, AtTheEndOfTheBonusTimeTheBarIsEmpty) {
   buildBonusBar();
   for (int second = 0; second < 3; ++second) {
     t.run.advanceFrames(second == 0 ? 1 : 30);
-    EXPECT_EQ(app.bonusfill.height(), 0);
-    EXPECT_FALSE(app.bonusfillEnd.isVisible());
+    EXPECT_EQ(app.hud.bonusfill.height(), 0);
+    EXPECT_FALSE(app.hud.bonusfillEnd.isVisible());
     EXPECT_EQ(timerDigits(), app.texts.returnFormattedTime(0));
   }
   EXPECT_EQ(app.saved.currentTableConfiguration.currentTime, 602);
@@ -151,8 +151,8 @@ TEST_F(SceneTick, FourSparklesRiseAfterEachRedrawAndGo) {
   EXPECT_EQ(sparkles(), 0);
   t.run.advanceMs(410);
   ASSERT_EQ(sparkles(), 4);
-  for (int i = 0; i < app.mainGameGroup.numChildren(); ++i) {
-    const platform::DisplayObject o = app.mainGameGroup.child(i);
+  for (int i = 0; i < app.layers.mainGameGroup.numChildren(); ++i) {
+    const platform::DisplayObject o = app.layers.mainGameGroup.child(i);
     if (o.width() != 1) continue;
     EXPECT_GE(o.x(), std::floor(20 - 0.425 * 22));
     EXPECT_LE(o.x(), std::floor(20 + 0.425 * 22));
@@ -186,8 +186,8 @@ TEST_F(SceneTick, TheWinningScreenCountsUpEveryFourFramesAndFiresEvery45) {
 }
 
 TEST_F(SceneTick, TheLightSweepsOnlyOutsideADeal) {
-  SweepingLight& light = app.backgroundLightSweep;
-  light.object = t.stage().newRect(app.mainGameGroup, -0.3 * 480, 160, 108, 320);
+  SweepingLight& light = app.menuView.backgroundLightSweep;
+  light.object = t.stage().newRect(app.layers.mainGameGroup, -0.3 * 480, 160, 108, 320);
   light.initX = -0.3 * 480;
   light.time = 450;
   startDeal(0);
@@ -209,10 +209,11 @@ TEST_F(SceneTick, TheLightSweepsOnlyOutsideADeal) {
 TEST_F(SceneTick, TheFlashSweepsTheFillOnTheMenuOneSweepAtATime) {
   platform::Stage& stage = t.stage();
   app.location = Location::mainMenu;
-  app.expBarBack = stage.newRect(app.mainGameGroup, 240, 20, 100, 10);
-  app.expBarFill = stage.newRect(app.mainGameGroup, 215, 20, 50, 10);  // half full, from 190 to 240
-  SweepingLight& flash = app.expBarFlash;
-  flash.object = stage.newRect(app.mainGameGroup, 190, 20, 5, 10);
+  app.menuView.expBar.expBarBack = stage.newRect(app.layers.mainGameGroup, 240, 20, 100, 10);
+  app.menuView.expBar.expBarFill =
+      stage.newRect(app.layers.mainGameGroup, 215, 20, 50, 10);  // half full, from 190 to 240
+  SweepingLight& flash = app.menuView.expBar.expBarFlash;
+  flash.object = stage.newRect(app.layers.mainGameGroup, 190, 20, 5, 10);
   flash.initX = 190;
   flash.time = 120;
 
@@ -228,15 +229,15 @@ TEST_F(SceneTick, TheFlashSweepsTheFillOnTheMenuOneSweepAtATime) {
   EXPECT_DOUBLE_EQ(flash.object.x(), 190);
   EXPECT_GT(flash.time, 170);
 
-  app.expBarFill.removeSelf();  // the menu is gone: the flash waits
+  app.menuView.expBar.expBarFill.removeSelf();  // the menu is gone: the flash waits
   t.run.advanceFrames(200);
   EXPECT_FALSE(t.platform().tweens().running(flash.sweep));
 }
 
 TEST_F(SceneTick, TheBarSparklesRunWhileTheBarAnimates) {
-  app.expBarAnimating = true;
+  app.menuView.expBar.expBarAnimating = true;
   t.run.advanceFrames(3);
-  app.expBarAnimating = false;
+  app.menuView.expBar.expBarAnimating = false;
   t.run.advanceFrames(3);
   EXPECT_EQ(calls("animateExpBarSparkles"), 3);
 }

@@ -7,11 +7,11 @@ namespace sol {
 
 platform::DisplayObject newCommonImage(App& app, platform::DisplayObject parent, std::string_view frameName,
                                        double width, double height) {
-  return newFrameImage(app.host->stage(), std::move(parent), app.commonSheet, frameName, width, height);
+  return newFrameImage(app.host->stage(), std::move(parent), app.art.commonSheet, frameName, width, height);
 }
 
 platform::DisplayObject newCommonSprite(App& app, platform::DisplayObject parent, std::string_view sequenceName) {
-  return newSequenceSprite(app.host->stage(), std::move(parent), app.commonSheet, sequenceName);
+  return newSequenceSprite(app.host->stage(), std::move(parent), app.art.commonSheet, sequenceName);
 }
 
 platform::DisplayObject newBarFillClip(App& app, platform::DisplayObject parent, double x, double y, double barWidth,
@@ -27,8 +27,8 @@ platform::DisplayObject newBarFillClip(App& app, platform::DisplayObject parent,
 }
 
 DisplayText newText(App& app, const TextOptions& options, platform::DisplayObject parent) {
-  if (!app.glyphkit) return {};
-  return app.glyphkit->newText(options, std::move(parent));
+  if (!app.art.glyphkit) return {};
+  return app.art.glyphkit->newText(options, std::move(parent));
 }
 
 }  // namespace sol

@@ -10,9 +10,9 @@
 
 #include "app/analytics/analytics_state.h"
 #include "app/audio/audio_state.h"
-#include "app/display/display_text.h"
-#include "app/display/sheet_binding.h"
-#include "app/display/text_kit.h"
+#include "app/display/artwork.h"
+#include "app/display/display_layers.h"
+#include "app/display/layout_metrics.h"
 #include "app/state/app_links.h"
 #include "app/state/location.h"
 #include "app/state/saved_document.h"
@@ -22,11 +22,12 @@
 #include "platform/device/random_source.h"
 #include "platform/runtime/callback_scope.h"
 #include "platform/runtime/platform.h"
-#include "platform/scrollview/scroll_view.h"
 #include "records/achievement_record.h"
 #include "records/settings.h"
 #include "records/statistics.h"
 #include "records/table_configuration.h"
+#include "screens/menu/menu_view.h"
+#include "table/hud/hud_view.h"
 
 namespace sol {
 
@@ -59,65 +60,22 @@ struct App : AppLinks {
   std::optional<bool> initialSequenceFinished = false;
   bool transiting = false;  // a card animation runs
 
-  // --- Layout ----------------------------------------------------------------
-  double cW = 480;  // design width and height
-  double cH = 320;
-  std::string sufx;  // image variant: "@2x" or ""
-  double scor = 1;   // scale factor of sprite buttons
-  double oneSpaceWidth = 0;
-  double cardOverlap = 0;  // fan step of a column, share of the card height
-  double cardHR = 0;       // card height / card width
+  // --- Parts of the app's display ---------------------------------------------
+  LayoutMetrics layout;  // design space, image variant, card geometry
+  TextSizes textSizes;   // of bitmap-font texts
+  Localization locs;     // the text table of the language chosen at start-up
+  Artwork art;           // image sheets and the bitmap-font text maker
+  DisplayLayers layers;  // dead handles while absent
 
-  // --- Text sizes of bitmap-font texts -----------------------------------------
-  double smallBodySize = 8;
-  double basicBodySize = 9;
-  double mediumHeaderSize = 10;
-  double menuCardsHeaderSize = 10;
-  double bigBodySize = 11;
-  double basicHeaderSize = 13;
-  double bigHeaderSize = 14;
-
-  // --- Texts ---------------------------------------------------------------
-  Localization locs;  // the text table of the language chosen at start-up
-
-  // --- Artwork ---------------------------------------------------------------
-  // Each sheet pairs its description (sheetInfo...) with the platform sheet.
-  BoundSheet commonSheet;       // normal or "@2x" by sufx
-  BoundSheet cardsSheetSmall;
-  BoundSheet cardsSheetNormal;
-  BoundSheet cardsSheet;        // the card sheet in use (returnCardSize)
-  std::unique_ptr<TextKit> glyphkit;
-
-  // --- Display layers (dead handles while absent) --------------------------------
-  platform::DisplayObject mainGameGroup;
-  platform::DisplayObject cardMoveGroup;
-  platform::DisplayObject popupsOverlayGroup;
-  platform::DisplayObject rateUsGroup;
-  platform::DisplayObject firecrackersGroup;
+  // --- Each screen's view state that outlives its redraws ----------------------
+  // The screens own these types; the scene's tick and the table reach them here.
+  MenuView menuView;  // the experience bar, the background light, the carousel
+  HudView hud;        // the in-game bonus bar
 
   // --- Main scene ------------------------------------------------------------
   int gameCount = 32;
-  int shownLevel = 1;
-  double shownLevelRatio = 0;
-  int shownExpPoints = 0;
-  bool expBarAnimating = false;
-  platform::DisplayObject expBarBack;
-  platform::DisplayObject expBarFrame;
-  platform::DisplayObject expBarFill;
-  platform::DisplayObject expBarFillEnd;
-  SweepingLight expBarFlash;           // built with time 120
-  SweepingLight backgroundLightSweep;  // built with initX -0.3 cW, time 450
-  std::unique_ptr<platform::ScrollView> menuScrollView;
   TickCounters tick;
   platform::FrameListenerId sceneTickListener = 0;
-
-  // The in-game bonus bar, built with the table's buttons.
-  platform::DisplayObject bonusBarBk;
-  platform::DisplayObject bonusBarCounter;
-  platform::DisplayObject bonusBar;
-  platform::DisplayObject bonusfill;
-  platform::DisplayObject bonusfillEnd;
-  DisplayText bonusBarTimer;
 
   // --- Start-up --------------------------------------------------------------
   LoadingScreen loading;

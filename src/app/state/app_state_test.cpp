@@ -40,15 +40,17 @@ TEST(App, StartsWithTheLayoutValuesAndNoLayers) {
   platform::SeededRandom random(1);
   QuietHooks quiet;
   const App app(random, quiet.links());
-  EXPECT_EQ(app.cW, 480);
-  EXPECT_EQ(app.cH, 320);
-  EXPECT_EQ(app.scor, 1);
+  EXPECT_EQ(app.layout.cW, 480);
+  EXPECT_EQ(app.layout.cH, 320);
+  EXPECT_EQ(app.layout.scor, 1);
   EXPECT_EQ(app.initialSequenceFinished, std::optional<bool>(false));
-  EXPECT_FALSE(app.faPassed || app.transiting || app.expBarAnimating);
-  EXPECT_EQ(app.shownLevel, 1);
-  EXPECT_TRUE(app.mainGameGroup.isNull() && app.popupsOverlayGroup.isNull() && app.cardMoveGroup.isNull());
-  EXPECT_EQ((std::array{app.smallBodySize, app.basicBodySize, app.mediumHeaderSize, app.menuCardsHeaderSize,
-                        app.bigBodySize, app.basicHeaderSize, app.bigHeaderSize}),
+  EXPECT_FALSE(app.faPassed || app.transiting || app.menuView.expBar.expBarAnimating);
+  EXPECT_EQ(app.menuView.expBar.shownLevel, 1);
+  EXPECT_TRUE(app.layers.mainGameGroup.isNull() && app.layers.popupsOverlayGroup.isNull() &&
+              app.layers.cardMoveGroup.isNull());
+  EXPECT_EQ((std::array{app.textSizes.smallBodySize, app.textSizes.basicBodySize, app.textSizes.mediumHeaderSize,
+                        app.textSizes.menuCardsHeaderSize, app.textSizes.bigBodySize, app.textSizes.basicHeaderSize,
+                        app.textSizes.bigHeaderSize}),
             (std::array{8.0, 9.0, 10.0, 10.0, 11.0, 13.0, 14.0}));
 }
 
@@ -56,25 +58,25 @@ TEST(ReturnCardSize, FollowsTheCardSizeSetting) {
   platform::SeededRandom random(1);
   QuietHooks quiet;
   App app(random, quiet.links());
-  app.cardsSheetNormal.info = std::make_shared<const SheetInfo>();
-  app.cardsSheetSmall.info = std::make_shared<const SheetInfo>();
+  app.art.cardsSheetNormal.info = std::make_shared<const SheetInfo>();
+  app.art.cardsSheetSmall.info = std::make_shared<const SheetInfo>();
 
   app.saved.settings.cardSize = "small";
-  returnCardSize(app);
-  EXPECT_EQ(app.cardOverlap, 0.25);
-  EXPECT_EQ(app.cardHR, 1.225);
-  EXPECT_EQ(app.cardsSheet.info, app.cardsSheetSmall.info);
+  returnCardSize(app.saved.settings, app.layout, app.art);
+  EXPECT_EQ(app.layout.cardOverlap, 0.25);
+  EXPECT_EQ(app.layout.cardHR, 1.225);
+  EXPECT_EQ(app.art.cardsSheet.info, app.art.cardsSheetSmall.info);
 
   app.saved.settings.cardSize = "medium";  // unknown: nothing changes
-  returnCardSize(app);
-  EXPECT_EQ(app.cardHR, 1.225);
-  EXPECT_EQ(app.cardsSheet.info, app.cardsSheetSmall.info);
+  returnCardSize(app.saved.settings, app.layout, app.art);
+  EXPECT_EQ(app.layout.cardHR, 1.225);
+  EXPECT_EQ(app.art.cardsSheet.info, app.art.cardsSheetSmall.info);
 
   app.saved.settings.cardSize = "large";
-  returnCardSize(app);
-  EXPECT_EQ(app.cardOverlap, 0.2);
-  EXPECT_EQ(app.cardHR, 1.325);
-  EXPECT_EQ(app.cardsSheet.info, app.cardsSheetNormal.info);
+  returnCardSize(app.saved.settings, app.layout, app.art);
+  EXPECT_EQ(app.layout.cardOverlap, 0.2);
+  EXPECT_EQ(app.layout.cardHR, 1.325);
+  EXPECT_EQ(app.art.cardsSheet.info, app.art.cardsSheetNormal.info);
 }
 
 TEST(Location, UsageEventsCarryTheNamesTheyAlwaysHad) {

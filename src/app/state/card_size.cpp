@@ -2,21 +2,21 @@
 
 namespace sol {
 
-void returnCardSize(App& app) {
-  if (app.saved.settings.cardSize == "large") {
-    app.cardOverlap = 0.2;
-    app.cardHR = 1.325;
-    app.cardsSheet = app.cardsSheetNormal;
-  } else if (app.saved.settings.cardSize == "small") {
-    app.cardOverlap = 0.25;
-    app.cardHR = 1.225;
-    app.cardsSheet = app.cardsSheetSmall;
+void returnCardSize(const Settings& settings, LayoutMetrics& layout, Artwork& art) {
+  if (settings.cardSize == "large") {
+    layout.cardOverlap = 0.2;
+    layout.cardHR = 1.325;
+    art.cardsSheet = art.cardsSheetNormal;
+  } else if (settings.cardSize == "small") {
+    layout.cardOverlap = 0.25;
+    layout.cardHR = 1.225;
+    art.cardsSheet = art.cardsSheetSmall;
   }
 }
 
-void releaseUnusedCardSheet(const App& app) {
-  const platform::Texture* inUse = app.cardsSheet.sheet ? app.cardsSheet.sheet->texture().get() : nullptr;
-  for (const BoundSheet* sheet : {&app.cardsSheetSmall, &app.cardsSheetNormal}) {
+void releaseUnusedCardSheet(const Artwork& art) {
+  const platform::Texture* inUse = art.cardsSheet.sheet ? art.cardsSheet.sheet->texture().get() : nullptr;
+  for (const BoundSheet* sheet : {&art.cardsSheetSmall, &art.cardsSheetNormal}) {
     if (sheet->sheet && sheet->sheet->texture() && sheet->sheet->texture().get() != inUse) {
       sheet->sheet->texture()->release();
     }

@@ -58,8 +58,8 @@ void buildNotice(Achievements& achievements, const std::string& nameId, const st
   const platform::Viewport& screen = app.host->viewport();
   AchievementNotice& notice = achievements.notice;
   notice.layer = app.host->stage().newGroup();
-  const double width = 0.45 * app.cH;
-  const double height = 0.125 * app.cH;
+  const double width = 0.45 * app.layout.cH;
+  const double height = 0.125 * app.layout.cH;
   // Measured from the visible screen's right and top edges, which lie
   // beyond the design space's on screens wider or taller than 3:2.
   const double x = screen.screenOriginX + screen.actualContentWidth + 0.6 * width;
@@ -71,7 +71,7 @@ void buildNotice(Achievements& achievements, const std::string& nameId, const st
   notice.sliderArt.setPosition(x - 0.5 * width + 0.75 * side, y);
   const std::string title = app.texts.cutString(app.locs.displayString(nameId), kTitleLineBytes);
   notice.sliderText =
-      newText(app, centredText(title, x, y, "font_cow_white_40", app.basicBodySize, app.cW), notice.layer);
+      newText(app, centredText(title, x, y, "font_cow_white_40", app.textSizes.basicBodySize, app.layout.cW), notice.layer);
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ bool updateGCdata(Achievements& achievements) {
     return true;
   }
   updateAchievementProgress(app.saved.achievData, measures);
-  saveGCData(app);
+  saveGCData(app.saved, app.documentsFolder);
   return false;
 }
 
@@ -106,7 +106,7 @@ void showAchievementNotice(Achievements& achievements, const std::string& id, co
     endNotice(achievements, id);
   };
   const AchievementNotice& notice = achievements.notice;
-  const double width = 0.45 * achievements.app.cH;
+  const double width = 0.45 * achievements.app.layout.cH;
   const NoticeStart start{notice.slider.x(), notice.sliderArt.x(), notice.sliderText.x()};
   movePhase(achievements, start, 0, -width, end, [&achievements, start, width, end] {
     movePhase(achievements, start, -width, -width, end, [&achievements, start, width, end] {

@@ -23,7 +23,7 @@ struct PopupLayout {
 void addHeaderStars(App& app, const PopupFrame& popup, const PopupLayout& layout, const DisplayText& header) {
   const double headerHeight = header.raw().contentHeight();
   for (int i = 0; i < 3; ++i) {
-    const double side = (0.09 - 0.02 * i) * app.cH;
+    const double side = (0.09 - 0.02 * i) * app.layout.cH;
     for (const double sign : {1.0, -1.0}) {
       platform::DisplayObject star = newCommonImage(app, popup.layer, "hud_icon_star_big", side, side);
       const double dx = (0.35 + 0.05 * i) * layout.w + 0.75 * i * star.width();
@@ -50,7 +50,7 @@ void addProgressBar(App& app, const PopupFrame& popup, const PopupLayout& layout
   }
   newCommonImage(app, popup.layer, "hud_bar_achievements", width, height).setPosition(x, y);
   const std::string steps = std::to_string(record.currentStep) + "/" + std::to_string(record.maxSteps);
-  row.progress = newText(app, centredText(steps, x, y, "font_cow_white_40", kBarTextSize, app.cW), popup.layer);
+  row.progress = newText(app, centredText(steps, x, y, "font_cow_white_40", kBarTextSize, app.layout.cW), popup.layer);
 }
 
 AchievementRow addRow(App& app, const PopupFrame& popup, const PopupLayout& layout, int index, const std::string& id) {
@@ -73,14 +73,14 @@ AchievementRow addRow(App& app, const PopupFrame& popup, const PopupLayout& layo
   const std::string title = app.locs.displayString(achievementTitleKey(id));
   row.title = newText(app,
                       centredText(title, layout.cx + 0.45 * layout.w, y0 - 0.25 * iconSide, "font_cow_white_40",
-                                  app.smallBodySize, app.cW),
+                                  app.textSizes.smallBodySize, app.layout.cW),
                       popup.layer);
   // Between the description and the frame's inner line.
   keepTextBetween(row.title, layout.cx + 0.22 * layout.w, layout.cx + innerHalfWidth(popup));
   const std::string description =
       app.texts.cutString(app.locs.displayString(achievementDescriptionKey(id)), kDescriptionLineBytes);
   row.description = newText(
-      app, centredText(description, layout.cx - 0.025 * layout.w, y0, "font_cow_white_40", app.basicBodySize, app.cW),
+      app, centredText(description, layout.cx - 0.025 * layout.w, y0, "font_cow_white_40", app.textSizes.basicBodySize, app.layout.cW),
       popup.layer);
   addProgressBar(app, popup, layout, y0, iconSide, record, row);
   return row;
@@ -89,12 +89,13 @@ AchievementRow addRow(App& app, const PopupFrame& popup, const PopupLayout& layo
 // Back closes the popup without a sound.
 platform::DisplayObject addBackButton(App& app, const PopupFrame& popup, const PopupLayout& layout) {
   platform::DisplayObject button = newCommonSprite(app, popup.layer, "button_wide_red");
-  button.setScale(0.2 * app.scor, 0.2 * app.scor);
+  button.setScale(0.2 * app.layout.scor, 0.2 * app.layout.scor);
   const double y = layout.cy + 0.5 * layout.h - 0.85 * button.contentHeight();
   button.setPosition(layout.cx, y);
   button.setName(app.locs.displayString("TXT_BUTTON_BACK"));  // a button is found by what it says
   makeTwoFrameButton(app, button, [&app] { closePopupAfter(app, 10); }, false);
-  newText(app, centredText(app.locs.displayString("TXT_BUTTON_BACK"), layout.cx, y, "oswald_brown_40", 10, app.cW),
+  newText(app,
+          centredText(app.locs.displayString("TXT_BUTTON_BACK"), layout.cx, y, "oswald_brown_40", 10, app.layout.cW),
           popup.layer);
   return button;
 }
@@ -118,9 +119,9 @@ std::vector<std::string> achievementRowIds(const AchievementRecords& records) {
 AchievementsPopup showAchievements(Achievements& achievements) {
   App& app = achievements.app;
   AchievementsPopup popup;
-  popup.frame = openPopup(app, 0.95 * app.cH, 0.95 * app.cH);
+  popup.frame = openPopup(app, 0.95 * app.layout.cH, 0.95 * app.layout.cH);
   popup.header = addPopupHeader(app, popup.frame, app.locs.displayString("TXT_ACHIEVEMENTS_HEADER"),
-                                app.bigHeaderSize, 0.055);
+                                app.textSizes.bigHeaderSize, 0.055);
   const platform::DisplayObject& anchor = popup.frame.anchor;
   const PopupLayout layout{anchor.x(), anchor.y(), anchor.width(), anchor.height(), popup.header.y()};
   addHeaderStars(app, popup.frame, layout, popup.header);

@@ -133,7 +133,7 @@ TEST_F(AchievementsTest, RowsShowTheCurrentTierWithItsProgress) {
   }
   app.saved.achievData.at("achievement_4_5").currentStep = 6;
   const AchievementsPopup popup = showAchievements(achievements);
-  EXPECT_EQ(app.popupsOverlayGroup, popup.frame.layer);
+  EXPECT_EQ(app.layers.popupsOverlayGroup, popup.frame.layer);
   EXPECT_EQ(popup.header.text(), text("TXT_ACHIEVEMENTS_HEADER"));
   ASSERT_EQ(popup.rows.size(), 5U);
   const char* ids[] = {"achievement_1_2", "achievement_2_1", "achievement_3_1", "achievement_4_5",
@@ -180,7 +180,7 @@ TEST_F(AchievementsTest, BackClosesThePopupSilently) {
   t.run.tap(popup.back.x(), popup.back.y());
   t.run.advanceMs(20);
   EXPECT_FALSE(popup.frame.layer.alive());
-  EXPECT_FALSE(app.popupsOverlayGroup.alive());
+  EXPECT_FALSE(app.layers.popupsOverlayGroup.alive());
   EXPECT_EQ(std::count(t.hookCalls.begin(), t.hookCalls.end(), "playSound button_press"), 0);
 }
 

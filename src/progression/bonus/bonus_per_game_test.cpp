@@ -56,24 +56,22 @@ const Deal kDeals[] = {
 };
 
 TEST(BonusPerGame, EachGameHasItsFamilyDivisorAndCeiling) {
-  platform::SeededRandom random{1};
   for (const BonusRow& row : kRows) {
     for (const Deal& d : kDeals) {
       SCOPED_TRACE(std::string(row.game) + " " + d.label);
-      QuietHooks quiet;
-      App app{random, quiet.links()};
-      app.saved.currentTableConfiguration.gameName = row.game;
-      app.saved.currentTableConfiguration.currentScore = d.score;
-      app.saved.currentTableConfiguration.currentTime = d.seconds;
+      SavedDocument saved;
+      saved.currentTableConfiguration.gameName = row.game;
+      saved.currentTableConfiguration.currentScore = d.score;
+      saved.currentTableConfiguration.currentTime = d.seconds;
       const double bonus = d.bonus[row.family - 1];
       const int experience =
           std::min(static_cast<int>(std::floor(bonus / row.divisor)), row.ceiling);
-      const WinResult result = calculateScore(app, row.game);
+      const WinResult result = calculateScore(saved, row.game);
       EXPECT_EQ(result.score, d.score);
       EXPECT_EQ(result.playtime, d.seconds);
       EXPECT_NEAR(result.bonusscore, bonus, 1e-9);
       EXPECT_EQ(result.bonusexperience, experience);
-      EXPECT_NEAR(app.saved.gatheredData.games[row.game].maxscore, d.score + bonus, 1e-9);
+      EXPECT_NEAR(saved.gatheredData.games[row.game].maxscore, d.score + bonus, 1e-9);
     }
   }
 }

@@ -27,18 +27,18 @@ double endOfDealBonus(BonusFamily family, double score, int seconds) {
 
 }  // namespace
 
-WinResult calculateScore(App& app, std::string_view game) {
+WinResult calculateScore(SavedDocument& saved, std::string_view game) {
   const GameDefinition* definition = findGameDefinition(game);
   if (definition == nullptr) return {};
   const BonusRow* row = &definition->bonus;
-  const TableConfiguration& deal = app.saved.currentTableConfiguration;
+  const TableConfiguration& deal = saved.currentTableConfiguration;
   WinResult result;
   result.score = deal.currentScore;
   result.playtime = deal.currentTime;
   result.bonusscore = endOfDealBonus(row->family, result.score, result.playtime);
   const double experience = std::floor(result.bonusscore / row->divisor);
   result.bonusexperience = static_cast<int>(std::min(experience, static_cast<double>(row->ceiling)));
-  double& best = app.saved.gatheredData.games[std::string(game)].maxscore;
+  double& best = saved.gatheredData.games[std::string(game)].maxscore;
   best = std::max(best, result.score + result.bonusscore);
   return result;
 }

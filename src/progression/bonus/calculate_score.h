@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/state/app_state.h"
+#include "app/state/saved_document.h"
 
 namespace sol {
 
@@ -19,6 +19,6 @@ struct WinResult {
 // The result of the deal in play, read as a win of `game`, whose best score
 // (maxscore) rises when S + bonus beats it. A key outside the 32 games gives
 // four zeros and changes nothing. Does not save.
-WinResult calculateScore(App& app, std::string_view game);
+WinResult calculateScore(SavedDocument& saved, std::string_view game);
 
 }  // namespace sol

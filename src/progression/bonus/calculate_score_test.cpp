@@ -7,17 +7,15 @@ namespace sol {
 namespace {
 
 struct Fixture : ::testing::Test {
-  platform::SeededRandom random{1};
-  QuietHooks quiet;
-  App app{random, quiet.links()};
+  SavedDocument saved;
 
   WinResult win(const char* game, double score, int seconds) {
-    app.saved.currentTableConfiguration.gameName = game;
-    app.saved.currentTableConfiguration.currentScore = score;
-    app.saved.currentTableConfiguration.currentTime = seconds;
-    return calculateScore(app, game);
+    saved.currentTableConfiguration.gameName = game;
+    saved.currentTableConfiguration.currentScore = score;
+    saved.currentTableConfiguration.currentTime = seconds;
+    return calculateScore(saved, game);
   }
-  double best(const char* game) { return app.saved.gatheredData.games[game].maxscore; }
+  double best(const char* game) { return saved.gatheredData.games[game].maxscore; }
 };
 
 using CalculateScore = Fixture;
@@ -54,7 +52,7 @@ TEST_F(CalculateScore, TheBestScoreRisesOnlyWhenBeaten) {
   EXPECT_DOUBLE_EQ(best("spider_1suit"), 5202.5);
   win("spider_1suit", 4000, 600);  // lower
   EXPECT_DOUBLE_EQ(best("spider_1suit"), 5202.5);
-  app.saved.gatheredData.games["klondike_medium"].maxscore = 8000;
+  saved.gatheredData.games["klondike_medium"].maxscore = 8000;
   win("klondike_medium", 1000, 300);  // equal
   EXPECT_DOUBLE_EQ(best("klondike_medium"), 8000);
   win("klondike_medium", 1001, 300);
@@ -64,9 +62,9 @@ TEST_F(CalculateScore, TheBestScoreRisesOnlyWhenBeaten) {
 }
 
 TEST_F(CalculateScore, AnUnknownGameGivesZerosAndChangesNothing) {
-  const Statistics before = app.saved.gatheredData;
+  const Statistics before = saved.gatheredData;
   EXPECT_EQ(win("coming_soon", 900, 10), WinResult{});
-  EXPECT_EQ(app.saved.gatheredData, before);
+  EXPECT_EQ(saved.gatheredData, before);
 }
 
 }  // namespace

@@ -5,7 +5,13 @@
 // share of the level; white sparks fly off the fill's edge while it moves.
 
 #include "app/display/display_text.h"
-#include "app/state/app_state.h"
+#include "app/state/location.h"
+#include "platform/device/random_source.h"
+#include "platform/display/stage.h"
+#include "platform/runtime/callback_scope.h"
+#include "platform/tween/tween_manager.h"
+#include "progression/levels/exp_bar_view.h"
+#include "records/statistics.h"
 #include "progression/levels/level_up_opener.h"
 
 namespace sol {
@@ -20,13 +26,24 @@ struct ExpBar {
   LevelUpOpener& levelUps;
 };
 
+// What the bar draws and moves with: the sparks go on the stage, the fill's
+// tweens end with the callback scope, and the sparks scatter by the random
+// source.
+struct ExpBarDrawing {
+  platform::Stage& stage;
+  platform::TweenManager& tweens;
+  platform::CallbackScope& callbacks;
+  platform::RandomSource& random;
+};
+
 inline constexpr double kExpBarFillMs = 750;
 
-// One step of the bar toward the stored experience; nothing when the bar is
-// up to date or ahead (it never moves back), or when it is not on screen.
-void animateExpBar(App& app, ExpBar& bar);
+// One step of the shown progress toward the statistics' experience; nothing
+// when the bar is up to date or ahead (it never moves back), or when it is
+// not on screen.
+void animateExpBar(ExpBarView& view, ExpBar& bar, const Statistics& statistics, const ExpBarDrawing& drawing);
 
 // One to three sparks off the fill's right edge, while the fill moves on the menu.
-void animateExpBarSparkles(App& app);
+void animateExpBarSparkles(const ExpBarView& view, Location location, const ExpBarDrawing& drawing);
 
 }  // namespace sol

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/state/app_state.h"
+#include "app/state/shell_state.h"
 #include "records/statistics.h"
 
 namespace sol {

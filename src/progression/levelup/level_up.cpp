@@ -61,10 +61,10 @@ void fall(LevelUp& levelUp, platform::DisplayObject lock) {
     cutShort(levelUp);
     return;
   }
-  if (app.popupsOverlayGroup.alive()) removePopupLayer(app, app.popupsOverlayGroup);
+  if (app.layers.popupsOverlayGroup.alive()) removePopupLayer(app, app.layers.popupsOverlayGroup);
   const platform::Point onScreen = lock.parent().localToContent({lock.x(), lock.y()});
   platform::DisplayObject layer = app.host->stage().newGroup();
-  app.popupsOverlayGroup = layer;
+  app.layers.popupsOverlayGroup = layer;
   layer.insert(lock);
   lock.setPosition(onScreen.x, onScreen.y);
   platform::TweenOptions options;
@@ -130,11 +130,11 @@ LevelUpPopup showLevelUpPopup(LevelUp& levelUp, int level) {
   const int gameNumber = gamesOpenAtLevel(level);
   const std::string gameName = gameOpenedAt(levelUp, level);
 
-  const PopupFrame popup = openPopup(app, 0.6 * app.cH, 0.6 * app.cH);
+  const PopupFrame popup = openPopup(app, 0.6 * app.layout.cH, 0.6 * app.layout.cH);
   app.sound.playSound("level_up");
   DisplayText header = addPopupHeader(app, popup, app.locs.displayString("TXT_LEVELUP_HEADER") + std::to_string(level),
-                                      app.basicHeaderSize);
-  DisplayText body = addPopupBody(app, popup, bodyText(app, level, gameName), 30, app.bigBodySize);
+                                      app.textSizes.basicHeaderSize);
+  DisplayText body = addPopupBody(app, popup, bodyText(app, level, gameName), 30, app.textSizes.bigBodySize);
 
   ButtonOptions ok;
   ok.sequence = "button_wide_green";
@@ -158,14 +158,15 @@ void animateLevelUnlock(LevelUp& levelUp, int /*gameNumber*/, const std::string&
   const std::optional<CarouselCard> card = findCarouselCard(levelUp.cards, gameName);
   levelUp.cards.markUnlocked(gameName);
   app.unlockedGames.insert(app.unlockedGames.begin(), gameName);
-  saveGame(app);
-  if (!card || !app.menuScrollView || !app.menuScrollView->alive()) {
+  saveGame(app.saved, app.documentsFolder);
+  if (!card || !app.menuView.menuScrollView || !app.menuView.menuScrollView->alive()) {
     barGoesOn(levelUp);
     return;
   }
   const platform::DisplayObject lock = card->lock;
   scrollCarouselToCard(
-      app, levelUp.callbacks, card->card, [&levelUp, lock] { shakeOff(levelUp, lock); }, [&levelUp] { cutShort(levelUp); });
+      *app.menuView.menuScrollView, app.host->viewport().actualContentWidth, levelUp.callbacks, card->card,
+      [&levelUp, lock] { shakeOff(levelUp, lock); }, [&levelUp] { cutShort(levelUp); });
 }
 
 }  // namespace sol

@@ -26,8 +26,8 @@ class LevelUpTest : public ::testing::Test {
   void buildMenu(bool withContinue) {
     platform::ScrollViewOptions options;
     options.scrollWidth = 1836;
-    app.menuScrollView = std::make_unique<platform::ScrollView>(t.stage(), t.platform().tweens(), options);
-    const platform::DisplayObject content = app.menuScrollView->content();
+    app.menuView.menuScrollView = std::make_unique<platform::ScrollView>(t.stage(), t.platform().tweens(), options);
+    const platform::DisplayObject content = app.menuView.menuScrollView->content();
     cards.clear();
     if (withContinue) cards.push_back({"continue", {}, {}, {}, true});
     for (const std::string_view key : gamesOrder) cards.push_back({std::string(key), {}, {}, {}, false});
@@ -90,8 +90,8 @@ TEST_F(LevelUpTest, AnOpenCardGetsOnlyTheLevelSentenceAndOkLetsTheBarGoOn) {
   tapOk(popup);
   EXPECT_EQ(calls("animateExpBar"), 1);
   t.run.advanceMs(20);
-  EXPECT_TRUE(app.popupsOverlayGroup.isNull());
-  EXPECT_DOUBLE_EQ(app.menuScrollView->getContentPosition().x, 0) << "nothing scrolls";
+  EXPECT_TRUE(app.layers.popupsOverlayGroup.isNull());
+  EXPECT_DOUBLE_EQ(app.menuView.menuScrollView->getContentPosition().x, 0) << "nothing scrolls";
 }
 
 TEST_F(LevelUpTest, TheOpeningScrollsSavesShakesAndDropsThePadlock) {
@@ -103,31 +103,31 @@ TEST_F(LevelUpTest, TheOpeningScrollsSavesShakesAndDropsThePadlock) {
   EXPECT_EQ(app.unlockedGames.front(), "yukon");
   EXPECT_TRUE(std::filesystem::exists(app.documentsFolder / kSaveFileName));
   t.run.advanceMs(20);
-  EXPECT_TRUE(app.popupsOverlayGroup.isNull()) << "the popup closed";
+  EXPECT_TRUE(app.layers.popupsOverlayGroup.isNull()) << "the popup closed";
 
   const platform::DisplayObject lock = yukon.lock;
   const double home = lock.x();
   t.run.advanceMs(500);
-  EXPECT_DOUBLE_EQ(app.menuScrollView->getContentPosition().x, -yukon.card.x() + 240);
+  EXPECT_DOUBLE_EQ(app.menuView.menuScrollView->getContentPosition().x, -yukon.card.x() + 240);
   EXPECT_EQ(calls("playSound lock_unlocked"), 1);
   double leftmost = home;
   double rightmost = home;
   for (int frame = 0; frame < 14; ++frame) {
     t.run.advanceFrames(1);
-    if (lock.parent() != app.menuScrollView->content()) break;
+    if (lock.parent() != app.menuView.menuScrollView->content()) break;
     leftmost = std::min(leftmost, lock.x());
     rightmost = std::max(rightmost, lock.x());
   }
   EXPECT_NEAR(leftmost, home - 1.4, 1e-6) << "0.1 of its width to the left";
   EXPECT_NEAR(rightmost, home + 1.4, 1e-6);
-  const platform::Point place = app.menuScrollView->content().localToContent({home, lock.y()});
+  const platform::Point place = app.menuView.menuScrollView->content().localToContent({home, lock.y()});
   t.run.advanceMs(100);
-  ASSERT_EQ(lock.parent(), app.popupsOverlayGroup) << "it falls in a layer of its own";
+  ASSERT_EQ(lock.parent(), app.layers.popupsOverlayGroup) << "it falls in a layer of its own";
   EXPECT_NEAR(lock.x(), place.x, 1e-6) << "it falls from its own place";
   EXPECT_EQ(calls("animateExpBar"), 0) << "the bar waits for the fall";
   t.run.advanceMs(800);
   EXPECT_FALSE(lock.alive());
-  EXPECT_TRUE(app.popupsOverlayGroup.isNull());
+  EXPECT_TRUE(app.layers.popupsOverlayGroup.isNull());
   EXPECT_EQ(calls("animateExpBar"), 1);
 }
 
@@ -139,7 +139,7 @@ TEST_F(LevelUpTest, ACancelledScrollLeavesThePadlockAndTheBarGoesOn) {
   t.run.touchUp(240, 150);
   t.run.advanceMs(1000);
   EXPECT_TRUE(card("alaska").isUnlocked);
-  EXPECT_EQ(card("alaska").lock.parent(), app.menuScrollView->content());
+  EXPECT_EQ(card("alaska").lock.parent(), app.menuView.menuScrollView->content());
   EXPECT_EQ(calls("playSound lock_unlocked"), 1);
   EXPECT_EQ(calls("animateExpBar"), 1);
 }
@@ -148,11 +148,11 @@ TEST_F(LevelUpTest, APopupOpenedWhileThePadlockFallsDoesNotStopTheBar) {
   buildMenu(false);
   tapOk(showLevelUpPopup(levelUp, 2));
   t.run.advanceMs(1100);  // scroll and shake done, falling
-  ASSERT_FALSE(app.popupsOverlayGroup.isNull());
+  ASSERT_FALSE(app.layers.popupsOverlayGroup.isNull());
   const PopupFrame other = openPopup(app, 100, 100);
   t.run.advanceMs(800);
   EXPECT_EQ(calls("animateExpBar"), 1);
-  EXPECT_EQ(app.popupsOverlayGroup, other.layer) << "the other popup stays";
+  EXPECT_EQ(app.layers.popupsOverlayGroup, other.layer) << "the other popup stays";
 }
 
 TEST_F(LevelUpTest, ReturnGameNameReadsTheCardOfTheLevel) {

@@ -23,17 +23,18 @@ struct ButtonLook {
 PopupButton addButton(App& app, const PopupFrame& popup, ButtonLook look) {
   const platform::DisplayObject& anchor = popup.anchor;
   platform::DisplayObject sprite = newCommonSprite(app, popup.layer, look.sequence);
-  sprite.setScale(look.scale * app.scor, look.scale * app.scor);
+  sprite.setScale(look.scale * app.layout.scor, look.scale * app.layout.scor);
   const double y = anchor.y() + 0.5 * anchor.height() - look.lift * sprite.contentHeight();
   sprite.setPosition(look.x, y);
   sprite.setName(look.label);  // a button is found by what it says
   makeTwoFrameButton(app, sprite, std::move(look.action));
-  DisplayText label = newText(app, centredText(look.label, look.x, y, look.font, look.labelSize, app.cW), popup.layer);
+  DisplayText label =
+      newText(app, centredText(look.label, look.x, y, look.font, look.labelSize, app.layout.cW), popup.layer);
   return {sprite, std::move(label), ""};
 }
 
 DisplayText addUnwrappedBody(App& app, const PopupFrame& popup, const std::string& text, double size) {
-  return newText(app, centredText(text, popup.anchor.x(), popup.anchor.y(), "font_cow_white_40", size, app.cW),
+  return newText(app, centredText(text, popup.anchor.x(), popup.anchor.y(), "font_cow_white_40", size, app.layout.cW),
                  popup.layer);
 }
 
@@ -57,11 +58,12 @@ void dealAfterVideo(LockedGame& locked, const std::function<void()>& showVideo, 
 LockedPopup showLockedInfoScreen(LockedGame& locked, const std::string& gameName, const std::string& gameType) {
   App& app = locked.app;
   const bool comingSoon = gameType == kComingSoonCode;
-  const double side = 0.6 * app.cH;
+  const double side = 0.6 * app.layout.cH;
   const PopupFrame popup = openPopup(app, side, side);
-  DisplayText header =
-      addPopupHeader(app, popup, app.locs.displayString(comingSoon ? "TXT_CSOON" : "TXT_LOCKED"), app.basicHeaderSize);
-  platform::DisplayObject padlock = newCommonImage(app, popup.layer, "hud_icon_lock", 0.075 * app.cH, 0.075 * app.cH);
+  DisplayText header = addPopupHeader(app, popup, app.locs.displayString(comingSoon ? "TXT_CSOON" : "TXT_LOCKED"),
+                                      app.textSizes.basicHeaderSize);
+  platform::DisplayObject padlock =
+      newCommonImage(app, popup.layer, "hud_icon_lock", 0.075 * app.layout.cH, 0.075 * app.layout.cH);
   padlock.setPosition(popup.anchor.x() + 0.4 * side, header.y());
   padlock.setRotation(-20);
 
@@ -69,7 +71,7 @@ LockedPopup showLockedInfoScreen(LockedGame& locked, const std::string& gameName
                                ? app.locs.displayString("TXT_COMINGSOON_BODY")
                                : app.locs.displayString("TXT_UNLOCK_P1") + std::to_string(levelThatOpens(gameName)) +
                                      "\n\n" + app.locs.displayString("TXT_ADS_POPUP_BODY");
-  DisplayText bodyText = addUnwrappedBody(app, popup, body, app.basicBodySize);
+  DisplayText bodyText = addUnwrappedBody(app, popup, body, app.textSizes.basicBodySize);
 
   const std::string backLabel = app.locs.displayString("TXT_BUTTON_BACK");
   ButtonLook back{"button_wide_red", backLabel,         0.185, 1,
@@ -113,11 +115,13 @@ void playVideoAd(LockedGame& locked, const std::string& gameType) {
 
 NoVideoPopup showNoVideoPopup(LockedGame& locked) {
   App& app = locked.app;
-  const double side = 0.65 * app.cH;
+  const double side = 0.65 * app.layout.cH;
   const platform::DisplayObject layer = openPopupLayer(app, 0.05);
-  const PopupFrame popup{layer, createPopup(app, layer, side, side, 0.5 * app.cW, 0.5 * app.cH, "popup_grey_240x240")};
-  DisplayText header = addPopupHeader(app, popup, app.locs.displayString("TXT_NOADS_HEADER"), app.basicHeaderSize);
-  DisplayText body = addUnwrappedBody(app, popup, app.locs.displayString("TXT_NOADS_BODY"), app.bigBodySize);
+  const PopupFrame popup{
+      layer, createPopup(app, layer, side, side, 0.5 * app.layout.cW, 0.5 * app.layout.cH, "popup_grey_240x240")};
+  DisplayText header =
+      addPopupHeader(app, popup, app.locs.displayString("TXT_NOADS_HEADER"), app.textSizes.basicHeaderSize);
+  DisplayText body = addUnwrappedBody(app, popup, app.locs.displayString("TXT_NOADS_BODY"), app.textSizes.bigBodySize);
   ButtonLook back{"button_wide_red",
                   app.locs.displayString("TXT_BUTTON_BACK"),
                   0.2,
@@ -126,7 +130,7 @@ NoVideoPopup showNoVideoPopup(LockedGame& locked) {
                   "font_cow_white_40",
                   12,
                   [&app] {
-                    if (app.popupsOverlayGroup.alive()) closePopupAfter(app, 50);
+                    if (app.layers.popupsOverlayGroup.alive()) closePopupAfter(app, 50);
                   }};
   PopupButton backButton = addButton(app, popup, back);
   return {popup, std::move(header), std::move(body), std::move(backButton)};

@@ -60,7 +60,7 @@ TEST_F(LockedPopupTest, BackInADealReturnsToTheMenu) {
   tap(showLockedInfoScreen(locked, "yukon", "GTYPE").back);
   EXPECT_EQ(calls("playSound button_press"), 1);
   t.run.advanceMs(20);
-  EXPECT_TRUE(app.popupsOverlayGroup.isNull());
+  EXPECT_TRUE(app.layers.popupsOverlayGroup.isNull());
   EXPECT_EQ(menus, 1);
 
   app.location = Location::mainMenu;
@@ -75,9 +75,9 @@ TEST_F(LockedPopupTest, WithoutAVideoTheNoVideoPopupFollowsAndItsBackLeavesNothi
   tap(*popup.video);
   EXPECT_FALSE(popup.frame.layer.alive()) << "replaced by the no-video popup";
   EXPECT_EQ(calls("startFreshGame GTYPE"), 0);
-  ASSERT_TRUE(app.popupsOverlayGroup.alive());
+  ASSERT_TRUE(app.layers.popupsOverlayGroup.alive());
   // The last child is the Back label; the sprite comes before it.
-  const platform::DisplayObject layer = app.popupsOverlayGroup;
+  const platform::DisplayObject layer = app.layers.popupsOverlayGroup;
   platform::DisplayObject back;
   for (int i = 0; i < layer.numChildren(); ++i) {
     if (layer.child(i).sequence() == "button_wide_red") back = layer.child(i);
@@ -85,7 +85,7 @@ TEST_F(LockedPopupTest, WithoutAVideoTheNoVideoPopupFollowsAndItsBackLeavesNothi
   ASSERT_TRUE(back.alive());
   t.run.tap(back.x(), back.y());
   t.run.advanceMs(60);
-  EXPECT_TRUE(app.popupsOverlayGroup.isNull());
+  EXPECT_TRUE(app.layers.popupsOverlayGroup.isNull());
   EXPECT_EQ(t.stage().numLayers(), 0) << "no popup layer is left behind";
 }
 
@@ -97,7 +97,7 @@ TEST_F(LockedPopupTest, AVideoDealsTheGameAndClosesThePopup) {
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(calls("startFreshGame GTYPE"), 1);
   t.run.advanceMs(20);
-  EXPECT_TRUE(app.popupsOverlayGroup.isNull()) << "the deal's clock is not held by a popup";
+  EXPECT_TRUE(app.layers.popupsOverlayGroup.isNull()) << "the deal's clock is not held by a popup";
   EXPECT_TRUE(app.unlockedGames.empty()) << "the game stays locked";
 }
 

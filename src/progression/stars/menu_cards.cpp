@@ -9,13 +9,13 @@ std::optional<CarouselCard> findCarouselCard(const MenuCards& cards, const std::
   return std::nullopt;
 }
 
-void scrollCarouselToCard(App& app, platform::CallbackScope& owner, const platform::DisplayObject& card,
-                          std::function<void()> onComplete, std::function<void()> onCancel) {
+void scrollCarouselToCard(platform::ScrollView& carousel, double screenWidth, platform::CallbackScope& owner,
+                          const platform::DisplayObject& card, std::function<void()> onComplete,
+                          std::function<void()> onCancel) {
   constexpr double kScrollMs = 500;
-  platform::ScrollView& view = *app.menuScrollView;
   // The carousel's content starts at the screen's left edge, so the
   // screen's middle (the design width's) lies half the screen's width in.
-  view.scrollToPosition(-card.x() + 0.5 * app.host->viewport().actualContentWidth, kScrollMs);
+  carousel.scrollToPosition(-card.x() + 0.5 * screenWidth, kScrollMs);
   // The view's own scroll reports no cancellation; a twin of the same length
   // on the content is cancelled with it and reports both outcomes.
   platform::TweenOptions options;
@@ -23,7 +23,7 @@ void scrollCarouselToCard(App& app, platform::CallbackScope& owner, const platfo
   options.onComplete = std::move(onComplete);
   options.onCancel = std::move(onCancel);
   owner.value(
-      view.content(), 0, 1, [](double) {}, std::move(options));
+      carousel.content(), 0, 1, [](double) {}, std::move(options));
 }
 
 }  // namespace sol

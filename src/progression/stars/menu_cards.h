@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/state/app_state.h"
 #include "platform/display/display_object.h"
+#include "platform/runtime/callback_scope.h"
+#include "platform/scrollview/scroll_view.h"
 
 namespace sol {
 
@@ -37,11 +38,12 @@ class MenuCards {
 // The first card with this key, if any.
 std::optional<CarouselCard> findCarouselCard(const MenuCards& cards, const std::string& funct);
 
-// Scrolls the menu's carousel so that content x = -cardX + 0.5 cW lies in
-// the middle, over 500 ms. A touch on the carousel or its removal meanwhile
+// Scrolls the menu's carousel so that content x = -cardX + half the screen's
+// width lies in the middle, over 500 ms. A touch on the carousel or its removal meanwhile
 // cancels the scroll: onCancel runs instead of onComplete. The callbacks
 // belong to `owner` and end with it.
-void scrollCarouselToCard(App& app, platform::CallbackScope& owner, const platform::DisplayObject& card,
-                          std::function<void()> onComplete, std::function<void()> onCancel);
+void scrollCarouselToCard(platform::ScrollView& carousel, double screenWidth, platform::CallbackScope& owner,
+                          const platform::DisplayObject& card, std::function<void()> onComplete,
+                          std::function<void()> onCancel);
 
 }  // namespace sol

@@ -13,7 +13,7 @@ namespace {
 
 void handOver(StarChain& chain) {
   chain.expBar.animateExpBar();
-  saveGame(chain.app);
+  saveGame(chain.app.saved, chain.app.documentsFolder);
   chain.achievements.updateGCdata();
 }
 
@@ -30,13 +30,13 @@ void flyStar(StarChain& chain, int star, const CarouselCard& card) {
   App& app = chain.app;
   const platform::DisplayObject target = card.stars[static_cast<std::size_t>(star - 1)];
   const platform::DisplayObject firstStar = card.stars[0];
-  if (!app.menuScrollView || !app.menuScrollView->alive() || !target.alive() || !firstStar.alive()) {
+  if (!app.menuView.menuScrollView || !app.menuView.menuScrollView->alive() || !target.alive() || !firstStar.alive()) {
     flightEnded(chain);
     return;
   }
-  platform::DisplayObject image =
-      newCommonImage(app, app.menuScrollView->content(), "hud_single_star_medium", 0.2 * app.cW, 0.18 * app.cH);
-  image.setPosition(target.x(), 0.225 * app.cH);
+  platform::DisplayObject image = newCommonImage(app, app.menuView.menuScrollView->content(), "hud_single_star_medium",
+                                                 0.2 * app.layout.cW, 0.18 * app.layout.cH);
+  image.setPosition(target.x(), 0.225 * app.layout.cH);
   image.setAlpha(0);
   chain.busy = image;
   app.sound.playSound("star_awarded");
@@ -70,15 +70,16 @@ void animateStarGained(StarChain& chain, int star, const std::string& game) {
   App& app = chain.app;
   faStarGained(app, star, game);
   const std::optional<CarouselCard> card = findCarouselCard(chain.cards, game);
-  if (!card || !app.menuScrollView || !app.menuScrollView->alive() || app.host == nullptr) {
+  if (!card || !app.menuView.menuScrollView || !app.menuView.menuScrollView->alive() || app.host == nullptr) {
     // No card to show it on: the star counts all the same, the next one follows.
     flightEnded(chain);
     return;
   }
-  chain.busy = app.menuScrollView->content();
+  chain.busy = app.menuView.menuScrollView->content();
   const CarouselCard target = *card;
   scrollCarouselToCard(
-      app, chain.callbacks, target.card, [&chain, star, target] { flyStar(chain, star, target); },
+      *app.menuView.menuScrollView, app.host->viewport().actualContentWidth, chain.callbacks, target.card,
+      [&chain, star, target] { flyStar(chain, star, target); },
       [&chain] { chain.busy = {}; });  // a cancelled scroll ends the chain until it is started again
 }
 

@@ -20,8 +20,8 @@ class StarChainTest : public ::testing::Test {
     app.location = Location::mainMenu;
     platform::ScrollViewOptions options;
     options.scrollWidth = 1824;
-    app.menuScrollView = std::make_unique<platform::ScrollView>(t.stage(), t.platform().tweens(), options);
-    const platform::DisplayObject content = app.menuScrollView->content();
+    app.menuView.menuScrollView = std::make_unique<platform::ScrollView>(t.stage(), t.platform().tweens(), options);
+    const platform::DisplayObject content = app.menuView.menuScrollView->content();
     yukon.funct = "yukon";
     yukon.card = t.stage().newRect(content, 600, 120, 72, 100);
     for (std::size_t k = 0; k < 5; ++k) {
@@ -64,11 +64,11 @@ TEST_F(StarChainTest, AStarScrollsToItsCardThenFliesIntoItsPlace) {
   t.run.advanceMs(450);
   EXPECT_EQ(calls("playSound star_awarded"), 0) << "the flight waits for the scroll";
   t.run.advanceMs(70);
-  EXPECT_DOUBLE_EQ(app.menuScrollView->getContentPosition().x, -600 + 240);
+  EXPECT_DOUBLE_EQ(app.menuView.menuScrollView->getContentPosition().x, -600 + 240);
   EXPECT_EQ(calls("playSound star_awarded"), 1);
-  const platform::DisplayObject content = app.menuScrollView->content();
+  const platform::DisplayObject content = app.menuView.menuScrollView->content();
   const platform::DisplayObject flying = content.child(content.numChildren() - 1);
-  EXPECT_NEAR(flying.y(), 0.225 * app.cH, 1) << "starts low on the carousel";
+  EXPECT_NEAR(flying.y(), 0.225 * app.layout.cH, 1) << "starts low on the carousel";
   EXPECT_NEAR(flying.alpha(), 0, 0.05);
 
   checkForUnlocks(chain);  // e.g. a notice starting the chain meanwhile
@@ -79,7 +79,7 @@ TEST_F(StarChainTest, AStarScrollsToItsCardThenFliesIntoItsPlace) {
   EXPECT_DOUBLE_EQ(flying.alpha(), 1);
   EXPECT_EQ(calls("playSound star_awarded"), 1) << "a start during a flight awards nothing twice";
   EXPECT_EQ(calls("animateExpBar"), 1) << "the chain ends after the last star";
-  EXPECT_DOUBLE_EQ(app.menuScrollView->scrollWidth(), 1824) << "a flight leaves the menu's scroll width";
+  EXPECT_DOUBLE_EQ(app.menuView.menuScrollView->scrollWidth(), 1824) << "a flight leaves the menu's scroll width";
 }
 
 // The scroll brings the card to the middle of the screen, which is the
@@ -94,10 +94,10 @@ TEST(StarChainShapes, TheScrollBringsTheCardToTheMiddleOfTheScreen) {
     platform::ScrollViewOptions options;
     options.width = t.platform().viewport().actualContentWidth;
     options.scrollWidth = 1824;
-    app.menuScrollView = std::make_unique<platform::ScrollView>(t.stage(), t.platform().tweens(), options);
+    app.menuView.menuScrollView = std::make_unique<platform::ScrollView>(t.stage(), t.platform().tweens(), options);
     CarouselCard yukon;
     yukon.funct = "yukon";
-    const platform::DisplayObject content = app.menuScrollView->content();
+    const platform::DisplayObject content = app.menuView.menuScrollView->content();
     yukon.card = t.stage().newRect(content, 600, 120, 72, 100);
     for (platform::DisplayObject& star : yukon.stars) star = t.stage().newRect(content, 600, 80, 11, 10);
     testing::AwardHookFakes awards{t.hookCalls};
@@ -107,7 +107,7 @@ TEST(StarChainShapes, TheScrollBringsTheCardToTheMiddleOfTheScreen) {
     app.saved.gatheredData.games["yukon"].games_played = 1;
     checkForUnlocks(chain);
     t.run.advanceMs(520);
-    EXPECT_NEAR(yukon.card.localToContent({0, 0}).x, 0.5 * app.cW, 1e-9);
+    EXPECT_NEAR(yukon.card.localToContent({0, 0}).x, 0.5 * app.layout.cW, 1e-9);
   }
 }
 

@@ -15,12 +15,11 @@ std::string shortTitleKey(std::string_view game) {
 
 }  // namespace
 
-void onCompleteGameAddValue(App& app, std::string_view game, bool won,
-                            std::optional<int> experience) {
+void onCompleteGameAddValue(SavedDocument& saved, std::string_view game, bool won, std::optional<int> experience) {
   if (findGameByKey(game) == nullptr) {
     return;
   }
-  Statistics& statistics = app.saved.gatheredData;
+  Statistics& statistics = saved.gatheredData;
   GameStatistics& record = statistics.games[std::string(game)];
   if (won) {
     statistics.allGamesWon = addSaturating(statistics.allGamesWon, 1, kMostDeals);
@@ -31,7 +30,7 @@ void onCompleteGameAddValue(App& app, std::string_view game, bool won,
   }
   // Only the seconds not booked before: a locked game's deal stays in play
   // after its restart has booked it.
-  TableConfiguration& deal = app.saved.currentTableConfiguration;
+  TableConfiguration& deal = saved.currentTableConfiguration;
   const int playTime = std::max(0, deal.currentTime - deal.bookedTime);
   statistics.allTimePlayed = addSaturating(statistics.allTimePlayed, playTime, kMostSeconds);
   record.total_time_played = addSaturating(record.total_time_played, playTime, kMostSeconds);

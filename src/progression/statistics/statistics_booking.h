@@ -4,16 +4,15 @@
 #include <string>
 #include <string_view>
 
-#include "app/state/app_state.h"
+#include "app/state/saved_document.h"
 
 namespace sol {
 
-// Books a finished (won) or abandoned deal of the game: a win, the bonus
-// experience (no ceiling), and the play time of the deal in play that is
-// not booked yet (the deal then counts it as booked). A game that is not
+// Books a finished (won) or abandoned deal of the game in the statistics: a
+// win, the bonus experience (no ceiling), and the play time of the deal in
+// play that is not booked yet (the deal then counts it as booked). A game that is not
 // one of the 32 books nothing. Does not save.
-void onCompleteGameAddValue(App& app, std::string_view game, bool won,
-                            std::optional<int> experience);
+void onCompleteGameAddValue(SavedDocument& saved, std::string_view game, bool won, std::optional<int> experience);
 
 struct FavouriteGames {
   std::string favfunct = "-";  // most-dealt game, "-" while none was dealt

@@ -9,16 +9,14 @@ namespace sol {
 namespace {
 
 struct Booking : ::testing::Test {
-  platform::SeededRandom random{1};
-  QuietHooks quiet;
-  App app{random, quiet.links()};
+  SavedDocument saved;
 };
 
 TEST_F(Booking, AWonDealBooksTheWinExperienceAndTime) {
-  app.saved.gatheredData.expPoints = 51700;
-  app.saved.currentTableConfiguration.currentTime = 250;
-  onCompleteGameAddValue(app, "klondike_hard", true, 300);
-  const auto& stats = app.saved.gatheredData;
+  saved.gatheredData.expPoints = 51700;
+  saved.currentTableConfiguration.currentTime = 250;
+  onCompleteGameAddValue(saved, "klondike_hard", true, 300);
+  const auto& stats = saved.gatheredData;
   EXPECT_EQ(stats.allGamesWon, 1);
   EXPECT_EQ(stats.games.at("klondike_hard").games_won, 1);
   EXPECT_EQ(stats.expPoints, 52000);  // no ceiling for bonus experience
@@ -28,38 +26,38 @@ TEST_F(Booking, AWonDealBooksTheWinExperienceAndTime) {
 }
 
 TEST_F(Booking, AnAbandonedDealBooksOnlyItsTime) {
-  app.saved.currentTableConfiguration.currentTime = 95;
-  onCompleteGameAddValue(app, "yukon", false, 0);
-  EXPECT_EQ(app.saved.gatheredData.allTimePlayed, 95);
-  EXPECT_EQ(app.saved.gatheredData.games.at("yukon").total_time_played, 95);
-  EXPECT_EQ(app.saved.gatheredData.allGamesWon, 0);
-  EXPECT_EQ(app.saved.gatheredData.expPoints, 1);
+  saved.currentTableConfiguration.currentTime = 95;
+  onCompleteGameAddValue(saved, "yukon", false, 0);
+  EXPECT_EQ(saved.gatheredData.allTimePlayed, 95);
+  EXPECT_EQ(saved.gatheredData.games.at("yukon").total_time_played, 95);
+  EXPECT_EQ(saved.gatheredData.allGamesWon, 0);
+  EXPECT_EQ(saved.gatheredData.expPoints, 1);
 }
 
 // A locked game's deal is booked by its restart and may be continued; a
 // later booking adds only the seconds played since.
 TEST_F(Booking, ADealBookedBeforeAddsOnlyTheSecondsPlayedSince) {
-  TableConfiguration& deal = app.saved.currentTableConfiguration;
+  TableConfiguration& deal = saved.currentTableConfiguration;
   deal.currentTime = 101;
-  onCompleteGameAddValue(app, "yukon", false, 0);
-  onCompleteGameAddValue(app, "yukon", false, std::nullopt);
-  EXPECT_EQ(app.saved.gatheredData.games.at("yukon").total_time_played, 101);
+  onCompleteGameAddValue(saved, "yukon", false, 0);
+  onCompleteGameAddValue(saved, "yukon", false, std::nullopt);
+  EXPECT_EQ(saved.gatheredData.games.at("yukon").total_time_played, 101);
   EXPECT_EQ(deal.bookedTime, 101);
   deal.currentTime = 131;
-  onCompleteGameAddValue(app, "yukon", true, 5);
-  EXPECT_EQ(app.saved.gatheredData.allTimePlayed, 131);
-  EXPECT_EQ(app.saved.gatheredData.games.at("yukon").total_time_played, 131);
-  EXPECT_EQ(app.saved.gatheredData.games.at("yukon").games_won, 1);
+  onCompleteGameAddValue(saved, "yukon", true, 5);
+  EXPECT_EQ(saved.gatheredData.allTimePlayed, 131);
+  EXPECT_EQ(saved.gatheredData.games.at("yukon").total_time_played, 131);
+  EXPECT_EQ(saved.gatheredData.games.at("yukon").games_won, 1);
 }
 
 TEST_F(Booking, TotalsAtTheirLimitStayThereInsteadOfWrapping) {
-  Statistics& stats = app.saved.gatheredData;
+  Statistics& stats = saved.gatheredData;
   stats.expPoints = kMostExperience - 100;
   stats.allGamesWon = kMostDeals;
   stats.allTimePlayed = kMostSeconds - 10;
   stats.games["yukon"].games_won = kMostDeals;
-  app.saved.currentTableConfiguration.currentTime = kMostSeconds;
-  onCompleteGameAddValue(app, "yukon", true, 670);
+  saved.currentTableConfiguration.currentTime = kMostSeconds;
+  onCompleteGameAddValue(saved, "yukon", true, 670);
   EXPECT_EQ(stats.expPoints, kMostExperience);
   EXPECT_EQ(stats.allGamesWon, kMostDeals);
   EXPECT_EQ(stats.games.at("yukon").games_won, kMostDeals);
@@ -68,24 +66,24 @@ TEST_F(Booking, TotalsAtTheirLimitStayThereInsteadOfWrapping) {
 }
 
 TEST_F(Booking, NoGameBooksNothing) {
-  app.saved.currentTableConfiguration.currentTime = 95;
-  const Statistics before = app.saved.gatheredData;
+  saved.currentTableConfiguration.currentTime = 95;
+  const Statistics before = saved.gatheredData;
   for (const char* game : {"", "coming_soon", "hearts"}) {
-    onCompleteGameAddValue(app, game, true, 10);
+    onCompleteGameAddValue(saved, game, true, 10);
   }
-  EXPECT_EQ(app.saved.gatheredData, before);
+  EXPECT_EQ(saved.gatheredData, before);
 }
 
 TEST_F(Booking, FavouriteAndMostWonGame) {
-  auto& games = app.saved.gatheredData.games;
-  auto result = returnFavouriteAndWinningGame(app.saved.gatheredData);
+  auto& games = saved.gatheredData.games;
+  auto result = returnFavouriteAndWinningGame(saved.gatheredData);
   EXPECT_EQ(result.favfunct, "-");
   EXPECT_EQ(result.favid, "TXT_NONE_SYMBOL");
   EXPECT_EQ(result.winfunct, "-");
   EXPECT_EQ(result.winid, "TXT_NONE_SYMBOL");
 
   games["alaska"].games_played = 1;
-  result = returnFavouriteAndWinningGame(app.saved.gatheredData);
+  result = returnFavouriteAndWinningGame(saved.gatheredData);
   EXPECT_EQ(result.favfunct, "alaska");
   EXPECT_EQ(result.favid, "TXT_CAPITAL_ALASKA_SHORT");
   EXPECT_EQ(result.winfunct, "-");
@@ -94,7 +92,7 @@ TEST_F(Booking, FavouriteAndMostWonGame) {
   games["montana"].games_played = 1;
   games["montana"].games_won = 2;
   games["spider_1suit"].games_won = 2;
-  result = returnFavouriteAndWinningGame(app.saved.gatheredData);
+  result = returnFavouriteAndWinningGame(saved.gatheredData);
   EXPECT_EQ(result.favfunct, "alaska");
   EXPECT_EQ(result.winfunct, "spider_1suit");
   EXPECT_EQ(result.winid, "TXT_CAPITAL_SPIDER_1SUIT_SHORT");

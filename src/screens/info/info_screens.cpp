@@ -48,7 +48,7 @@ DisplayText addRulesBody(App& app, const PopupFrame& popup, const std::string& k
   options.y = anchor.y() + 0.045 * anchor.height();
   options.width = 1.1 * anchor.width();
   options.font = "font_cow_white_40";
-  options.fontSize = app.basicBodySize + 1;
+  options.fontSize = app.textSizes.basicBodySize + 1;
   options.align = TextAlign::Left;
   options.spacing = 0.5;
   return newText(app, options, popup.layer);
@@ -58,7 +58,7 @@ DisplayText addRulesBody(App& app, const PopupFrame& popup, const std::string& k
 DisplayText addCreditsBody(App& app, const PopupFrame& popup) {
   return newText(app,
                  centredText(app.locs.displayString("TXT_CREDITS_BODY"), popup.anchor.x(), popup.anchor.y(),
-                             "font_cow_white_40", app.basicBodySize + 2, app.cW),
+                             "font_cow_white_40", app.textSizes.basicBodySize + 2, app.layout.cW),
                  popup.layer);
 }
 
@@ -67,10 +67,11 @@ DisplayText addCreditsBody(App& app, const PopupFrame& popup) {
 InfoPopup showInfoScreen(App& app, const std::string& gameName) {
   const std::string key = upperKey(gameName);
   InfoPopup shown;
-  shown.popup = openPopup(app, kRulesWidthShare * app.cW, kRulesHeightShare * app.cH, "popup_grey_360x240");
+  shown.popup =
+      openPopup(app, kRulesWidthShare * app.layout.cW, kRulesHeightShare * app.layout.cH, "popup_grey_360x240");
   shown.icon = addGameIcon(app, shown.popup, gameName);
   const std::string header = app.texts.cutString(app.locs.displayString("TXT_INFO_HEADER_" + key), kRulesHeaderLineBytes);
-  shown.header = addPopupHeader(app, shown.popup, header, app.basicHeaderSize);
+  shown.header = addPopupHeader(app, shown.popup, header, app.textSizes.basicHeaderSize);
   shown.header.setX(shown.popup.anchor.x() - 0.1 * shown.popup.anchor.width());
   shown.body = addRulesBody(app, shown.popup, "TXT_INFO_" + key);
   shown.ok = addOkButton(app, shown.popup, 0.185, [&app] { closePopupAfter(app); });
@@ -79,8 +80,9 @@ InfoPopup showInfoScreen(App& app, const std::string& gameName) {
 
 InfoPopup showCreditsScreen(App& app, std::function<void()> afterOk) {
   InfoPopup shown;
-  shown.popup = openPopup(app, 0.5 * app.cW, 0.75 * app.cH);
-  shown.header = addPopupHeader(app, shown.popup, app.locs.displayString("TXT_CREDITS_HEADER"), app.bigHeaderSize);
+  shown.popup = openPopup(app, 0.5 * app.layout.cW, 0.75 * app.layout.cH);
+  shown.header =
+      addPopupHeader(app, shown.popup, app.locs.displayString("TXT_CREDITS_HEADER"), app.textSizes.bigHeaderSize);
   shown.body = addCreditsBody(app, shown.popup);
   shown.ok = addOkButton(app, shown.popup, 0.2,
                          [&app, afterOk = std::move(afterOk)] { closePopupAfter(app, 10, afterOk); });
@@ -89,12 +91,13 @@ InfoPopup showCreditsScreen(App& app, std::function<void()> afterOk) {
 
 InfoPopup showIntroScreen(App& app) {
   InfoPopup shown;
-  shown.popup = openPopup(app, 0.85 * app.cH, 0.85 * app.cH);
-  shown.header = addPopupHeader(app, shown.popup, app.locs.displayString("TXT_INTRO_HEADER"), app.basicHeaderSize);
+  shown.popup = openPopup(app, 0.85 * app.layout.cH, 0.85 * app.layout.cH);
+  shown.header =
+      addPopupHeader(app, shown.popup, app.locs.displayString("TXT_INTRO_HEADER"), app.textSizes.basicHeaderSize);
   shown.body = addPopupBody(app, shown.popup, app.locs.displayString("TXT_INTRO_BODY"), kIntroBodyLineBytes,
-                            app.mediumHeaderSize, 0.025 * shown.popup.anchor.height());
+                            app.textSizes.mediumHeaderSize, 0.025 * shown.popup.anchor.height());
   shown.ok = addOkButton(app, shown.popup, 0.185, [&app] {
-    saveGame(app);
+    saveGame(app.saved, app.documentsFolder);
     closePopupAfter(app);
   });
   app.saved.gatheredData.tutorial_1_shown = true;

@@ -54,7 +54,7 @@ TEST_P(RulesPopup, ShowsTheGamesHeaderIconAndJoinedRules) {
   EXPECT_EQ(shown.body.text(), cutString(joined, 70));
   EXPECT_EQ(shown.header.text(), cutString(*app.locs.getString("TXT_INFO_HEADER_" + key), 80));
   EXPECT_EQ(shown.body.layout()->align(), TextAlign::Left);
-  EXPECT_EQ(t.frameIndexOf(shown.icon), app.commonSheet.info->getFrameIndex(*suitArtsLinks(game)));
+  EXPECT_EQ(t.frameIndexOf(shown.icon), app.art.commonSheet.info->getFrameIndex(*suitArtsLinks(game)));
   EXPECT_EQ(shown.ok.text.text(), app.locs.getString("TXT_BUTTON_OK"));
 }
 
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Games, RulesPopup,
 TEST(InfoScreens, BlackholeIconSitsOnItsPlateAtTheTopRight) {
   InfoTestApp t;
   const InfoPopup shown = showInfoScreen(*t.app, "blackhole");
-  EXPECT_EQ(t.frameIndexOf(shown.icon), t.app->commonSheet.info->getFrameIndex("hud_game_icons_big_blackhole"));
+  EXPECT_EQ(t.frameIndexOf(shown.icon), t.app->art.commonSheet.info->getFrameIndex("hud_game_icons_big_blackhole"));
   const platform::DisplayObject& anchor = shown.popup.anchor;
   EXPECT_DOUBLE_EQ(anchor.width(), 336);
   EXPECT_DOUBLE_EQ(anchor.height(), 280);
@@ -82,7 +82,7 @@ TEST(InfoScreens, RulesOkClosesTenMsLater) {
   EXPECT_TRUE(shown.popup.layer.alive());
   t.run.advanceMs(20);
   EXPECT_FALSE(shown.popup.layer.alive());
-  EXPECT_TRUE(t.app->popupsOverlayGroup.isNull());
+  EXPECT_TRUE(t.app->layers.popupsOverlayGroup.isNull());
 }
 
 TEST(InfoScreens, ARulesPopupReplacesAnOpenPopup) {
@@ -90,7 +90,7 @@ TEST(InfoScreens, ARulesPopupReplacesAnOpenPopup) {
   const InfoPopup intro = showIntroScreen(*t.app);
   const InfoPopup rules = showInfoScreen(*t.app, "golf");
   EXPECT_FALSE(intro.popup.layer.alive());
-  EXPECT_EQ(t.app->popupsOverlayGroup, rules.popup.layer);
+  EXPECT_EQ(t.app->layers.popupsOverlayGroup, rules.popup.layer);
 }
 
 TEST(InfoScreens, CreditsOkClosesThenRunsTheFollowUp) {
@@ -116,7 +116,7 @@ TEST(InfoScreens, IntroMarksItselfSeenAndSavesAtOk) {
   t.press(shown.ok);
   ASSERT_TRUE(std::filesystem::exists(saved));
   App restarted(t.platform(), t.links());
-  loadGame(restarted);
+  loadGame(restarted.saved, restarted.documentsFolder);
   EXPECT_TRUE(restarted.saved.gatheredData.tutorial_1_shown);
   t.run.advanceMs(20);
   EXPECT_FALSE(shown.popup.layer.alive());

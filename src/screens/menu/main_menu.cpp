@@ -23,17 +23,17 @@ void buildMenuEntries(MainMenu& menu, bool dealSaved) {
 void buildBackground(MainMenu& menu) {
   App& app = menu.app;
   const platform::Viewport& screen = app.host->viewport();
-  newCommonImage(app, app.mainGameGroup, app.saved.settings.pickedBackground, screen.actualContentWidth,
+  newCommonImage(app, app.layers.mainGameGroup, app.saved.settings.pickedBackground, screen.actualContentWidth,
                  screen.actualContentHeight)
-      .setPosition(0.5 * app.cW, 0.5 * app.cH);
+      .setPosition(0.5 * app.layout.cW, 0.5 * app.layout.cH);
   enrichBackground(app);
 }
 
 void setLayoutWidths(MainMenu& menu) {
   App& app = menu.app;
-  menu.oneCardWidth = 0.15 * app.cW;
-  app.oneSpaceWidth = 0.05 * app.cW;
-  menu.marginSpaceWidth = (app.host->viewport().actualContentWidth - 0.9 * app.cW) / 2;
+  menu.oneCardWidth = 0.15 * app.layout.cW;
+  app.layout.oneSpaceWidth = 0.05 * app.layout.cW;
+  menu.marginSpaceWidth = (app.host->viewport().actualContentWidth - 0.9 * app.layout.cW) / 2;
 }
 
 // Awards first; the intro at the very first start; the launch events once a run.
@@ -65,29 +65,29 @@ void showOptions(MainMenu& menu) {
   app.sound.playMusic("main");
   // A fill cut off by the old bar's removal ends without its callbacks; the
   // chain below starts that step again from the level still shown.
-  app.expBarAnimating = false;
+  app.menuView.expBar.expBarAnimating = false;
   menu.expBar.fillTween = 0;
-  app.menuScrollView.reset();
+  app.menuView.menuScrollView.reset();
   const bool dealSaved = !app.saved.currentTableConfiguration.gameName.empty();
-  int openCount = gamesOpenAtLevel(app.shownLevel);
+  int openCount = gamesOpenAtLevel(app.menuView.expBar.shownLevel);
   menu.optionButton.clear();
   menu.optionButtonShadow.clear();
   buildMenuEntries(menu, dealSaved);
   if (dealSaved) ++openCount;
 
-  app.mainGameGroup.removeSelf();
-  app.mainGameGroup = app.host->stage().newGroup({});
+  app.layers.mainGameGroup.removeSelf();
+  app.layers.mainGameGroup = app.host->stage().newGroup({});
   buildBackground(menu);
   setLayoutWidths(menu);
   buildCarousel(menu, openCount);
-  app.menuScrollView->setScrollWidth(menuScrollWidth(menu, static_cast<int>(menu.menuEntries.size())));
+  app.menuView.menuScrollView->setScrollWidth(menuScrollWidth(menu, static_cast<int>(menu.menuEntries.size())));
   buildTopBar(menu);
   runBuildChain(menu);
 }
 
 void clearMainScreen(App& app) {
-  if (app.menuScrollView) app.menuScrollView->removeSelf();
-  platform::DisplayObject layer = app.mainGameGroup;
+  if (app.menuView.menuScrollView) app.menuView.menuScrollView->removeSelf();
+  platform::DisplayObject layer = app.layers.mainGameGroup;
   while (layer.numChildren() > 0) layer.child(layer.numChildren() - 1).removeSelf();
 }
 
@@ -103,13 +103,22 @@ MenuCard* findMenuCard(MainMenu& menu, const std::string& funct) {
 double menuScrollWidth(const MainMenu& menu, int cards) {
   const double columns = std::ceil(cards / 2.0);
   const double cardWidth = menu.optionButton.empty() ? menu.oneCardWidth : menu.optionButton.front().picture.contentWidth();
-  return 2 * menu.marginSpaceWidth + columns * cardWidth + std::max(0.0, columns - 1) * menu.app.oneSpaceWidth;
+  return 2 * menu.marginSpaceWidth + columns * cardWidth + std::max(0.0, columns - 1) * menu.app.layout.oneSpaceWidth;
 }
 
 void finishAwardChain(MainMenu& menu) {
-  animateExpBar(menu.app, menu.expBar);
-  saveGame(menu.app);
+  animateExpBar(menu);
+  saveGame(menu.app.saved, menu.app.documentsFolder);
   menu.achievements.updateGCdata();
+}
+
+ExpBarDrawing expBarDrawing(App& app) {
+  return {app.host->stage(), app.host->tweens(), app.callbacks, app.random};
+}
+
+void animateExpBar(MainMenu& menu) {
+  App& app = menu.app;
+  animateExpBar(app.menuView.expBar, menu.expBar, app.saved.gatheredData, expBarDrawing(app));
 }
 
 }  // namespace sol

@@ -93,4 +93,10 @@ double menuScrollWidth(const MainMenu& menu, int cards);
 // achievement check.
 void finishAwardChain(MainMenu& menu);
 
+// What the menu's experience bar draws and moves with in this app.
+ExpBarDrawing expBarDrawing(App& app);
+
+// The experience bar's next step toward the stored experience.
+void animateExpBar(MainMenu& menu);
+
 }  // namespace sol

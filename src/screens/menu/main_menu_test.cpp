@@ -55,7 +55,7 @@ TEST_F(Menu, FreshInstallOpensThreeGamesAndLocksTheRest) {
     EXPECT_EQ(c.suit.alive(), game);
   }
   EXPECT_EQ(app.unlockedGames, (std::vector<std::string>{"freecell_2suits", "spider_1suit", "klondike_medium"}));
-  EXPECT_NEAR(app.menuScrollView->scrollWidth(), 1848, 2.5) << "19 columns and a margin of 24 at each end";
+  EXPECT_NEAR(app.menuView.menuScrollView->scrollWidth(), 1848, 2.5) << "19 columns and a margin of 24 at each end";
   EXPECT_NE(menu.optionButton[3].name.find("KLONDIKE"), std::string::npos) << "titles come from the text table";
 }
 
@@ -87,7 +87,7 @@ TEST_F(Menu, ASavedDealLeadsWithTheContinueCard) {
   EXPECT_EQ(cont.gameName.text(), "YUKON");
   EXPECT_EQ(menu.optionButton[1].funct, "klondike_medium");
   EXPECT_EQ(openGames(), 3);
-  EXPECT_NEAR(app.menuScrollView->scrollWidth(), 1848, 2.5) << "the same 19 columns";
+  EXPECT_NEAR(app.menuView.menuScrollView->scrollWidth(), 1848, 2.5) << "the same 19 columns";
 }
 
 TEST_F(Menu, OpenGamesFollowTheShownLevel) {
@@ -97,9 +97,9 @@ TEST_F(Menu, OpenGamesFollowTheShownLevel) {
     int open;
   };
   for (const Case c : {Case{2, 50, 4}, Case{1, 300, 3}, Case{30, 51750, 32}}) {
-    app.shownLevel = c.shownLevel;
+    app.menuView.expBar.shownLevel = c.shownLevel;
     app.saved.gatheredData.expPoints = c.expPoints;
-    app.shownExpPoints = c.expPoints;
+    app.menuView.expBar.shownExpPoints = c.expPoints;
     showOptions(menu);
     EXPECT_EQ(openGames(), c.open) << "shown level " << c.shownLevel;
     for (std::size_t i = 32; i < 37; ++i) EXPECT_TRUE(menu.optionButton[i].lock.alive());
@@ -113,9 +113,9 @@ TEST_F(Menu, TheMostPlayedGameWearsTheRibbon) {
   MenuCard& yukon = card("yukon");
   ASSERT_TRUE(yukon.topRibbon.alive());
   EXPECT_FALSE(yukon.infoButton.alive());
-  EXPECT_EQ(app.commonSheet.info->getFrameIndex("hud_single_star_medium"),
+  EXPECT_EQ(app.art.commonSheet.info->getFrameIndex("hud_single_star_medium"),
             std::optional<int>(yukon.stars[3].lock()->frameIndex));
-  EXPECT_EQ(app.commonSheet.info->getFrameIndex("hud_single_star_medium_empty"),
+  EXPECT_EQ(app.art.commonSheet.info->getFrameIndex("hud_single_star_medium_empty"),
             std::optional<int>(yukon.stars[0].lock()->frameIndex));
 
   t.tapInCarousel(yukon.topRibbon);
@@ -155,7 +155,7 @@ TEST_F(Menu, ADragAcrossTheCardsScrollsInsteadOfDealing) {
   const platform::Point start = card("freecell_2suits").picture.localToContent({0, 0});
   t.run.drag(start.x, start.y, start.x - 150, start.y);
   t.run.advanceMs(600);
-  EXPECT_LT(app.menuScrollView->getContentPosition().x, -100);
+  EXPECT_LT(app.menuView.menuScrollView->getContentPosition().x, -100);
   EXPECT_EQ(t.calls("playSound start_game"), 0);
   EXPECT_EQ(app.location, Location::mainMenu);
 }
@@ -176,7 +176,7 @@ TEST_F(Menu, AStarOpensTheStarRatingHelpInsteadOfTheGame) {
   showOptions(menu);
   t.hookCalls.clear();
   t.tapInCarousel(card("klondike_medium").stars[0]);
-  ASSERT_TRUE(app.popupsOverlayGroup.alive());
+  ASSERT_TRUE(app.layers.popupsOverlayGroup.alive());
   EXPECT_EQ(app.location, Location::mainMenu);
   EXPECT_EQ(t.calls("playSound start_game"), 0);
   EXPECT_EQ(t.calls("playSound button_press"), 0) << "a star opens its help silently";
@@ -186,8 +186,8 @@ TEST_F(Menu, TopBarButtonsActOnRelease) {
   showOptions(menu);
   t.hookCalls.clear();
   const auto button = [&](const std::string& name) {
-    for (int i = 0; i < app.mainGameGroup.numChildren(); ++i) {
-      if (app.mainGameGroup.child(i).name() == name) return app.mainGameGroup.child(i);
+    for (int i = 0; i < app.layers.mainGameGroup.numChildren(); ++i) {
+      if (app.layers.mainGameGroup.child(i).name() == name) return app.layers.mainGameGroup.child(i);
     }
     return platform::DisplayObject{};
   };
@@ -219,7 +219,7 @@ TEST(MenuMargins, TheCarouselEndsAsFarPastItsLastCardAsItStartsBeforeItsFirst) {
         left = std::min(left, card.picture.x() - half);
         right = std::max(right, card.picture.x() + half);
       }
-      const double scrollWidth = t.app->menuScrollView->scrollWidth();
+      const double scrollWidth = t.app->menuView.menuScrollView->scrollWidth();
       EXPECT_GT(left, 8) << "room for the first card's border, window " << windowWidth;
       EXPECT_NEAR(scrollWidth - right, left, 1e-9) << "window " << windowWidth << (dealSaved ? ", 38 cards" : "");
     }
@@ -230,7 +230,7 @@ TEST(MenuOnAWideScreen, TheRightButtonsKeepToTheScreensRightEdge) {
   testing::MenuTestApp t(568);
   showOptions(t.menu);
   ASSERT_DOUBLE_EQ(t.platform().viewport().actualContentWidth, 568);
-  platform::DisplayObject group = t.app->mainGameGroup;
+  platform::DisplayObject group = t.app->layers.mainGameGroup;
   for (int i = 0; i < group.numChildren(); ++i) {
     const platform::DisplayObject b = group.child(i);
     if (b.name() == "settings") {
@@ -244,16 +244,17 @@ TEST(MenuOnAWideScreen, TheRightButtonsKeepToTheScreensRightEdge) {
 }
 
 TEST_F(Menu, TheBarShowsTheShownLevelAndShare) {
-  app.shownLevel = 7;
-  app.shownLevelRatio = 0.5;
+  app.menuView.expBar.shownLevel = 7;
+  app.menuView.expBar.shownLevelRatio = 0.5;
   showOptions(menu);
   EXPECT_EQ(menu.expBar.levelNumber.text(), "7");
-  const double barWidth = app.expBarBack.contentWidth();
-  EXPECT_NEAR(app.expBarFill.contentWidth(), 0.98 * 0.5 * barWidth, 1e-9);
-  EXPECT_NEAR(app.expBarFill.x() - app.expBarFill.contentWidth() / 2, app.expBarBack.x() - barWidth / 2, 1e-9)
+  const double barWidth = app.menuView.expBar.expBarBack.contentWidth();
+  EXPECT_NEAR(app.menuView.expBar.expBarFill.contentWidth(), 0.98 * 0.5 * barWidth, 1e-9);
+  EXPECT_NEAR(app.menuView.expBar.expBarFill.x() - app.menuView.expBar.expBarFill.contentWidth() / 2,
+              app.menuView.expBar.expBarBack.x() - barWidth / 2, 1e-9)
       << "the fill starts at the bar's left edge";
-  EXPECT_DOUBLE_EQ(app.expBarFlash.initX, app.expBarBack.x() - barWidth / 2);
-  EXPECT_EQ(app.expBarFlash.time, 120);
+  EXPECT_DOUBLE_EQ(app.menuView.expBar.expBarFlash.initX, app.menuView.expBar.expBarBack.x() - barWidth / 2);
+  EXPECT_EQ(app.menuView.expBar.expBarFlash.time, 120);
 }
 
 // Whether a point lies inside a bar's outline: a rectangle with round ends of
@@ -268,11 +269,11 @@ bool insideRoundedBar(const platform::Rect& bar, double x, double y) {
 
 TEST_F(Menu, TheBarsFillNeverShowsOutsideItsFrame) {
   for (const double share : {0.0, 0.02, 0.1, 0.5, 0.98}) {
-    app.shownLevelRatio = share;
+    app.menuView.expBar.shownLevelRatio = share;
     showOptions(menu);
-    const platform::Rect frame = app.expBarFrame.contentBounds();
+    const platform::Rect frame = app.menuView.expBar.expBarFrame.contentBounds();
     // The fill, its end cap and the flash, as far as they show.
-    const platform::Rect shown = app.expBarFill.parent().contentBounds();
+    const platform::Rect shown = app.menuView.expBar.expBarFill.parent().contentBounds();
     for (const double x : {shown.x, shown.right()}) {
       for (const double y : {shown.y, shown.y + shown.height}) {
         if (shown.width <= 0) continue;
@@ -285,14 +286,14 @@ TEST_F(Menu, TheBarsFillNeverShowsOutsideItsFrame) {
 TEST_F(Menu, ARebuildDuringAFillStartsTheStepAgain) {
   app.saved.gatheredData.expPoints = 60;  // level 2; the bar shows level 1
   showOptions(menu);
-  EXPECT_TRUE(app.expBarAnimating) << "the chain's end moves the bar";
+  EXPECT_TRUE(app.menuView.expBar.expBarAnimating) << "the chain's end moves the bar";
   t.run.advanceMs(300);
   showOptions(menu);
   t.run.advanceMs(2000);
   EXPECT_EQ(t.calls("showLevelUpPopup 2"), 1);
-  EXPECT_FALSE(app.expBarAnimating);
-  EXPECT_EQ(app.shownLevel, 2);
-  EXPECT_EQ(app.shownExpPoints, 60);
+  EXPECT_FALSE(app.menuView.expBar.expBarAnimating);
+  EXPECT_EQ(app.menuView.expBar.shownLevel, 2);
+  EXPECT_EQ(app.menuView.expBar.shownExpPoints, 60);
 }
 
 TEST_F(Menu, TheStarHelpNamesTheScoresOfTheScoreStars) {
@@ -315,9 +316,9 @@ TEST_F(Menu, TheLevelMarkerOpensTheProgressHelpOnlyWhenReleasedOnIt) {
   const double x = menu.levelCountBk.x(), y = menu.levelCountBk.y();
   t.run.touchDown(x, y);
   t.run.touchUp(x + 100, y + 100);
-  EXPECT_FALSE(app.popupsOverlayGroup.alive());
+  EXPECT_FALSE(app.layers.popupsOverlayGroup.alive());
   t.tapCentre(menu.levelCountBk);
-  EXPECT_TRUE(app.popupsOverlayGroup.alive());
+  EXPECT_TRUE(app.layers.popupsOverlayGroup.alive());
   EXPECT_EQ(t.calls("playSound button_press"), 1);
 }
 

@@ -41,11 +41,11 @@ void createScrollView(MainMenu& menu) {
   App& app = menu.app;
   const platform::Viewport& screen = app.host->viewport();
   platform::ScrollViewOptions options;
-  options.x = 0.5 * app.cW;
-  options.y = 0.55 * app.cH;
+  options.x = 0.5 * app.layout.cW;
+  options.y = 0.55 * app.layout.cH;
   options.width = screen.actualContentWidth;
   options.height = 0.8 * screen.actualContentHeight;
-  app.menuScrollView = std::make_unique<platform::ScrollView>(app.host->stage(), app.host->tweens(), options);
+  app.menuView.menuScrollView = std::make_unique<platform::ScrollView>(app.host->stage(), app.host->tweens(), options);
   // The mask's visible part: its picture (one unit per pixel, 480 wide)
   // less its 4-unit side borders, stretched across by the screen's width,
   // so that its edges stay at the screen's on every shape (a narrower
@@ -53,17 +53,19 @@ void createScrollView(MainMenu& menu) {
   // height, so that the top row's edge stays whole.
   const double maskScale = options.width / kMaskWidth;
   const double maskWidth = (kMaskWidth - 2 * kMaskBorder) * maskScale;
-  app.menuScrollView->group().setClip({(options.width - maskWidth) / 2, 0, maskWidth, options.height});
-  app.menuScrollView->group().setName("mainmenu_scrollView");
+  app.menuView.menuScrollView->group().setClip({(options.width - maskWidth) / 2, 0, maskWidth, options.height});
+  app.menuView.menuScrollView->group().setName("mainmenu_scrollView");
 }
 
-platform::DisplayObject content(MainMenu& menu) { return menu.app.menuScrollView->content(); }
+platform::DisplayObject content(MainMenu& menu) { return menu.app.menuView.menuScrollView->content(); }
 
 // The rows are laid out for a carousel whose top lies 0.15 cH below the
 // design space's top, as it does on a 3:2 screen. A taller screen makes the
 // carousel taller and its top higher; shifting the rows down by as much
 // keeps them where the design space puts them, clear of the top bar.
-double rowShift(const MainMenu& menu) { return 0.15 * menu.app.cH - menu.app.menuScrollView->group().y(); }
+double rowShift(const MainMenu& menu) {
+  return 0.15 * menu.app.layout.cH - menu.app.menuView.menuScrollView->group().y();
+}
 
 platform::DisplayObject addImage(MainMenu& menu, std::string_view frame, double w, double h, double x, double y) {
   platform::DisplayObject image = newCommonImage(menu.app, content(menu), frame, w, h);
@@ -76,9 +78,9 @@ DisplayText addTitle(MainMenu& menu, const std::string& text, const char* font, 
   options.text = text;
   options.x = x;
   options.y = y;
-  options.width = menu.app.cW;
+  options.width = menu.app.layout.cW;
   options.font = font;
-  options.fontSize = menu.app.menuCardsHeaderSize;
+  options.fontSize = menu.app.textSizes.menuCardsHeaderSize;
   options.align = TextAlign::Center;
   return newText(menu.app, options, content(menu));
 }
@@ -99,7 +101,7 @@ bool onMenuCardTap(MainMenu& menu, std::size_t index) {
     app.sound.playSound("start_game");
     // Leaving an unfinished deal for another game books its play time.
     if (!app.saved.currentTableConfiguration.isEmpty()) {
-      onCompleteGameAddValue(app, app.saved.currentTableConfiguration.gameName, false, 0);
+      onCompleteGameAddValue(app.saved, app.saved.currentTableConfiguration.gameName, false, 0);
     }
     startFreshGame(app, game->typeCode);
   }
@@ -175,8 +177,8 @@ void addCard(MainMenu& menu, std::size_t index, bool open, const std::string& fa
   p.ch = card.picture.contentHeight();
   const double column = std::ceil(static_cast<double>(index + 1) / 2) - 1;
   const bool topRow = index % 2 == 0;
-  p.x = menu.marginSpaceWidth + p.cw / 2 + column * (app.oneSpaceWidth + p.cw);
-  p.y = 0.5 * app.cH + (topRow ? -0.6 : 0.6) * p.ch - 0.125 * app.cH + rowShift(menu);
+  p.x = menu.marginSpaceWidth + p.cw / 2 + column * (app.layout.oneSpaceWidth + p.cw);
+  p.y = 0.5 * app.layout.cH + (topRow ? -0.6 : 0.6) * p.ch - 0.125 * app.layout.cH + rowShift(menu);
   card.picture.setPosition(p.x, p.y);
   shadow.setSize(p.cw, p.ch);
   shadow.setPosition(p.x + kShadowOffset, p.y + kShadowOffset);

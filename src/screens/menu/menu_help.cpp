@@ -9,9 +9,9 @@ namespace {
 // The shared frame of both helps: header, body and an OK button that closes.
 void showHelp(MainMenu& menu, const std::string& headerKey, const std::string& body, std::size_t lineBytes) {
   App& app = menu.app;
-  const PopupFrame popup = openPopup(app, 0.7 * app.cH, 0.7 * app.cH);
-  addPopupHeader(app, popup, app.locs.displayString(headerKey), app.basicHeaderSize);
-  addPopupBody(app, popup, body, lineBytes, app.mediumHeaderSize);
+  const PopupFrame popup = openPopup(app, 0.7 * app.layout.cH, 0.7 * app.layout.cH);
+  addPopupHeader(app, popup, app.locs.displayString(headerKey), app.textSizes.basicHeaderSize);
+  addPopupBody(app, popup, body, lineBytes, app.textSizes.mediumHeaderSize);
   ButtonOptions ok;
   ok.sequence = "button_wide_green";
   ok.label = app.locs.displayString("TXT_BUTTON_OK");

@@ -20,8 +20,9 @@ using testing::WindowShape;
 
 // What the top bar shows: its four buttons, the experience bar and its marker.
 std::vector<platform::Rect> topBarBoxes(const testing::MenuTestApp& t) {
-  std::vector<platform::Rect> boxes{t.app->expBarFrame.contentBounds(), t.menu.levelCountBk.contentBounds()};
-  const platform::DisplayObject group = t.app->mainGameGroup;
+  std::vector<platform::Rect> boxes{t.app->menuView.expBar.expBarFrame.contentBounds(),
+                                    t.menu.levelCountBk.contentBounds()};
+  const platform::DisplayObject group = t.app->layers.mainGameGroup;
   for (int i = 0; i < group.numChildren(); ++i) {
     const platform::DisplayObject object = group.child(i);
     for (const char* funct : {"settings", "stats", "achievements", "rate"}) {
@@ -51,7 +52,7 @@ TEST(MenuShapes, TheCardsKeepClearOfTheTopBarAndOnScreen) {
       EXPECT_TRUE(inside(box, screen)) << "a top-bar piece leaves the screen";
       barBottom = std::max(barBottom, box.bottom());
     }
-    const platform::DisplayObject carousel = t.app->menuScrollView->group();
+    const platform::DisplayObject carousel = t.app->menuView.menuScrollView->group();
     const double carouselBottom = carousel.y() + 0.8 * screen.height;
     for (const MenuCard& card : t.menu.optionButton) {
       const platform::Rect box = testing::laidOutBox(card.picture);

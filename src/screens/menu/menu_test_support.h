@@ -30,7 +30,7 @@ struct MenuHookFakes {
     };
     showLevelUpPopup = [&calls, &menu](int level) {
       calls.push_back("showLevelUpPopup " + std::to_string(level));
-      animateExpBar(menu.app, menu.expBar);
+      animateExpBar(menu);
     };
   }
 
@@ -69,7 +69,7 @@ struct MenuTestApp : NotedAppHooks {
     platform::Platform& p = run.platform();
     setStartUpValues(*app);
     loadImageSheets(*app);
-    app->glyphkit = std::make_unique<TextKit>(p.stage(), p.textures(), p.storage().resourceDirectory());
+    app->art.glyphkit = std::make_unique<TextKit>(p.stage(), p.textures(), p.storage().resourceDirectory());
     app->locs = loadLocalization(p.storage().resourceDirectory(), Language::English);
   }
 
@@ -81,10 +81,10 @@ struct MenuTestApp : NotedAppHooks {
 
   // Scrolls the carousel so that the object is on screen, then taps it.
   void tapInCarousel(const platform::DisplayObject& object) {
-    platform::DisplayObject content = app->menuScrollView->content();
+    platform::DisplayObject content = app->menuView.menuScrollView->content();
     content.setX(0);
-    const double lowest = app->cW - app->menuScrollView->scrollWidth();
-    content.setX(std::clamp(0.5 * app->cW - object.localToContent({0, 0}).x, lowest, 0.0));
+    const double lowest = app->layout.cW - app->menuView.menuScrollView->scrollWidth();
+    content.setX(std::clamp(0.5 * app->layout.cW - object.localToContent({0, 0}).x, lowest, 0.0));
     tapCentre(object);
   }
 

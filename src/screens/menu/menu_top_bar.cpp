@@ -35,21 +35,21 @@ void onTopBarButton(MainMenu& menu, const std::string& funct) {
 platform::DisplayObject addButton(MainMenu& menu, const TopBarButton& kind,
                                   const std::function<std::pair<double, double>(double bw, double bh)>& centre) {
   App& app = menu.app;
-  platform::DisplayObject button = newCommonSprite(app, app.mainGameGroup, kind.sequence);
+  platform::DisplayObject button = newCommonSprite(app, app.layers.mainGameGroup, kind.sequence);
   button.setScale(kButtonScale, kButtonScale);
   button.setName(kind.funct);
   const double bw = button.contentWidth(), bh = button.contentHeight();
   const auto [x, y] = centre(bw, bh);
   button.setPosition(x, y);
   makeTwoFrameButton(app, button, [&menu, funct = std::string(kind.funct)] { onTopBarButton(menu, funct); });
-  newCommonImage(app, app.mainGameGroup, kind.icon, bw, bh).setPosition(x, y);
+  newCommonImage(app, app.layers.mainGameGroup, kind.icon, bw, bh).setPosition(x, y);
   return button;
 }
 
 platform::DisplayObject addBarPiece(MainMenu& menu, std::string_view frame, double w, double h, double x, double y,
                                     platform::DisplayObject parent = {}) {
   platform::DisplayObject piece =
-      newCommonImage(menu.app, parent.isNull() ? menu.app.mainGameGroup : parent, frame, w, h);
+      newCommonImage(menu.app, parent.isNull() ? menu.app.layers.mainGameGroup : parent, frame, w, h);
   piece.setPosition(x, y);
   return piece;
 }
@@ -62,18 +62,19 @@ void buildExpBar(MainMenu& menu, double bh) {
   App& app = menu.app;
   const double y = barRowY(app, bh);
   const double barW = 3 * bh, barH = 0.7 * bh;
-  app.expBarBack = addBarPiece(menu, "hud_expbar", barW, barH, 0.5 * app.cW, y);
-  const double left = 0.5 * app.cW - barW / 2;
-  const double fillW = 0.98 * barW * app.shownLevelRatio, fillH = 0.85 * barH;
-  const platform::DisplayObject inside = newBarFillClip(app, app.mainGameGroup, 0.5 * app.cW, y, barW, barH, fillH);
-  app.expBarFill = addBarPiece(menu, "hud_expbar_fill", fillW, fillH, left + fillW / 2, y, inside);
-  app.expBarFillEnd = addBarPiece(menu, "hud_expbar_fill_end", 2, fillH, left + fillW - 0.5, y, inside);
-  app.expBarFlash.object = addBarPiece(menu, "hud_expbar_flash", 5, fillH, left, y, inside);
-  app.expBarFlash.object.setAlpha(0.15);
-  app.expBarFlash.initX = left;
-  app.expBarFlash.time = 120;
-  app.expBarFlash.sweep = 0;
-  app.expBarFrame = addBarPiece(menu, "hud_expbar_frame", barW, barH, 0.5 * app.cW, y);
+  app.menuView.expBar.expBarBack = addBarPiece(menu, "hud_expbar", barW, barH, 0.5 * app.layout.cW, y);
+  const double left = 0.5 * app.layout.cW - barW / 2;
+  const double fillW = 0.98 * barW * app.menuView.expBar.shownLevelRatio, fillH = 0.85 * barH;
+  const platform::DisplayObject inside =
+      newBarFillClip(app, app.layers.mainGameGroup, 0.5 * app.layout.cW, y, barW, barH, fillH);
+  app.menuView.expBar.expBarFill = addBarPiece(menu, "hud_expbar_fill", fillW, fillH, left + fillW / 2, y, inside);
+  app.menuView.expBar.expBarFillEnd = addBarPiece(menu, "hud_expbar_fill_end", 2, fillH, left + fillW - 0.5, y, inside);
+  app.menuView.expBar.expBarFlash.object = addBarPiece(menu, "hud_expbar_flash", 5, fillH, left, y, inside);
+  app.menuView.expBar.expBarFlash.object.setAlpha(0.15);
+  app.menuView.expBar.expBarFlash.initX = left;
+  app.menuView.expBar.expBarFlash.time = 120;
+  app.menuView.expBar.expBarFlash.sweep = 0;
+  app.menuView.expBar.expBarFrame = addBarPiece(menu, "hud_expbar_frame", barW, barH, 0.5 * app.layout.cW, y);
 
   const double side = 0.9 * bh;
   const double markerX = left - 0.45 * side;
@@ -86,14 +87,14 @@ void buildExpBar(MainMenu& menu, double bh) {
     return true;
   });
   TextOptions number;
-  number.text = std::to_string(app.shownLevel);
+  number.text = std::to_string(app.menuView.expBar.shownLevel);
   number.x = markerX + 0.075 * side;
   number.y = y;
   number.width = 1;
   number.font = "font_cow_white_40";
   number.fontSize = 13;
   number.align = TextAlign::Center;
-  menu.expBar.levelNumber = newText(app, number, app.mainGameGroup);
+  menu.expBar.levelNumber = newText(app, number, app.layers.mainGameGroup);
 }
 
 }  // namespace
@@ -102,8 +103,8 @@ void buildExpBar(MainMenu& menu, double bh) {
 // with its marker and number, and the rate button on top.
 void buildTopBar(MainMenu& menu) {
   App& app = menu.app;
-  const double right = (app.host->viewport().actualContentWidth + app.cW) / 2;
-  platform::DisplayObject shadows = app.host->stage().newGroup(app.mainGameGroup);
+  const double right = (app.host->viewport().actualContentWidth + app.layout.cW) / 2;
+  platform::DisplayObject shadows = app.host->stage().newGroup(app.layers.mainGameGroup);
   const auto fromRight = [&app, right](double buttons) {
     return [&app, right, buttons](double bw, double bh) { return std::pair{right - buttons * bw, barRowY(app, bh)}; };
   };
@@ -122,8 +123,9 @@ void buildTopBar(MainMenu& menu) {
         .setPosition(button.x() + kShadowOffset, button.y() + kShadowOffset);
   }
   const double side = menu.levelCountBk.contentWidth();
-  newCommonImage(app, shadows, "hud_expbar_shadow", app.expBarFrame.contentWidth() + 0.975 * side, side)
-      .setPosition(app.expBarFrame.x() - 0.5 * side + kShadowOffset, app.expBarFrame.y() + kShadowOffset);
+  newCommonImage(app, shadows, "hud_expbar_shadow", app.menuView.expBar.expBarFrame.contentWidth() + 0.975 * side, side)
+      .setPosition(app.menuView.expBar.expBarFrame.x() - 0.5 * side + kShadowOffset,
+                   app.menuView.expBar.expBarFrame.y() + kShadowOffset);
 }
 
 }  // namespace sol

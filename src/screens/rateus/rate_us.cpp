@@ -16,22 +16,22 @@ constexpr const char* kStoreId = "google";
 bool consume(const auto&) { return true; }
 
 void removePrompt(App& app) {
-  app.rateUsGroup.removeSelf();
-  app.rateUsGroup = {};
+  app.layers.rateUsGroup.removeSelf();
+  app.layers.rateUsGroup = {};
 }
 
 void removePromptAfter(App& app, double milliseconds, std::function<void()> followUp = {}) {
-  app.callbacks.performWithDelay(milliseconds, [&app, own = app.rateUsGroup, followUp = std::move(followUp)] {
-    if (app.rateUsGroup == own) removePrompt(app);
+  app.callbacks.performWithDelay(milliseconds, [&app, own = app.layers.rateUsGroup, followUp = std::move(followUp)] {
+    if (app.layers.rateUsGroup == own) removePrompt(app);
     if (followUp) followUp();
   });
 }
 
 platform::DisplayObject newPromptLayer(App& app) {
-  if (app.rateUsGroup.alive()) removePrompt(app);
+  if (app.layers.rateUsGroup.alive()) removePrompt(app);
   platform::Stage& stage = app.host->stage();
-  app.rateUsGroup = stage.newGroup();
-  return app.rateUsGroup;
+  app.layers.rateUsGroup = stage.newGroup();
+  return app.layers.rateUsGroup;
 }
 
 void addStars(App& app, const PopupFrame& popup, double headerY) {
@@ -57,18 +57,19 @@ struct PromptFace {
 PromptFace newPromptFace(App& app) {
   const platform::DisplayObject layer = newPromptLayer(app);
   const platform::Viewport& screen = app.host->viewport();
-  platform::DisplayObject backdrop = app.host->stage().newRect(layer, 0.5 * app.cW, 0.5 * app.cH,
+  platform::DisplayObject backdrop = app.host->stage().newRect(layer, 0.5 * app.layout.cW, 0.5 * app.layout.cH,
                                                                screen.actualContentWidth, screen.actualContentHeight);
   backdrop.setFillColor(0, 0, 0, 0.35);
   backdrop.setTouchListener(consume<platform::TouchEvent>);
   backdrop.setTapListener(consume<platform::TapEvent>);
 
-  const double side = 0.7 * app.cH;
-  const PopupFrame popup{layer, createPopup(app, layer, side, side, 0.5 * app.cW, 0.5 * app.cH, "popup_grey_240x240")};
+  const double side = 0.7 * app.layout.cH;
+  const PopupFrame popup{
+      layer, createPopup(app, layer, side, side, 0.5 * app.layout.cW, 0.5 * app.layout.cH, "popup_grey_240x240")};
   const double W = popup.anchor.width();
   const double H = popup.anchor.height();
   DisplayText header =
-      addPopupHeader(app, popup, app.locs.displayString("TXT_RATEUS_HEADER"), app.basicHeaderSize, 0.0525);
+      addPopupHeader(app, popup, app.locs.displayString("TXT_RATEUS_HEADER"), app.textSizes.basicHeaderSize, 0.0525);
   newCommonImage(app, layer, "hud_game_icons_general", 0.375 * W, 0.375 * W)
       .setPosition(popup.anchor.x(), popup.anchor.y() - 0.105 * H);
   addStars(app, popup, header.y());
@@ -78,7 +79,7 @@ PromptFace newPromptFace(App& app) {
 DisplayText addPromptBody(App& app, const PopupFrame& popup, const std::string& text) {
   return newText(app,
                  centredText(app.texts.cutString(text, 35), popup.anchor.x(), popup.anchor.y() + 0.2 * popup.anchor.height(),
-                             "font_cow_white_40", app.bigBodySize, app.cW),
+                             "font_cow_white_40", app.textSizes.bigBodySize, app.layout.cW),
                  popup.layer);
 }
 
@@ -88,8 +89,8 @@ DisplayText addPromptBody(App& app, const PopupFrame& popup, const std::string& 
 void showRatingUnavailableNote(App& app) {
   PromptFace face = newPromptFace(app);
   addPromptBody(app, face.popup, app.locs.displayString("TXT_RATEUS_UNAVAILABLE"));
-  face.backdrop.setTapListener([&app, own = app.rateUsGroup](const platform::TapEvent&) {
-    if (app.rateUsGroup == own) removePrompt(app);
+  face.backdrop.setTapListener([&app, own = app.layers.rateUsGroup](const platform::TapEvent&) {
+    if (app.layers.rateUsGroup == own) removePrompt(app);
     return true;
   });
   removePromptAfter(app, kRatingUnavailableNoteMs);
@@ -110,7 +111,7 @@ void runPendingAction(RateUs& rateUs, const std::string& funct, const std::strin
 void onRateUsAccept(RateUs& rateUs, const std::string& funct, const std::string& name) {
   App& app = rateUs.app;
   app.saved.settings.didUserRate = true;
-  saveGame(app);
+  saveGame(app.saved, app.documentsFolder);
   const platform::RatingResult result = app.host->storeRating().show(kStoreId);
   if (app.analytics.faIsActive) faRateUs(app);
   runPendingAction(rateUs, funct, name);
@@ -143,8 +144,9 @@ PopupButton addAnswer(App& app, const PopupFrame& popup, const char* sequence, c
 
 RateUsPrompt showRateUsPopup(RateUs& rateUs, const std::string& funct, const std::string& name) {
   App& app = rateUs.app;
-  if (app.popupsOverlayGroup.alive() && (app.location == Location::winningScreen || app.location == Location::mainMenu)) {
-    removePopupLayer(app, app.popupsOverlayGroup);
+  if (app.layers.popupsOverlayGroup.alive() &&
+      (app.location == Location::winningScreen || app.location == Location::mainMenu)) {
+    removePopupLayer(app, app.layers.popupsOverlayGroup);
   }
   PromptFace face = newPromptFace(app);
   const PopupFrame& popup = face.popup;

@@ -39,8 +39,8 @@ class RateUsTest : public ::testing::Test {
 
 TEST_F(RateUsTest, ThePromptShowsItsTextsAndAnswersInItsOwnLayer) {
   const RateUsPrompt prompt = showRateUsPopup(rateUs);
-  EXPECT_EQ(prompt.frame.layer, app.rateUsGroup);
-  EXPECT_TRUE(app.popupsOverlayGroup.isNull()) << "the shared popup layer stays empty";
+  EXPECT_EQ(prompt.frame.layer, app.layers.rateUsGroup);
+  EXPECT_TRUE(app.layers.popupsOverlayGroup.isNull()) << "the shared popup layer stays empty";
   EXPECT_EQ(prompt.header.text(), app.locs.displayString("TXT_RATEUS_HEADER"));
   EXPECT_EQ(prompt.accept.text.text(), app.locs.displayString("TXT_RATEUS_YEAHSURE"));
   EXPECT_EQ(prompt.later.text.text(), app.locs.displayString("TXT_RATEUS_MAYBELATER"));
@@ -51,7 +51,7 @@ TEST_F(RateUsTest, ThePromptShowsItsTextsAndAnswersInItsOwnLayer) {
 TEST_F(RateUsTest, LaterClosesAndChangesNothing) {
   tap(showRateUsPopup(rateUs).later);
   t.run.advanceMs(20);
-  EXPECT_FALSE(app.rateUsGroup.alive());
+  EXPECT_FALSE(app.layers.rateUsGroup.alive());
   EXPECT_FALSE(app.saved.settings.didUserRate);
   EXPECT_FALSE(saved());
   EXPECT_TRUE(storeRequests().empty());
@@ -63,30 +63,30 @@ TEST_F(RateUsTest, AcceptRecordsTheAnswerAsksTheStoreAndSaysItIsUnavailable) {
   EXPECT_TRUE(app.saved.settings.didUserRate);
   EXPECT_TRUE(saved());
   App reloaded(t.platform(), t.links());
-  loadGame(reloaded);
+  loadGame(reloaded.saved, reloaded.documentsFolder);
   EXPECT_TRUE(reloaded.saved.settings.didUserRate) << "the answer is in the save file";
   EXPECT_EQ(storeRequests().size(), 1U);
   t.run.advanceMs(20);
-  ASSERT_TRUE(app.rateUsGroup.alive()) << "a note says the store cannot be reached";
-  const platform::Rect note = app.rateUsGroup.child(app.rateUsGroup.numChildren() - 1).contentBounds();
+  ASSERT_TRUE(app.layers.rateUsGroup.alive()) << "a note says the store cannot be reached";
+  const platform::Rect note = app.layers.rateUsGroup.child(app.layers.rateUsGroup.numChildren() - 1).contentBounds();
   // Inside the prompt's frame (224 square), clear of its rim.
   EXPECT_GT(note.x, 240 - 112 + 8);
   EXPECT_LT(note.right(), 240 + 112 - 8);
   EXPECT_GT(note.y, 160);
   EXPECT_LT(note.y + note.height, 160 + 112 - 8);
   t.run.advanceMs(kRatingUnavailableNoteMs);
-  EXPECT_FALSE(app.rateUsGroup.alive()) << "it goes by itself";
+  EXPECT_FALSE(app.layers.rateUsGroup.alive()) << "it goes by itself";
   EXPECT_EQ(menus, 0) << "the menu stays";
 
   tap(showRateUsPopup(rateUs).accept);
   t.run.advanceMs(20);
-  ASSERT_TRUE(app.rateUsGroup.alive());
+  ASSERT_TRUE(app.layers.rateUsGroup.alive());
   t.run.tap(20, 20);
-  EXPECT_FALSE(app.rateUsGroup.alive()) << "or at a tap";
+  EXPECT_FALSE(app.layers.rateUsGroup.alive()) << "or at a tap";
 
   tap(showRateUsPopup(rateUs).later);  // asked again from the menu, still answers
   t.run.advanceMs(20);
-  EXPECT_FALSE(app.rateUsGroup.alive());
+  EXPECT_FALSE(app.layers.rateUsGroup.alive());
 }
 
 TEST_F(RateUsTest, PendingActionsFollowEitherAnswer) {
@@ -111,7 +111,7 @@ TEST_F(RateUsTest, OpeningFromTheMenuRemovesAnOpenPopup) {
   const PopupFrame open = openPopup(app, 100, 100);
   showRateUsPopup(rateUs);
   EXPECT_FALSE(open.layer.alive());
-  EXPECT_TRUE(app.popupsOverlayGroup.isNull());
+  EXPECT_TRUE(app.layers.popupsOverlayGroup.isNull());
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ const std::array<TickRow, 5> kTickRows{{
     {"cardSize", 0.09, "TXT_CARDSIZE", true, [](const App& app) { return app.saved.settings.cardSize == "small"; },
      [](App& app) {
        app.saved.settings.cardSize = app.saved.settings.cardSize == "small" ? "large" : "small";
-       returnCardSize(app);
+       returnCardSize(app.saved.settings, app.layout, app.art);
      }},
     {"hints", 0.21, "TXT_HINTS", false, [](const App& app) { return app.saved.settings.hints; },
      [](App& app) { app.saved.settings.hints = !app.saved.settings.hints; }},
@@ -72,7 +72,7 @@ void addLabel(App& app, const PopupFrame& popup, const std::string& key, double 
   options.text = app.locs.displayString(key);
   options.x = x;
   options.y = y;
-  options.width = app.cW;
+  options.width = app.layout.cW;
   options.font = "font_cow_white_40";
   options.fontSize = size;
   options.align = TextAlign::Center;
@@ -111,7 +111,7 @@ platform::DisplayObject addControl(App& app, const PopupFrame& popup, std::strin
   platform::DisplayObject control = newCommonSprite(app, popup.layer, sequence);
   control.setScale(kControlScale, kControlScale);
   control.setPosition(x, y);
-  addLabel(app, popup, labelKey, x + kLabelXShare * anchor.width(), y, app.bigBodySize);
+  addLabel(app, popup, labelKey, x + kLabelXShare * anchor.width(), y, app.textSizes.bigBodySize);
   return control;
 }
 
@@ -167,7 +167,8 @@ SettingsPicker addPicker(App& app, const PopupFrame& popup, const PickerLook& lo
   picker.sprite.setScale(look.xShare * s, look.yShare * s);
   picker.sprite.setPosition(x, look.y);
   picker.sprite.setFrame(look.frame);
-  addLabel(app, popup, look.labelKey, x, look.y - 0.6 * picker.sprite.contentHeight(), app.menuCardsHeaderSize);
+  addLabel(app, popup, look.labelKey, x, look.y - 0.6 * picker.sprite.contentHeight(),
+           app.textSizes.menuCardsHeaderSize);
   picker.next = newCommonSprite(app, popup.layer, "button_arrow_right");
   picker.prev = newCommonSprite(app, popup.layer, "button_arrow_left");
   picker.next.setScale(1.75 * s, 1.75 * s);
@@ -190,7 +191,7 @@ void confirmSettings(App& app, const Look& before, const SettingsScreen& screen)
   app.saved.settings.pickedBackground = std::string(backgroundNames.at(static_cast<std::size_t>(pickedFrame(screen.backgrounds) - 1)));
   app.saved.settings.cardReversePickedByUser = std::string(cardBackNames.at(static_cast<std::size_t>(pickedFrame(screen.backs) - 1)));
   const bool lookChanged = Look::of(app) != before;
-  saveGame(app);
+  saveGame(app.saved, app.documentsFolder);
   if (!lookChanged) {
     closePopupAfter(app);
   } else if (app.location == Location::game) {
@@ -219,9 +220,9 @@ PopupButton addOkButton(App& app, const PopupFrame& popup, const Look& before, c
 SettingsScreen showSettingsScreen(App& app) {
   const Look before = Look::of(app);
   SettingsScreen screen;
-  screen.popup = openPopup(app, 0.925 * app.cH, 0.925 * app.cH);
+  screen.popup = openPopup(app, 0.925 * app.layout.cH, 0.925 * app.layout.cH);
   const platform::DisplayObject& anchor = screen.popup.anchor;
-  addPopupHeader(app, screen.popup, app.locs.displayString("TXT_SETTINGS"), app.bigHeaderSize, 0.052);
+  addPopupHeader(app, screen.popup, app.locs.displayString("TXT_SETTINGS"), app.textSizes.bigHeaderSize, 0.052);
   for (const TickRow& row : kTickRows) {
     platform::DisplayObject box = addControl(app, screen.popup, "tick_box", row.yShare, row.labelKey);
     box.setFrame(frameFor(row.isOn(app)));

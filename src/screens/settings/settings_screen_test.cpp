@@ -30,7 +30,7 @@ class SettingsScreenTest : public ::testing::Test {
   // The nth sprite of a sequence in the open popup, for popups whose
   // handles the test does not hold.
   platform::DisplayObject openSprite(const std::string& sequence, int nth = 0) const {
-    const platform::DisplayObject layer = app.popupsOverlayGroup;
+    const platform::DisplayObject layer = app.layers.popupsOverlayGroup;
     for (int i = 0; i < layer.numChildren(); ++i) {
       if (layer.child(i).sequence() == sequence && nth-- == 0) return layer.child(i);
     }
@@ -45,7 +45,7 @@ class SettingsScreenTest : public ::testing::Test {
   // The settings as the next start reads them back.
   Settings saved() {
     App restarted(t.platform(), t.links());
-    loadGame(restarted);
+    loadGame(restarted.saved, restarted.documentsFolder);
     return restarted.saved.settings;
   }
 
@@ -93,7 +93,7 @@ TEST_F(SettingsScreenTest, EverySwitchActsAtOnceAndIsSavedAtOk) {
   EXPECT_FALSE(app.saved.settings.movementanimations);
   EXPECT_FALSE(app.saved.settings.hints);
   EXPECT_EQ(app.saved.settings.cardSize, "small");
-  EXPECT_DOUBLE_EQ(app.cardHR, 1.225) << "the small card geometry at once";
+  EXPECT_DOUBLE_EQ(app.layout.cardHR, 1.225) << "the small card geometry at once";
   EXPECT_EQ(screen.controls.at("music").frame(), 1);
   EXPECT_EQ(screen.controls.at("cardSize").frame(), 2);
   EXPECT_EQ(t.platform().audio().volume(1), 0) << "music muted before OK";
@@ -189,7 +189,7 @@ TEST_F(SettingsScreenTest, CreditsAndBackTakeNewSnapshotsAndLosePickerSteps) {
   EXPECT_EQ(openSprite("backgrounds").frame(), 3) << "the step before the credits is lost";
   touch(openSprite("button_wide_green"));
   t.run.advanceMs(20);
-  EXPECT_TRUE(app.popupsOverlayGroup.isNull());
+  EXPECT_TRUE(app.layers.popupsOverlayGroup.isNull());
   EXPECT_EQ(calls("showOptions"), 0) << "the new snapshot already holds the small cards";
   EXPECT_EQ(saved().cardSize, "small");
 }

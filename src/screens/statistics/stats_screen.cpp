@@ -38,7 +38,7 @@ bool onStatsSwipe(App& app, int page, const platform::TouchEvent& event) {
     app.host->touch().setFocus(event.target, event.id);
   } else if (event.phase == platform::TouchPhase::Ended || event.phase == platform::TouchPhase::Cancelled) {
     app.host->touch().setFocus({}, event.id);
-    if (event.phase == platform::TouchPhase::Ended && std::abs(moved) >= 0.075 * app.cW) {
+    if (event.phase == platform::TouchPhase::Ended && std::abs(moved) >= 0.075 * app.layout.cW) {
       showStatsScreen(app, moved < 0 ? nextStatsPage(page) : previousStatsPage(page));
     }
   }
@@ -95,7 +95,7 @@ void addIcon(App& app, const PopupFrame& popup, int page, const DisplayText& hea
 StatsScreen showStatsScreen(App& app, int page) {
   StatsScreen screen;
   screen.page = page;
-  screen.frame = openPopup(app, 0.8 * app.cH, 0.8 * app.cH);
+  screen.frame = openPopup(app, 0.8 * app.layout.cH, 0.8 * app.layout.cH);
   const PopupFrame& popup = screen.frame;
   screen.frame.layer.setName("statistics page " + std::to_string(page));
   const double W = popup.anchor.width();
@@ -107,8 +107,8 @@ StatsScreen showStatsScreen(App& app, int page) {
 
   TextOptions header =
       textAt(app.locs.displayString("TXT_STATS_HEADER") + app.locs.displayString(statsPageTitleKey(page)), x - 0.1 * W,
-             y - 0.5 * H + 0.055 * H, "header_gold", app.bigBodySize);
-  header.width = app.cW;
+             y - 0.5 * H + 0.055 * H, "header_gold", app.textSizes.bigBodySize);
+  header.width = app.layout.cW;
   header.align = TextAlign::Center;
   screen.header = newText(app, header, popup.layer);
   keepFirstLineAtPoint(screen.header, header.y);
@@ -116,11 +116,11 @@ StatsScreen showStatsScreen(App& app, int page) {
 
   const StatsLines lines = statsPageLines(app, page);
   TextOptions labels =
-      textAt(joinLines(lines.labels), x - 0.15 * W, y + 0.025 * H, "font_cow_white_40", app.bigBodySize);
+      textAt(joinLines(lines.labels), x - 0.15 * W, y + 0.025 * H, "font_cow_white_40", app.textSizes.bigBodySize);
   labels.linespacing = 0.25;
   screen.labels = newText(app, labels, popup.layer);
   TextOptions values =
-      textAt(joinLines(lines.values), x + 0.25 * W, y + 0.025 * H, "font_cow_white_40", app.bigBodySize);
+      textAt(joinLines(lines.values), x + 0.25 * W, y + 0.025 * H, "font_cow_white_40", app.textSizes.bigBodySize);
   values.linespacing = 0.25;
   values.width = 0.5 * W;
   values.align = TextAlign::Right;
@@ -136,7 +136,7 @@ StatsScreen showStatsScreen(App& app, int page) {
 
   TextOptions counter = textAt(std::to_string(page) + "/" + std::to_string(kStatsPages), x + 0.425 * W, y + 0.425 * H,
                                "font_cow_white_40", 9);
-  counter.width = app.cW;
+  counter.width = app.layout.cW;
   counter.align = TextAlign::Center;
   screen.counter = newText(app, counter, popup.layer);
 

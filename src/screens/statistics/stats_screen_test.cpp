@@ -13,7 +13,9 @@ namespace {
 class StatsScreenTest : public ::testing::Test {
  protected:
   StatsScreenTest() { app.locs = loadLocalization(SOLITAIRE_RESOURCE_DIR, Language::English); }
-  std::string shownPage() const { return app.popupsOverlayGroup.alive() ? app.popupsOverlayGroup.name() : "none"; }
+  std::string shownPage() const {
+    return app.layers.popupsOverlayGroup.alive() ? app.layers.popupsOverlayGroup.name() : "none";
+  }
   static std::string page(int number) { return "statistics page " + std::to_string(number); }
   void tap(const platform::DisplayObject& object) { t.run.tap(object.x(), object.y()); }
 
@@ -80,7 +82,7 @@ TEST_F(StatsScreenTest, ASwipeOfAtLeast36UnitsTurnsThePageTheWayTheFingerGoes) {
 TEST_F(StatsScreenTest, BackClosesThePopup) {
   tap(showStatsScreen(app, 2).back.sprite);
   t.run.advanceMs(20);
-  EXPECT_TRUE(app.popupsOverlayGroup.isNull());
+  EXPECT_TRUE(app.layers.popupsOverlayGroup.isNull());
 }
 
 }  // namespace

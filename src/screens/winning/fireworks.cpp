@@ -22,9 +22,9 @@ platform::DisplayObject launchParticle(WinSequence& sequence, int x, int y) {
   const std::size_t frame = static_cast<std::size_t>(
       app.random.between(0, static_cast<int>(sequence.particleFrames.size()) - 1));
   platform::DisplayObject particle =
-      newCommonImage(app, app.firecrackersGroup, sequence.particleFrames[frame], kParticleSize, kParticleSize);
+      newCommonImage(app, app.layers.firecrackersGroup, sequence.particleFrames[frame], kParticleSize, kParticleSize);
   particle.setPosition(x, y);
-  const double spread = 0.105 * app.cW;
+  const double spread = 0.105 * app.layout.cW;
   platform::TweenTargets targets;
   targets.x(wholeBetween(app, x - spread, x + spread))
       .y(wholeBetween(app, y - spread, y + spread))
@@ -43,8 +43,9 @@ platform::DisplayObject launchParticle(WinSequence& sequence, int x, int y) {
 std::vector<platform::DisplayObject> launchBurst(WinSequence& sequence) {
   App& app = sequence.app;
   const bool left = app.random.between(0, 1) == 0;
-  const int x = left ? wholeBetween(app, 0.05 * app.cW, 0.3 * app.cW) : wholeBetween(app, 0.7 * app.cW, 0.95 * app.cW);
-  const int y = wholeBetween(app, 0.1 * app.cH, 0.9 * app.cH);
+  const int x = left ? wholeBetween(app, 0.05 * app.layout.cW, 0.3 * app.layout.cW)
+                     : wholeBetween(app, 0.7 * app.layout.cW, 0.95 * app.layout.cW);
+  const int y = wholeBetween(app, 0.1 * app.layout.cH, 0.9 * app.layout.cH);
   std::vector<platform::DisplayObject> particles;
   for (int i = 0; i < kParticlesPerBurst; ++i) particles.push_back(launchParticle(sequence, x, y));
   return particles;
@@ -70,8 +71,8 @@ void fireworksRound(WinSequence& sequence) {
 void endFireworks(WinSequence& sequence) {
   App& app = sequence.app;
   // The particles' flights go with their layer.
-  app.firecrackersGroup.removeSelf();
-  app.firecrackersGroup = {};
+  app.layers.firecrackersGroup.removeSelf();
+  app.layers.firecrackersGroup = {};
   sequence.fireworkBursts.clear();
   sequence.crackers.dropAll();
 }

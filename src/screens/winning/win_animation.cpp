@@ -75,7 +75,7 @@ void pointsScatter(WinSequence& sequence) {
     const std::size_t group = ((k - 1) / kScatterGroup) % kPoints.size();
     const int place = static_cast<int>((k - 1) % kScatterGroup) + 1;
     card.scatterNumber = kScatterGroup + 1 - place;
-    const platform::Point target{kPoints[group].x * app.cW, kPoints[group].y * app.cH};
+    const platform::Point target{kPoints[group].x * app.layout.cW, kPoints[group].y * app.layout.cH};
     const double degrees = -card.scatterNumber * 360.0 / kScatterGroup;
     auto landed = [&sequence, picture = card.picture, shadow = card.shadow, degrees, opens = k == opener]() mutable {
       sequence.app.sound.playSound("card_tap");
@@ -95,8 +95,8 @@ void scatter(WinSequence& sequence) {
   std::vector<CardImage>& cards = sequence.table.view.pictures.card;
   for (std::size_t i = 1; i <= cards.size(); ++i) {
     CardImage& card = cards[i - 1];
-    const double x = app.random.between(static_cast<int>(0.2 * app.cW), static_cast<int>(0.8 * app.cW));
-    const double y = app.random.between(static_cast<int>(0.2 * app.cH), static_cast<int>(0.8 * app.cH));
+    const double x = app.random.between(static_cast<int>(0.2 * app.layout.cW), static_cast<int>(0.8 * app.layout.cW));
+    const double y = app.random.between(static_cast<int>(0.2 * app.layout.cH), static_cast<int>(0.8 * app.layout.cH));
     card.rotationNumber = app.random.between(0, 360);
     auto landed = [&sequence, card, opens = i == cards.size()] {
       sequence.app.sound.playSound("card_tap");
@@ -113,8 +113,8 @@ void falling(WinSequence& sequence) {
   std::vector<CardImage>& cards = sequence.table.view.pictures.card;
   for (std::size_t i = cards.size(); i >= 1; --i) {
     CardImage& card = cards[i - 1];
-    const double x = app.random.between(0, static_cast<int>(app.cW));
-    moveCard(sequence, card, {x, card.picture.y() + app.cH}, kFallMs, static_cast<double>(i) * kFallStepMs);
+    const double x = app.random.between(0, static_cast<int>(app.layout.cW));
+    moveCard(sequence, card, {x, card.picture.y() + app.layout.cH}, kFallMs, static_cast<double>(i) * kFallStepMs);
   }
   sequence.callbacks.performWithDelay(kFallingScreenMs, [&sequence] { openScreenAfterAnimation(sequence); });
 }
@@ -144,11 +144,11 @@ void shield(WinSequence& sequence) {
     const int n = counts[row];
     for (int p = 1; p <= n && c < cards.size(); ++p) {
       CardImage& card = cards[c++];
-      const double x = r.margin * app.cW + p * (app.cW - 2 * r.margin * app.cW) / n;
+      const double x = r.margin * app.layout.cW + p * (app.layout.cW - 2 * r.margin * app.layout.cW) / n;
       turnPictures(card, 2 * p <= n ? -r.tilt : r.tilt);
       std::function<void()> landed;
       if (c == cards.size()) landed = [&sequence] { openScreenAfterAnimation(sequence); };
-      moveCard(sequence, card, {x, r.height * app.cH}, kCardMoveMs, static_cast<double>(c) * kCardStepMs,
+      moveCard(sequence, card, {x, r.height * app.layout.cH}, kCardMoveMs, static_cast<double>(c) * kCardStepMs,
                std::move(landed));
     }
   }

@@ -59,8 +59,9 @@ bool swallow(const platform::TouchEvent&) { return true; }
 
 void buildBackdrop(App& app) {
   const platform::Viewport& screen = app.host->viewport();
-  platform::DisplayObject backdrop = app.host->stage().newRect(app.firecrackersGroup, 0.5 * app.cW, 0.5 * app.cH,
-                                                                screen.actualContentWidth, screen.actualContentHeight);
+  platform::DisplayObject backdrop =
+      app.host->stage().newRect(app.layers.firecrackersGroup, 0.5 * app.layout.cW, 0.5 * app.layout.cH,
+                                screen.actualContentWidth, screen.actualContentHeight);
   backdrop.setFillColor(0, 0, 0, 0.15);
   backdrop.setTouchListener(swallow);
 }
@@ -69,7 +70,7 @@ void leaveWinningScreen(WinSequence& sequence, const std::string& funct, const s
   App& app = sequence.app;
   app.location = Location::mainMenu;
   // With no popup open the next deal's clock runs.
-  removePopupLayer(app, app.popupsOverlayGroup);
+  removePopupLayer(app, app.layers.popupsOverlayGroup);
   endFireworks(sequence);
   if (!app.saved.settings.didUserRate) {
     sequence.rateUs.showRateUsPopup(funct, gameName);
@@ -103,21 +104,21 @@ void addWinningButtons(WinSequence& sequence, const PopupFrame& popup, const std
 void buildWinningPopup(WinSequence& sequence, const std::string& game) {
   App& app = sequence.app;
   platform::Stage& stage = app.host->stage();
-  removePopupLayer(app, app.popupsOverlayGroup);
+  removePopupLayer(app, app.layers.popupsOverlayGroup);
   endFireworks(sequence);
-  app.firecrackersGroup = stage.newGroup();
+  app.layers.firecrackersGroup = stage.newGroup();
   buildBackdrop(app);
-  app.popupsOverlayGroup = stage.newGroup();
-  PopupFrame popup{app.popupsOverlayGroup, createPopup(app, app.popupsOverlayGroup, 0.6 * app.cH,
-                                                       0.6 * 1.0625 * app.cH, 0.5 * app.cW, 0.5 * app.cH,
-                                                       "popup_grey_240x265")};
+  app.layers.popupsOverlayGroup = stage.newGroup();
+  PopupFrame popup{app.layers.popupsOverlayGroup,
+                   createPopup(app, app.layers.popupsOverlayGroup, 0.6 * app.layout.cH, 0.6 * 1.0625 * app.layout.cH,
+                               0.5 * app.layout.cW, 0.5 * app.layout.cH, "popup_grey_240x265")};
   popup.anchor.setTouchListener(swallow);
   const double x = popup.anchor.x();
   const double y = popup.anchor.y();
   const double w = popup.anchor.width();
   const double h = popup.anchor.height();
-  addPopupHeader(app, popup, app.locs.displayString("TXT_WIN_HEADER"), app.basicHeaderSize, 0.175);
-  const double textSize = app.bigBodySize - 1;
+  addPopupHeader(app, popup, app.locs.displayString("TXT_WIN_HEADER"), app.textSizes.basicHeaderSize, 0.175);
+  const double textSize = app.textSizes.bigBodySize - 1;
   newText(app, columnText(app.locs.displayString("TXT_WINNING_SCREEN"), x - 0.175 * w, y + 0.015 * h, 0.75 * w,
                           textSize, TextAlign::Left),
           popup.layer);
@@ -155,12 +156,12 @@ void winCountUpStep(WinSequence& sequence) {
 std::string bookWonDeal(WinSequence& sequence) {
   App& app = sequence.app;
   const std::string game = app.saved.currentTableConfiguration.gameName;
-  sequence.winTargetResult = calculateScore(app, game);
+  sequence.winTargetResult = calculateScore(app.saved, game);
   sequence.winShownResult = {};
-  onCompleteGameAddValue(app, game, true, sequence.winTargetResult.bonusexperience);
+  onCompleteGameAddValue(app.saved, game, true, sequence.winTargetResult.bonusexperience);
   faGameWon(app, game);
   app.saved.currentTableConfiguration = {};
-  saveGame(app);
+  saveGame(app.saved, app.documentsFolder);
   return game;
 }
 

@@ -35,7 +35,7 @@ struct WinningScreen : ::testing::Test {
   }
 
   platform::DisplayObject button(const char* sequenceName) {
-    const platform::DisplayObject& layer = app.popupsOverlayGroup;
+    const platform::DisplayObject& layer = app.layers.popupsOverlayGroup;
     for (int i = 0; i < layer.numChildren(); ++i) {
       if (layer.child(i).sequence() == sequenceName) return layer.child(i);
     }
@@ -121,7 +121,7 @@ TEST_F(WinningScreen, ButtonsHandToTheRatePromptUntilTheUserRated) {
   win("klondike_medium", 500, 100);
   press("button_wide_green");
   EXPECT_TRUE(called("showRateUsPopup reshuffle klondike_medium"));
-  EXPECT_FALSE(app.popupsOverlayGroup.alive());
+  EXPECT_FALSE(app.layers.popupsOverlayGroup.alive());
   EXPECT_EQ(app.location, Location::mainMenu);
 
   win("yukon", 500, 100);
@@ -153,7 +153,7 @@ TEST_F(WinningScreen, FireworksBurstBesideThePopupAndPruneSpentBursts) {
   t.hookCalls.clear();
   fireworksRound(sequence);
   ASSERT_EQ(sequence.fireworkBursts.size(), 5u);
-  EXPECT_EQ(app.firecrackersGroup.numChildren(), 1 + 5 * 20) << "the backdrop and the particles";
+  EXPECT_EQ(app.layers.firecrackersGroup.numChildren(), 1 + 5 * 20) << "the backdrop and the particles";
   for (const auto& burst : sequence.fireworkBursts) {
     ASSERT_EQ(burst.size(), 20u);
     const double x = burst.front().x();
@@ -168,7 +168,7 @@ TEST_F(WinningScreen, FireworksBurstBesideThePopupAndPruneSpentBursts) {
   t.run.advanceMs(2000);
   fireworksRound(sequence);
   EXPECT_TRUE(sequence.fireworkBursts.empty()) << "the spent bursts left";
-  EXPECT_EQ(app.firecrackersGroup.numChildren(), 1);
+  EXPECT_EQ(app.layers.firecrackersGroup.numChildren(), 1);
   fireworksRound(sequence);
   EXPECT_EQ(sequence.fireworkBursts.size(), 5u);
 }

@@ -25,8 +25,8 @@ platform::DisplayObject replaceByFace(TableEngine& engine, CardImage& image, dou
   App& app = engine.app;
   const std::string frame = faceFrame(image.face);
   platform::DisplayObject old = image.picture;
-  platform::DisplayObject face =
-      newFrameImage(app.host->stage(), app.cardMoveGroup, app.cardsSheet, frame, width, width * app.cardHR);
+  platform::DisplayObject face = newFrameImage(app.host->stage(), app.layers.cardMoveGroup, app.art.cardsSheet, frame,
+                                               width, width * app.layout.cardHR);
   face.setPosition(old.x(), old.y());
   old.setVisible(false);
   image.picture = face;

@@ -33,8 +33,8 @@ void growFace(const RunHandle& run, Card face, int number, bool last) {
     return;
   }
   const double height = image->picture.contentHeight();
-  platform::DisplayObject shown = replaceByFace(engine, *image, height / engine.app.cardHR);
-  image->defWid = height / engine.app.cardHR;
+  platform::DisplayObject shown = replaceByFace(engine, *image, height / engine.app.layout.cardHR);
+  image->defWid = height / engine.app.layout.cardHR;
   shown.setXScale(kSqueezed);
   platform::TweenOptions grow = cardTween(kHalfTurnMs);
   grow.onComplete = [run, last] {

@@ -92,7 +92,7 @@ void fly(const RunHandle& run, const CardRecord& card, const Flight& flight) {
 
 void lift(TableEngine& engine, CardImage& image) {
   App& app = engine.app;
-  app.cardMoveGroup.insert(image.picture);
+  app.layers.cardMoveGroup.insert(image.picture);
   image.touchlis = false;
   image.picture.setTouchListener({});
   const double offset = 2 * kCardShadowDepth;

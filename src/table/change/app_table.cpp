@@ -5,7 +5,7 @@
 namespace sol {
 
 AppTable::AppTable(App& app)
-    : sink(app.saved.currentTableConfiguration, app.saved.gatheredData.expPoints, app.shownExpPoints),
+    : sink(app.saved.currentTableConfiguration, app.saved.gatheredData.expPoints, app.menuView.expBar.shownExpPoints),
       play{app.saved.currentTableConfiguration, sink, app.random} {}
 
 void addScore(App& app, std::string_view event) {

@@ -20,10 +20,10 @@ struct ButtonLook {
 };
 
 // The actual screen's edges in design x.
-double leftEdge(const App& app) { return -(app.host->viewport().actualContentWidth - app.cW) / 2; }
+double leftEdge(const App& app) { return -(app.host->viewport().actualContentWidth - app.layout.cW) / 2; }
 double rightEdge(const App& app) {
   const double aW = app.host->viewport().actualContentWidth;
-  return aW - (aW - app.cW) / 2;
+  return aW - (aW - app.layout.cW) / 2;
 }
 
 // A scaled two-frame button with its icon; `xShare` places its centre that
@@ -32,11 +32,11 @@ HudButton makeButton(TableEngine& engine, const ButtonLook& look, double edge, d
   App& app = engine.app;
   HudButton hud;
   hud.funct = look.funct;
-  hud.button = newCommonSprite(app, app.mainGameGroup, look.sequence);
+  hud.button = newCommonSprite(app, app.layers.mainGameGroup, look.sequence);
   hud.button.setScale(kHudButtonScale, kHudButtonScale);
   const double bw = hud.button.contentWidth();
   hud.button.setPosition(edge + xShare * bw, y);
-  hud.symbol = newCommonImage(app, app.mainGameGroup, look.icon, bw, bw);
+  hud.symbol = newCommonImage(app, app.layers.mainGameGroup, look.icon, bw, bw);
   hud.symbol.setPosition(hud.button.x(), y);
   TableEngine* table = &engine;
   std::string funct = look.funct;
@@ -48,7 +48,7 @@ void buildButtons(TableEngine& engine) {
   App& app = engine.app;
   TableHud& hud = engine.view.hud;
   const double left = leftEdge(app);
-  const double cH = app.cH;
+  const double cH = app.layout.cH;
   hud.leftPeg = makeButton(engine, {"button_more_square", "hud_button_icon_more", "more"}, left, 0.65, cH / 2);
   hud.leftPegState = "hidden";
   hud.restartGamebutton =
@@ -70,41 +70,41 @@ void buildBonusBar(TableEngine& engine) {
   const double aH = app.host->viewport().actualContentHeight;
   const double played = app.saved.currentTableConfiguration.currentTime;
   const double share = std::max((kBonusSeconds - played) / kBonusSeconds, 0.0);
-  platform::DisplayObject parent = app.mainGameGroup;
+  platform::DisplayObject parent = app.layers.mainGameGroup;
 
-  app.bonusBarBk = newCommonImage(app, parent, "hud_bonusbar_bk", 0.07 * aH, 0.3 * aH);
-  app.bonusBarBk.setPosition(x, aH / 2);
-  const double backWidth = app.bonusBarBk.contentWidth();
-  const double backHeight = app.bonusBarBk.contentHeight();
+  app.hud.bonusBarBk = newCommonImage(app, parent, "hud_bonusbar_bk", 0.07 * aH, 0.3 * aH);
+  app.hud.bonusBarBk.setPosition(x, aH / 2);
+  const double backWidth = app.hud.bonusBarBk.contentWidth();
+  const double backHeight = app.hud.bonusBarBk.contentHeight();
   const double fillHeight = 0.98 * backHeight * share;
-  app.bonusfill = newCommonImage(app, parent, "hud_bonusbar_fill", 0.985 * backWidth, fillHeight);
-  app.bonusfill.setPosition(x, app.bonusBarBk.y() + 0.485 * backHeight - fillHeight / 2);
-  app.bonusfillEnd = newCommonImage(app, parent, "hud_bonusbar_fill_end", backWidth, 5);
-  app.bonusfillEnd.setPosition(x, app.bonusfill.y() + 0.25 * 5 - fillHeight / 2);
-  app.bonusfillEnd.setVisible(share > 0);
-  app.bonusBar = newCommonImage(app, parent, "hud_bonusbar_frame", 1.02 * backWidth, 1.02 * backHeight);
-  app.bonusBar.setPosition(x, app.bonusBarBk.y());
-  const double frameHeight = app.bonusBar.contentHeight();
-  const double side = 1.15 * app.bonusBar.contentWidth();
-  app.bonusBarCounter = newCommonImage(app, parent, "hud_bonusbar_counter", side, side);
-  app.bonusBarCounter.setPosition(x, app.bonusBar.y() - side / 2 - 0.975 * frameHeight / 2);
+  app.hud.bonusfill = newCommonImage(app, parent, "hud_bonusbar_fill", 0.985 * backWidth, fillHeight);
+  app.hud.bonusfill.setPosition(x, app.hud.bonusBarBk.y() + 0.485 * backHeight - fillHeight / 2);
+  app.hud.bonusfillEnd = newCommonImage(app, parent, "hud_bonusbar_fill_end", backWidth, 5);
+  app.hud.bonusfillEnd.setPosition(x, app.hud.bonusfill.y() + 0.25 * 5 - fillHeight / 2);
+  app.hud.bonusfillEnd.setVisible(share > 0);
+  app.hud.bonusBar = newCommonImage(app, parent, "hud_bonusbar_frame", 1.02 * backWidth, 1.02 * backHeight);
+  app.hud.bonusBar.setPosition(x, app.hud.bonusBarBk.y());
+  const double frameHeight = app.hud.bonusBar.contentHeight();
+  const double side = 1.15 * app.hud.bonusBar.contentWidth();
+  app.hud.bonusBarCounter = newCommonImage(app, parent, "hud_bonusbar_counter", side, side);
+  app.hud.bonusBarCounter.setPosition(x, app.hud.bonusBar.y() - side / 2 - 0.975 * frameHeight / 2);
 
   TextOptions timer;
   timer.text = app.texts.returnFormattedTime(std::max(0, kBonusSeconds - app.saved.currentTableConfiguration.currentTime));
   timer.x = x;
-  timer.y = app.bonusBarCounter.y();
-  timer.width = app.cW;
+  timer.y = app.hud.bonusBarCounter.y();
+  timer.width = app.layout.cW;
   timer.font = "font_cow_white_40";
   timer.fontSize = 8;
   timer.align = TextAlign::Center;
-  app.bonusBarTimer = newText(app, timer, parent);
+  app.hud.bonusBarTimer = newText(app, timer, parent);
 }
 
 // A deal whose win animation runs is booked as won, never as abandoned.
 void restartDeal(TableEngine& engine) {
   App& app = engine.app;
   const std::string game = app.saved.currentTableConfiguration.gameName;
-  if (!engine.win.settleWinInProgress()) onCompleteGameAddValue(app, game, false, 0);
+  if (!engine.win.settleWinInProgress()) onCompleteGameAddValue(app.saved, game, false, 0);
   const std::optional<std::string_view> code = returnGameType(game);
   if (!code) {
     std::cerr << "solitaire: no type code for the game \"" << game << "\"; nothing dealt\n";

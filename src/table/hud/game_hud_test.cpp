@@ -41,9 +41,9 @@ TEST(GameHud, ButtonsSitOnTheActualScreensEdges) {
     EXPECT_NEAR(hud.infoButton.button.y(), 288, 1e-9);
     EXPECT_NEAR(hud.undoButton.button.x(), c.right - 0.75 * hud.undoButton.button.contentWidth(), 1e-9);
     EXPECT_NEAR(hud.undoButton.symbol.x(), hud.undoButton.button.x(), 1e-9);
-    EXPECT_NEAR(t.app->bonusBarBk.y(), c.height / 2, 1e-9) << "half the actual height";
-    EXPECT_NEAR(t.app->bonusBarBk.height(), 0.3 * c.height, 1e-9);
-    EXPECT_NEAR(t.app->bonusBarBk.x(), hud.undoButton.button.x(), 1e-9);
+    EXPECT_NEAR(t.app->hud.bonusBarBk.y(), c.height / 2, 1e-9) << "half the actual height";
+    EXPECT_NEAR(t.app->hud.bonusBarBk.height(), 0.3 * c.height, 1e-9);
+    EXPECT_NEAR(t.app->hud.bonusBarBk.x(), hud.undoButton.button.x(), 1e-9);
   }
 }
 
@@ -54,17 +54,18 @@ TEST(GameHud, BonusBarFullAtTheStartAndEmptyAfter600Seconds) {
   };
   t.dealOnly("yukon").currentTime = 0;
   t.redraw(kStartMode);
-  const double backHeight = t.app->bonusBarBk.height();
-  EXPECT_NEAR(t.app->bonusfill.height(), 0.98 * backHeight, 1e-9);
-  EXPECT_NEAR(t.app->bonusfill.y() + t.app->bonusfill.height() / 2, t.app->bonusBarBk.y() + 0.485 * backHeight, 1e-9);
-  EXPECT_TRUE(t.app->bonusfillEnd.isVisible());
-  EXPECT_EQ(t.app->bonusBarTimer.text(), "10:0");
+  const double backHeight = t.app->hud.bonusBarBk.height();
+  EXPECT_NEAR(t.app->hud.bonusfill.height(), 0.98 * backHeight, 1e-9);
+  EXPECT_NEAR(t.app->hud.bonusfill.y() + t.app->hud.bonusfill.height() / 2,
+              t.app->hud.bonusBarBk.y() + 0.485 * backHeight, 1e-9);
+  EXPECT_TRUE(t.app->hud.bonusfillEnd.isVisible());
+  EXPECT_EQ(t.app->hud.bonusBarTimer.text(), "10:0");
 
   t.deal().currentTime = 650;
   t.redraw(kStartMode);
-  EXPECT_NEAR(t.app->bonusfill.height(), 0, 1e-9);
-  EXPECT_FALSE(t.app->bonusfillEnd.isVisible());
-  EXPECT_EQ(t.app->bonusBarTimer.text(), "0:0");
+  EXPECT_NEAR(t.app->hud.bonusfill.height(), 0, 1e-9);
+  EXPECT_FALSE(t.app->hud.bonusfillEnd.isVisible());
+  EXPECT_EQ(t.app->hud.bonusBarTimer.text(), "0:0");
 }
 
 TEST(GameHud, PegSlidesTheSideButtonsAndIgnoresReleasesMidSlide) {
@@ -123,7 +124,7 @@ TEST(GameHud, BackToMainCancelsEveryAnimationThenBuildsTheMenu) {
   options.tag = "cardTag";
   t.platform().tweens().to(t.engine.view.pictures.card.front().picture, platform::TweenTargets().x(0), options);
   options.tag = "";
-  t.platform().tweens().to(t.app->bonusBarBk, platform::TweenTargets().alpha(0), options);
+  t.platform().tweens().to(t.app->hud.bonusBarBk, platform::TweenTargets().alpha(0), options);
   bool menu = false;
   t.hooks.showOptions = [&] {
     EXPECT_EQ(cancelled, 2) << "cancelled before the menu";

@@ -32,7 +32,7 @@ std::vector<CardImage*> liftedPictures(TableEngine& engine) {
   std::vector<CardImage*> lifted;
   for (const CardRecord& card : dealOf(engine).moveStack) {
     CardImage* image = findCardImage(engine.view.pictures, card.face, card.number);
-    if (image != nullptr && image->picture.parent() == engine.app.cardMoveGroup) lifted.push_back(image);
+    if (image != nullptr && image->picture.parent() == engine.app.layers.cardMoveGroup) lifted.push_back(image);
   }
   return lifted;
 }
@@ -40,7 +40,7 @@ std::vector<CardImage*> liftedPictures(TableEngine& engine) {
 void createMoveStack(TableEngine& engine) {
   for (const CardRecord& card : dealOf(engine).moveStack) {
     if (CardImage* image = findCardImage(engine.view.pictures, card.face, card.number)) {
-      engine.app.cardMoveGroup.insert(image->picture);
+      engine.app.layers.cardMoveGroup.insert(image->picture);
     }
   }
 }
@@ -51,7 +51,7 @@ void followFinger(TableEngine& engine, double x, double y) {
   for (std::size_t i = lifted.size(); i-- > 0;) {
     CardImage& image = *lifted[i];
     const double h = image.picture.contentHeight();
-    const double step = static_cast<double>(i) * h * engine.app.cardOverlap;
+    const double step = static_cast<double>(i) * h * engine.app.layout.cardOverlap;
     image.picture.setPosition(x, y + kLeadBelowFinger * h + step);
     image.shadow.setPosition(x + depth, y + depth);
   }

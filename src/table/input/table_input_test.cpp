@@ -42,7 +42,7 @@ TEST(TableInput, ADragStartsOnlyPastTenUnitsAndDropsTheRunOnItsTarget) {
   t.run.touchMove(from.x, from.y + 11);
   EXPECT_TRUE(t.app->dragging);
   ASSERT_EQ(t.deal().moveStack.size(), 1u);
-  EXPECT_EQ(t.image("cQ_H").picture.parent(), t.app->cardMoveGroup) << "the selection is lifted";
+  EXPECT_EQ(t.image("cQ_H").picture.parent(), t.app->layers.cardMoveGroup) << "the selection is lifted";
 
   const platform::Point onto = t.pointOf("cK_S");
   t.run.touchMove(onto.x, onto.y);
@@ -70,7 +70,7 @@ TEST(TableInput, TapThenTapMovesTheSelection) {
   EXPECT_TRUE(t.deal().moveStack.empty());
   t.settle();
   EXPECT_EQ(t.column(2), "");
-  EXPECT_EQ(t.image("cQ_H").picture.parent(), t.app->mainGameGroup);
+  EXPECT_EQ(t.image("cQ_H").picture.parent(), t.app->layers.mainGameGroup);
 }
 
 TEST(TableInput, DropsThatMoveNothing) {
@@ -104,14 +104,14 @@ TEST(TableInput, DropsThatMoveNothing) {
 TEST(TableInput, ADropOverEmptyTableEmptiesTheSelectionAndRedraws) {
   TableInputTestApp t;
   t.play(kKlondike);
-  const platform::Point nowhere{0.5 * t.app->cW, 0.97 * t.app->cH};
+  const platform::Point nowhere{0.5 * t.app->layout.cW, 0.97 * t.app->layout.cH};
   ASSERT_TRUE(returnDropTarget(t.engine.view.pictures, {}, nowhere.x, nowhere.y).isNull());
   t.dragCard("cQ_H", nowhere);
   EXPECT_TRUE(t.deal().moveStack.empty());
   EXPECT_EQ(t.column(2), "cQ_H");
   EXPECT_EQ(undoDepth(t.deal()), 0);
   EXPECT_EQ(t.redraws.size(), 1u);
-  EXPECT_EQ(t.image("cQ_H").picture.parent(), t.app->mainGameGroup);
+  EXPECT_EQ(t.image("cQ_H").picture.parent(), t.app->layers.mainGameGroup);
 }
 
 TEST(TableInput, AnIllegalMoveShakesThenRedraws) {

@@ -34,15 +34,15 @@ void askToCompleteDeal(TableEngine& engine) {
   engine.cancelAllAnimations();
   platform::DisplayObject layer = openPopupLayer(app, kBackdropAlpha);
   whitenBackdrop(layer);
-  const double side = 0.7 * app.cH;
-  const PopupFrame popup{layer,
-                         createPopup(app, layer, side, side, 0.5 * app.cW, 0.5 * app.cH, "popup_grey_240x240")};
-  addPopupHeader(app, popup, app.locs.displayString("TXT_AUTOCOMPLETE_HEADER"), app.basicHeaderSize - 1);
+  const double side = 0.7 * app.layout.cH;
+  const PopupFrame popup{
+      layer, createPopup(app, layer, side, side, 0.5 * app.layout.cW, 0.5 * app.layout.cH, "popup_grey_240x240")};
+  addPopupHeader(app, popup, app.locs.displayString("TXT_AUTOCOMPLETE_HEADER"), app.textSizes.basicHeaderSize - 1);
 
   // The offer's body carries its own line breaks and is not wrapped.
   newText(app,
           centredText(app.locs.displayString("TXT_AUTOCOMPLETE_BODY"), popup.anchor.x(), popup.anchor.y(),
-                      "font_cow_white_40", app.basicBodySize + 2, app.cW),
+                      "font_cow_white_40", app.textSizes.basicBodySize + 2, app.layout.cW),
           layer);
 
   TableEngine* table = &engine;

@@ -49,7 +49,7 @@ void addGeneralIcons(App& app, const TipPopup& tip) {
 
 void answerCardSize(App& app, const char* size) {
   app.saved.settings.cardSize = size;
-  returnCardSize(app);
+  returnCardSize(app.saved.settings, app.layout, app.art);
   app.saved.settings.visibilityTut = true;
 }
 
@@ -57,11 +57,12 @@ void answerCardSize(App& app, const char* size) {
 
 TipPopup showControlsTutorial(App& app) {
   TipPopup tip;
-  tip.popup = openPopup(app, 0.975 * app.cH, 0.975 * app.cH);
-  tip.header = addPopupHeader(app, tip.popup, app.locs.displayString("TXT_HOWTOPLAY_HEADER"), app.bigHeaderSize);
+  tip.popup = openPopup(app, 0.975 * app.layout.cH, 0.975 * app.layout.cH);
+  tip.header =
+      addPopupHeader(app, tip.popup, app.locs.displayString("TXT_HOWTOPLAY_HEADER"), app.textSizes.bigHeaderSize);
   addGeneralIcons(app, tip);
   tip.body = addPopupBody(app, tip.popup, app.locs.displayString("TXT_HOWTOPLAY_BODY"), kControlsBodyLineBytes,
-                          app.bigBodySize, 0.025 * tip.popup.anchor.height());
+                          app.textSizes.bigBodySize, 0.025 * tip.popup.anchor.height());
   tip.ok = addTipButton(app, tip.popup, tipButton(app, "button_wide_green", "TXT_BUTTON_OK", 0.185, 0, "ok"),
                         [](App& a) { a.saved.settings.controlsTut = true; });
   return tip;
@@ -69,11 +70,11 @@ TipPopup showControlsTutorial(App& app) {
 
 TipPopup showVisibilityTutorial(App& app) {
   TipPopup tip;
-  tip.popup = openPopup(app, 0.55 * app.cW, 0.775 * app.cH);
-  tip.header =
-      addPopupHeader(app, tip.popup, app.locs.displayString("TXT_VISIBILITYTUT_HEADER"), app.basicHeaderSize + 1);
+  tip.popup = openPopup(app, 0.55 * app.layout.cW, 0.775 * app.layout.cH);
+  tip.header = addPopupHeader(app, tip.popup, app.locs.displayString("TXT_VISIBILITYTUT_HEADER"),
+                              app.textSizes.basicHeaderSize + 1);
   tip.body = addPopupBody(app, tip.popup, app.locs.displayString("TXT_VISIBILITYTUT_BODY"), kVisibilityBodyLineBytes,
-                          app.basicBodySize + 1);
+                          app.textSizes.basicBodySize + 1);
   tip.ok = addTipButton(app, tip.popup, tipButton(app, "button_wide_green", "TXT_YES", 0.2, 0.25, "yes"),
                         [](App& a) { answerCardSize(a, "small"); });
   tip.no = addTipButton(app, tip.popup, tipButton(app, "button_wide_red", "TXT_NO", 0.2, -0.25, "no"),

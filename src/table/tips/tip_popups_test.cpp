@@ -46,7 +46,7 @@ class TipPopups : public ::testing::Test {
 
   Settings saved() {
     App restarted(t.platform(), t.links());
-    loadGame(restarted);
+    loadGame(restarted.saved, restarted.documentsFolder);
     return restarted.saved.settings;
   }
 
@@ -93,11 +93,11 @@ TEST_F(TipPopups, WhileATipIsOpenNoCardCanBeTouched) {
   int cardTouches = 0;
   t.engine.onCardTap = [&cardTouches](const platform::TouchEvent&) { return ++cardTouches > 0; };
   t.redraw();
-  ASSERT_TRUE(app.popupsOverlayGroup.alive());
+  ASSERT_TRUE(app.layers.popupsOverlayGroup.alive());
   const CardImage& top = t.engine.view.pictures.card.back();
   t.run.tap(top.picture.x(), top.picture.y());
   EXPECT_EQ(cardTouches, 0);
-  removePopupLayer(app, app.popupsOverlayGroup);
+  removePopupLayer(app, app.layers.popupsOverlayGroup);
   t.run.tap(top.picture.x(), top.picture.y());
   EXPECT_GT(cardTouches, 0) << "the same touch reaches the card once the tip is gone";
   EXPECT_FALSE(app.saved.settings.controlsTut);
@@ -126,12 +126,12 @@ TEST_F(TipPopups, YesGivesSmallCardsAtTheRedrawAndEndsTheOffer) {
   dealAfterFifthWin();
   t.redraw();
   ASSERT_EQ(calls("card-size tip"), 1);
-  EXPECT_DOUBLE_EQ(app.cardHR, 1.325);
+  EXPECT_DOUBLE_EQ(app.layout.cardHR, 1.325);
   answer(tip.ok);
   EXPECT_EQ(app.saved.settings.cardSize, "small");
   EXPECT_TRUE(app.saved.settings.visibilityTut.value_or(false));
-  EXPECT_DOUBLE_EQ(app.cardHR, 1.225);
-  EXPECT_DOUBLE_EQ(app.cardOverlap, 0.25);
+  EXPECT_DOUBLE_EQ(app.layout.cardHR, 1.225);
+  EXPECT_DOUBLE_EQ(app.layout.cardOverlap, 0.25);
   EXPECT_EQ(calls("card-size tip"), 0);
   const Settings stored = saved();
   EXPECT_EQ(stored.cardSize, "small");
@@ -162,7 +162,7 @@ TEST_F(TipPopups, TheTableIsRebuilt15MsAfterTheAnswer) {
   while (calls("redraw start") == 0 && t.nowMs() < released + 100) t.run.advanceFrames(1);
   EXPECT_GE(t.nowMs(), released + 15);
   EXPECT_LT(t.nowMs(), released + 15 + 34) << "within a frame of 15 ms";
-  EXPECT_TRUE(app.popupsOverlayGroup.isNull()) << "closed at 10 ms, before the redraw";
+  EXPECT_TRUE(app.layers.popupsOverlayGroup.isNull()) << "closed at 10 ms, before the redraw";
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ void markPicture(App& app, const platform::DisplayObject& target, platform::Disp
   if (!target.alive() || !target.isVisible()) return;
   marker.removeSelf();
   const Box box = hintMarkerBox(shownBox(target));
-  marker = newCommonImage(app, app.mainGameGroup, kHintMarkerFrame, box.width, box.height);
+  marker = newCommonImage(app, app.layers.mainGameGroup, kHintMarkerFrame, box.width, box.height);
   marker.setPosition(box.centre.x, box.centre.y);
 }
 
@@ -65,7 +65,7 @@ platform::Point fanStepOfLead(const TableEngine& engine, const CardRecord& lead)
   const CardGeometry* card = layout.card(lead.face, lead.number);
   const SlotGeometry* slot = card != nullptr ? layout.slot(card->zone, card->zoneIndex) : nullptr;
   platform::Point step = slot != nullptr ? slot->fanStep : platform::Point{};
-  if (step.x == 0 && step.y == 0) step.y = engine.app.cardOverlap * layout.cardHeight;
+  if (step.x == 0 && step.y == 0) step.y = engine.app.layout.cardOverlap * layout.cardHeight;
   return step;
 }
 

@@ -41,7 +41,7 @@ SlotImage makeSlot(TableEngine& engine, const SlotGeometry& geometry) {
   slot.columnNumber = geometry.columnNumber;
   slot.children = geometry.children;
   slot.row = geometry.row;
-  slot.picture = newCommonImage(app, app.mainGameGroup, geometry.frame, geometry.box.width, geometry.box.height);
+  slot.picture = newCommonImage(app, app.layers.mainGameGroup, geometry.frame, geometry.box.width, geometry.box.height);
   slot.picture.setPosition(geometry.box.centre.x, geometry.box.centre.y);
   slot.picture.setVisible(geometry.visible);
   listenOnSlot(engine, slot);
@@ -66,7 +66,8 @@ CardImage makeCard(TableEngine& engine, const CardGeometry& geometry) {
   card.specialNumber = geometry.number;
   card.position = std::string(geometry.position);
   const Box& box = geometry.box;
-  card.picture = newFrameImage(app.host->stage(), app.mainGameGroup, app.cardsSheet, card.name, box.width, box.height);
+  card.picture =
+      newFrameImage(app.host->stage(), app.layers.mainGameGroup, app.art.cardsSheet, card.name, box.width, box.height);
   card.picture.setPosition(box.centre.x, box.centre.y);
   TableEngine* table = &engine;
   card.picture.setTouchListener([table](const platform::TouchEvent& e) { return table->onCardTap(e); });
@@ -120,7 +121,7 @@ const std::vector<SlotImage>& slotList(const TablePictures& pictures, ZoneKind z
 }
 
 platform::DisplayObject newShadowPicture(App& app, const Box& box, bool visible, double alpha) {
-  platform::DisplayObject shadow = newCommonImage(app, app.mainGameGroup, kShadowFrame, box.width, box.height);
+  platform::DisplayObject shadow = newCommonImage(app, app.layers.mainGameGroup, kShadowFrame, box.width, box.height);
   shadow.setPosition(box.centre.x, box.centre.y);
   shadow.setAlpha(alpha);
   shadow.setVisible(visible);

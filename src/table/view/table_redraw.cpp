@@ -48,9 +48,10 @@ void clearSlotLists(TablePictures& pictures) {
 
 void drawBackground(App& app) {
   const platform::Viewport& screen = app.host->viewport();
-  platform::DisplayObject background = newCommonImage(app, app.mainGameGroup, app.saved.settings.pickedBackground,
-                                                      screen.actualContentWidth, screen.actualContentHeight);
-  background.setPosition(app.cW / 2, app.cH / 2);
+  platform::DisplayObject background =
+      newCommonImage(app, app.layers.mainGameGroup, app.saved.settings.pickedBackground, screen.actualContentWidth,
+                     screen.actualContentHeight);
+  background.setPosition(app.layout.cW / 2, app.layout.cH / 2);
   enrichBackground(app);
 }
 
@@ -86,31 +87,31 @@ void clearLastRedraw(TableEngine& engine, bool start) {
   App& app = engine.app;
   engine.cancelCardAnimations();
   app.transiting = false;
-  returnCardSize(app);
+  returnCardSize(app.saved.settings, app.layout, app.art);
   app.location = Location::game;
   if (start) {
-    app.mainGameGroup.removeSelf();
-    app.mainGameGroup = app.host->stage().newGroup();
+    app.layers.mainGameGroup.removeSelf();
+    app.layers.mainGameGroup = app.host->stage().newGroup();
   }
-  app.cardMoveGroup.removeSelf();
+  app.layers.cardMoveGroup.removeSelf();
   removeOldHints(engine);
   removeCardPictures(engine.view.pictures);
   removeFanShadows(engine.view.pictures);
-  app.cardMoveGroup = app.host->stage().newGroup();
+  app.layers.cardMoveGroup = app.host->stage().newGroup();
 }
 
 }  // namespace
 
 LayoutInputs tableLayoutInputs(const App& app) {
   LayoutInputs inputs;
-  inputs.cW = app.cW;
-  inputs.cH = app.cH;
+  inputs.cW = app.layout.cW;
+  inputs.cH = app.layout.cH;
   if (app.host != nullptr) {
     inputs.actualWidth = app.host->viewport().actualContentWidth;
     inputs.actualHeight = app.host->viewport().actualContentHeight;
   }
-  inputs.cardHR = app.cardHR;
-  inputs.cardOverlap = app.cardOverlap;
+  inputs.cardHR = app.layout.cardHR;
+  inputs.cardOverlap = app.layout.cardOverlap;
   inputs.indexBand = app.saved.settings.cardSize == "small" ? kSmallFaceIndexBand : kBigFaceIndexBand;
   return inputs;
 }
@@ -127,19 +128,19 @@ void updateTableViewFrame(TableEngine& engine, TableConfiguration& deal, std::st
   }
   pictures.layout = computeTableLayout(deal, tableLayoutInputs(app));
   reportProblems(pictures.layout);
-  app.oneSpaceWidth = pictures.layout.oneSpaceWidth;
+  app.layout.oneSpaceWidth = pictures.layout.oneSpaceWidth;
   pictures.card.clear();
   removeTableSlots(engine);
   createTableSlots(engine, pictures.layout);
   createCardImages(engine, pictures.layout);
-  releaseUnusedCardSheet(app);
+  releaseUnusedCardSheet(app.art);
   showCardMarker(engine);
   if (start) {
     createGameHud(engine);
   } else {
     updateUndoButton(engine);
   }
-  saveGame(app);
+  saveGame(app.saved, app.documentsFolder);
   if (app.saved.settings.hints) showHints(engine);
   if (relayout) return;
   runWinTest(engine, deal);
@@ -157,7 +158,7 @@ void enrichBackground(App& app) {
                                                      {{H, W, D, S, H, W}, 6}}};
   const double aW = app.host->viewport().actualContentWidth;
   const double aH = app.host->viewport().actualContentHeight;
-  const double s = 0.1 * app.cH;
+  const double s = 0.1 * app.layout.cH;
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const auto& [symbols, m] = rows[r];
     const bool inset = r % 2 == 1;
@@ -165,14 +166,14 @@ void enrichBackground(App& app) {
     const double step = (aW - 2 * (s + e)) / (m - 1);
     for (int k = 0; k < m; ++k) {
       platform::DisplayObject symbol =
-          newCommonImage(app, app.mainGameGroup, symbols[static_cast<std::size_t>(k)], s, s);
-      symbol.setPosition(s / 2 + e + k * step, 0.1 * app.cH + static_cast<double>(r) * 0.2 * app.cH);
+          newCommonImage(app, app.layers.mainGameGroup, symbols[static_cast<std::size_t>(k)], s, s);
+      symbol.setPosition(s / 2 + e + k * step, 0.1 * app.layout.cH + static_cast<double>(r) * 0.2 * app.layout.cH);
       symbol.setAlpha(kSymbolAlpha);
     }
   }
-  SweepingLight& light = app.backgroundLightSweep;
-  light.object = newCommonImage(app, app.mainGameGroup, "hud_effect_bklight", 0.225 * app.cW, aH);
-  light.initX = -0.3 * app.cW;
+  SweepingLight& light = app.menuView.backgroundLightSweep;
+  light.object = newCommonImage(app, app.layers.mainGameGroup, "hud_effect_bklight", 0.225 * app.layout.cW, aH);
+  light.initX = -0.3 * app.layout.cW;
   light.object.setPosition(light.initX, aH / 2);
   light.object.setAlpha(kLightAlpha);
   light.time = kLightRestFrames;

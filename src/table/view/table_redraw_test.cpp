@@ -30,22 +30,22 @@ TEST(TableRedraw, StartReplacesTheLayersAndAPlainRedrawKeepsTheTableLayer) {
   TableTestApp t;
   t.app->location = Location::mainMenu;
   platform::DisplayObject oldLayer = t.stage().newGroup();
-  t.app->mainGameGroup = oldLayer;
+  t.app->layers.mainGameGroup = oldLayer;
   t.dealAndDraw("klondike_medium");
   EXPECT_EQ(t.app->location, Location::game);
   EXPECT_FALSE(oldLayer.alive());
-  platform::DisplayObject table = t.app->mainGameGroup;
-  platform::DisplayObject moving = t.app->cardMoveGroup;
+  platform::DisplayObject table = t.app->layers.mainGameGroup;
+  platform::DisplayObject moving = t.app->layers.cardMoveGroup;
   platform::DisplayObject peg = t.engine.view.hud.leftPeg.button;
   ASSERT_TRUE(table.alive() && moving.alive() && peg.alive());
   platform::DisplayObject firstCard = t.engine.view.pictures.card.front().picture;
 
   t.redraw();
   EXPECT_TRUE(table.alive());
-  EXPECT_EQ(t.app->mainGameGroup, table);
+  EXPECT_EQ(t.app->layers.mainGameGroup, table);
   EXPECT_TRUE(peg.alive()) << "a plain redraw keeps the buttons";
   EXPECT_FALSE(moving.alive()) << "the moving-cards layer is made anew";
-  EXPECT_TRUE(t.app->cardMoveGroup.alive());
+  EXPECT_TRUE(t.app->layers.cardMoveGroup.alive());
   EXPECT_FALSE(firstCard.alive()) << "no card picture survives a redraw";
   EXPECT_EQ(t.engine.view.pictures.card.size(), 52u);
   EXPECT_EQ(t.engine.view.pictures.columnPosition.size(), 7u);
@@ -70,8 +70,8 @@ std::shared_ptr<const CountingTexture> countReleases(BoundSheet& bound) {
 // Only the sheet of the chosen card size stays decoded once the table shows it.
 TEST(TableRedraw, LetsTheCardSheetNotInUseGo) {
   TableTestApp t;
-  const auto small = countReleases(t.app->cardsSheetSmall);
-  const auto normal = countReleases(t.app->cardsSheetNormal);
+  const auto small = countReleases(t.app->art.cardsSheetSmall);
+  const auto normal = countReleases(t.app->art.cardsSheetNormal);
   t.app->saved.settings.cardSize = "small";
   t.dealAndDraw("klondike_medium");
   EXPECT_GT(normal->released, 0);
