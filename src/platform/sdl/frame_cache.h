@@ -16,7 +16,9 @@
 // cut, so there scaled pictures are painted from copies stretched once
 // (ScaledCopies), and the rare picture SDL cuts before it stretches is
 // painted whole onto a scratch target (repaintRegion). What lies under the
-// opaque part of a picture above it is not painted at all.
+// opaque part of a picture above it is not painted at all, and a region
+// starts from the base, a second cache of the bottom commands that have not
+// changed for a while, rather than from black and everything above it.
 
 #include <cstddef>
 #include <cstdint>
