@@ -119,8 +119,8 @@ struct TexturedPlan {
 // size differs from its part's; it cuts the stretch to the clip first,
 // unless the picture also reaches past the output: then it stretches it
 // whole and cuts the result, as painting a copy does.
-TexturedPlan planTextured(SDL_Renderer* renderer, const Placement& placed, const SdlTexture& texture,
-                          const std::optional<SDL_Rect>& part, const SDL_Rect& clip) {
+TexturedPlan planTextured(const Placement& placed, const SdlTexture& texture, const std::optional<SDL_Rect>& part,
+                          const SDL_Rect& clip, const SDL_Rect& output) {
   TexturedPlan plan;
   SDL_Texture* handle = texture.handle();
   SDL_ScaleMode mode = SDL_ScaleModeNearest;
@@ -137,10 +137,6 @@ TexturedPlan planTextured(SDL_Renderer* renderer, const Placement& placed, const
   }
   const SDL_FRect& d = placed.destination;
   plan.pixels = {static_cast<int>(d.x), static_cast<int>(d.y), static_cast<int>(d.w), static_cast<int>(d.h)};
-  int outputWidth = 0;
-  int outputHeight = 0;
-  SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
-  const SDL_Rect output{0, 0, outputWidth, outputHeight};
   SDL_Rect shown{};
   const bool scaled = plan.pixels.w != plan.source.w || plan.pixels.h != plan.source.h;
   if (!scaled || SDL_IntersectRect(&plan.pixels, &output, &shown) == SDL_FALSE) {
@@ -226,8 +222,9 @@ struct Prepared {
   SDL_Rect opaque{};
 };
 
-Prepared prepareOne(SDL_Renderer* renderer, const DrawCommand& command, const Viewport& viewport,
-                    TextureResolver& textures, const ClipState& clip, ScaledCopies* copies) {
+// `output` is the render target's whole area.
+Prepared prepareOne(const DrawCommand& command, const Viewport& viewport, TextureResolver& textures,
+                    const ClipState& clip, ScaledCopies* copies, const SDL_Rect& output) {
   Prepared p;
   p.clip = clip.own(command.clip, viewport);
   p.quad = toPixels(command.quad, viewport);
@@ -245,7 +242,7 @@ Prepared prepareOne(SDL_Renderer* renderer, const DrawCommand& command, const Vi
   if (copies == nullptr) {
     return p;
   }
-  p.plan = planTextured(renderer, p.placed, texture, p.part, *p.clip);
+  p.plan = planTextured(p.placed, texture, p.part, *p.clip, output);
   if (p.plan.scaling != Scaling::FromCopy) {
     return p;
   }
@@ -383,28 +380,15 @@ void paintCommand(SDL_Renderer* renderer, const DrawCommand& command, const Prep
 std::vector<Prepared> prepareAll(SDL_Renderer* renderer, std::span<const DrawCommand> commands,
                                  const Viewport& viewport, TextureResolver& textures, const ClipState& clip,
                                  ScaledCopies* copies) {
+  SDL_Rect output{};
+  SDL_GetRendererOutputSize(renderer, &output.w, &output.h);
   // Making a scaled copy switches the render target: all are made first.
   std::vector<Prepared> prepared;
   prepared.reserve(commands.size());
   for (const DrawCommand& command : commands) {
-    prepared.push_back(prepareOne(renderer, command, viewport, textures, clip, copies));
+    prepared.push_back(prepareOne(command, viewport, textures, clip, copies, output));
   }
   return prepared;
-}
-
-// Black, as a frame starts. SDL's software fill streams past the caches,
-// which costs a hundred times the pixels on rows shorter than 64 pixels; a
-// stretched black pixel does not.
-void clearRect(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Texture* black) {
-  constexpr int kShortRow = 64;
-  SDL_RenderSetClipRect(renderer, nullptr);
-  if (rect.w < kShortRow && black != nullptr) {
-    SDL_RenderCopy(renderer, black, nullptr, &rect);
-    return;
-  }
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderFillRect(renderer, &rect);
 }
 
 // A picture SDL cuts before it stretches is painted whole onto the
@@ -431,6 +415,21 @@ void paintUncut(SDL_Renderer* renderer, const DrawCommand& command, const Prepar
 }
 
 }  // namespace
+
+// Black, as a frame starts. SDL's software fill streams past the caches,
+// which costs a hundred times the pixels on rows shorter than 64 pixels; a
+// stretched black pixel does not.
+void clearRect(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Texture* black) {
+  constexpr int kShortRow = 64;
+  SDL_RenderSetClipRect(renderer, nullptr);
+  if (rect.w < kShortRow && black != nullptr) {
+    SDL_RenderCopy(renderer, black, nullptr, &rect);
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderFillRect(renderer, &rect);
+}
 
 void drawCommands(SDL_Renderer* renderer, std::span<const DrawCommand> commands, const Viewport& viewport,
                   TextureResolver& textures, const std::optional<SDL_Rect>& within) {

@@ -24,6 +24,9 @@ namespace platform::sdl {
 std::optional<SDL_Rect> paintedPixels(const DrawCommand& command, const Viewport& viewport);
 // Black over the whole output, the bars included.
 void clearFrame(SDL_Renderer* renderer);
+// Black over one rectangle, unclipped; `black` (one black pixel, may be
+// null) makes short rows cheap in the software renderer.
+void clearRect(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Texture* black = nullptr);
 // The commands painted over what the output holds, in order; only within
 // `within` when given (exact where clipping does not move where a picture
 // is sampled: the GPU renderers).

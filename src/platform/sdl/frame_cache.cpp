@@ -295,10 +295,7 @@ void FrameCache::paintRegion(const Frame& frame, const SDL_Rect& region) {
                   {*copies_, black_->texture, scratch_->texture, first > 0 ? base_->texture : nullptr});
     return;
   }
-  SDL_RenderSetClipRect(renderer, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderFillRect(renderer, &region);
+  clearRect(renderer, region);
   drawCommands(renderer, meeting, frame.viewport, frame.textures, region);
 }
 
