@@ -70,9 +70,16 @@ std::set<std::pair<int, std::string>> awardPendingStars(Statistics& statistics) 
   return awarded;
 }
 
-TEST(ProgressionThresholds, EveryGameIsInTheReferenceTable) {
+// A whole best score cannot fall between a share and the whole number below
+// it, so the reference scores themselves are checked too: one point less
+// moves a share by less than a point.
+TEST(ProgressionThresholds, EveryGameHasItsReferenceScore) {
   ASSERT_EQ(gameCatalogue.size(), kReferenceScores.size());
-  for (const GameInfo& info : gameCatalogue) EXPECT_TRUE(kReferenceScores.contains(info.key)) << info.key;
+  for (const GameInfo& info : gameCatalogue) {
+    const auto expected = kReferenceScores.find(info.key);
+    ASSERT_NE(expected, kReferenceScores.end()) << info.key;
+    EXPECT_EQ(maxScoresPerGame(info.key), expected->second) << info.key;
+  }
 }
 
 // Stars 3 and 1: a best score of 0.3 and 0.6 of the game's reference score,
@@ -309,6 +316,7 @@ TEST_F(AchievementThresholds, TheBestScoreAchievementComesAtSevenTenthsOfAnyGame
       ASSERT_EQ(check(), earned);
       EXPECT_EQ(record(id).unlocked, earned);
       EXPECT_EQ(record(id).currentStep, earned ? 1 : 0);
+      EXPECT_EQ(record(id).maxSteps, 1);
     }
   }
 }
