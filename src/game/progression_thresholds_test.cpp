@@ -6,13 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "app/state/start_values.h"
+#include "game/player_data_test_support.h"
 #include "progression/levels/levels.h"
 #include "records/card_name_test_support.h"
-#include "records/save_document.h"
+#include "screens/menu/main_menu.h"
 #include "solitaire-tool/fresh_deal.h"
 #include "solitaire-tool/table_play.h"
 
@@ -23,21 +25,6 @@ using tool::PlayOptions;
 using tool::TablePlay;
 
 constexpr double kChainMs = 30'000;  // the winning screen, then the menu's stars, bar and notices
-
-// A player past the first-run tips, with klondike_medium dealt before (no
-// rules popup) and a rating given (the winning screen's buttons act at
-// once).
-nlohmann::json playerWith(int experience) {
-  Settings settings;
-  settings.didUserRate = true;
-  settings.controlsTut = true;
-  settings.visibilityTut = true;
-  Statistics statistics = startStatistics();
-  statistics.expPoints = experience;
-  statistics.tutorial_1_shown = true;
-  statistics.games["klondike_medium"].games_played = 3;
-  return encodeSaveDocument({}, settings, statistics);
-}
 
 // klondike_medium with every card on its foundation but the king of clubs,
 // alone in the first column: the completion offer comes at once, and its
@@ -72,41 +59,38 @@ constexpr int kKingExperience = 2;
 // So slow a deal earns no end-of-deal bonus: the best score is the points.
 constexpr int kSlowDealSeconds = 20'000;
 
-class WonDealThresholds : public ::testing::Test {
- public:
-  void start(const TableConfiguration& deal, int experience) {
-    PlayOptions options;
-    options.gameKey = deal.gameName;
-    options.deal = deal;
-    options.data = playerWith(experience);
-    play = std::make_unique<TablePlay>(options);
-    ASSERT_TRUE(play->ready()) << play->problem();
-  }
-  void press(const std::string& word) {
-    ASSERT_EQ(play->press(word), std::nullopt);
-    play->wait(300);
-  }
-  // Skip on the offer, the winning screen, its menu button, and the menu's
-  // award chain run out.
-  void winAndGoToTheMenu() {
-    play->wait(500);
-    press("yes");
-    play->wait(6000);
-    ASSERT_EQ(app().location, Location::winningScreen);
-    press("menu");
-    play->wait(kChainMs);
-    ASSERT_EQ(app().location, Location::mainMenu);
-  }
-  App& app() { return play->app(); }
-  const GameStatistics& klondike() { return app().saved.gatheredData.games.at("klondike_medium"); }
+// The running game with one deal on the table, for a player at this
+// experience.
+std::unique_ptr<TablePlay> playing(const TableConfiguration& deal, int experience) {
+  PlayOptions options;
+  options.gameKey = deal.gameName;
+  options.deal = deal;
+  options.data = testing::playerData(experience);
+  auto play = std::make_unique<TablePlay>(options);
+  EXPECT_TRUE(play->ready()) << play->problem();
+  return play;
+}
 
-  std::unique_ptr<TablePlay> play;
-};
+// Skip on the offer, the winning screen's menu button, and the menu's
+// award chain run out.
+void winAndGoToTheMenu(TablePlay& play) {
+  play.wait(500);
+  ASSERT_EQ(play.press("yes"), std::nullopt) << "the completion offer";
+  play.wait(6000);
+  ASSERT_EQ(play.app().location, Location::winningScreen);
+  ASSERT_EQ(play.press("menu"), std::nullopt);
+  ASSERT_EQ(play.app().location, Location::mainMenu);
+  play.wait(kChainMs);
+}
+
+const GameStatistics& klondikeOf(TablePlay& play) {
+  return play.app().saved.gatheredData.games.at("klondike_medium");
+}
 
 // klondike_medium's reference score is 8,195: star 3 at 0.3 of it (2,458.5,
 // so 2,459 in whole points), star 1 at 0.6 (4,917), the best-score
 // achievement at 0.7 (5,736.5, so 5,737).
-TEST_F(WonDealThresholds, ABestScoreOnAStarsMarkEarnsItOnTheMenuAndOnePointLessDoesNot) {
+TEST(WonDealThresholds, ABestScoreOnAStarsMarkEarnsItOnTheMenuAndOnePointLessDoesNot) {
   struct Case {
     int best;
     bool star3;
@@ -116,34 +100,40 @@ TEST_F(WonDealThresholds, ABestScoreOnAStarsMarkEarnsItOnTheMenuAndOnePointLessD
   for (const Case c : {Case{2458, false, false, false}, Case{2459, true, false, false}, Case{4916, true, false, false},
                        Case{4917, true, true, false}, Case{5736, true, true, false}, Case{5737, true, true, true}}) {
     SCOPED_TRACE("best score " + std::to_string(c.best));
-    start(oneKingLeft(c.best - kKingPoints, kSlowDealSeconds), 2000);
-    winAndGoToTheMenu();
-    ASSERT_EQ(klondike().maxscore, c.best);
-    EXPECT_EQ(klondike().stars[2], c.star3);
-    EXPECT_EQ(klondike().stars[0], c.star1);
-    EXPECT_TRUE(klondike().stars[4]) << "a won deal";
-    EXPECT_EQ(app().saved.achievData.at("achievement_5_1").unlocked, c.highScoreAchievement);
+    const auto play = playing(oneKingLeft(c.best - kKingPoints, kSlowDealSeconds), 2000);
+    winAndGoToTheMenu(*play);
+    const GameStatistics& klondike = klondikeOf(*play);
+    ASSERT_EQ(klondike.maxscore, c.best);
+    EXPECT_EQ(klondike.stars[2], c.star3);
+    EXPECT_EQ(klondike.stars[0], c.star1);
+    EXPECT_TRUE(klondike.stars[4]) << "a won deal";
+    EXPECT_EQ(play->app().saved.achievData.at("achievement_5_1").unlocked, c.highScoreAchievement);
   }
 }
 
 // Level 9 starts at 6,400 experience, and with it the third level
 // achievement: a win that brings the player there reaches both on the
 // menu, one that stops a point short neither.
-TEST_F(WonDealThresholds, AWinOnALevelsMarkReachesItAndItsAchievementAndOnePointShortDoesNot) {
+TEST(WonDealThresholds, AWinOnALevelsMarkReachesItAndItsAchievementAndOnePointShortDoesNot) {
   for (const int reached : {6399, 6400}) {
     SCOPED_TRACE("experience " + std::to_string(reached));
-    start(oneKingLeft(0, kSlowDealSeconds), reached - kKingExperience);
-    winAndGoToTheMenu();
-    ASSERT_EQ(app().saved.gatheredData.expPoints, reached);
-    const int level = reached == 6400 ? 9 : 8;
-    EXPECT_EQ(getCurrentLevel(app().saved.gatheredData).level, level);
-    for (int wait = 0; wait < 100 && app().menuView.expBar.shownLevel < level; ++wait) {
-      if (play->press("ok") == std::nullopt) play->wait(300);  // the level-up popup
-      play->wait(500);
+    const auto play = playing(oneKingLeft(0, kSlowDealSeconds), reached - kKingExperience);
+    winAndGoToTheMenu(*play);
+    App& app = play->app();
+    ASSERT_EQ(app.saved.gatheredData.expPoints, reached);
+    const bool reachesLevel9 = reached == 6400;
+    EXPECT_EQ(getCurrentLevel(app.saved.gatheredData).level, reachesLevel9 ? 9 : 8);
+    if (reachesLevel9) {
+      ASSERT_EQ(play->press("ok"), std::nullopt) << "the level-up popup";
+      play->wait(3000);  // the opened game's padlock falls
     }
-    EXPECT_EQ(app().menuView.expBar.shownLevel, level) << "the bar shows the level";
-    EXPECT_EQ(app().saved.achievData.at("achievement_4_3").unlocked, reached == 6400);
-    EXPECT_TRUE(app().saved.achievData.at("achievement_4_2").unlocked) << "level 5, long passed";
+    EXPECT_EQ(app.menuView.expBar.shownLevel, reachesLevel9 ? 9 : 8) << "the bar shows the level";
+    const std::vector<MenuCard>& cards = play->game().menu->optionButton;
+    const auto blackhole = std::find_if(cards.begin(), cards.end(), [](const MenuCard& card) { return card.funct == "blackhole"; });
+    ASSERT_NE(blackhole, cards.end());
+    EXPECT_EQ(blackhole->isUnlocked, reachesLevel9) << "the game level 9 opens";
+    EXPECT_EQ(app.saved.achievData.at("achievement_4_3").unlocked, reachesLevel9);
+    EXPECT_TRUE(app.saved.achievData.at("achievement_4_2").unlocked) << "level 5, long passed";
   }
 }
 
@@ -157,12 +147,8 @@ TEST(UndoThresholds, AnUndoCostsTenExperienceDownToWhatThePlayerHadAtTheDealsSta
   };
   for (const Case c : {Case{11, 1}, Case{10, 0}, Case{9, 0}, Case{5, 0}, Case{30, 20}}) {
     SCOPED_TRACE("earned " + std::to_string(c.earned));
-    PlayOptions options;
-    options.gameKey = "klondike_medium";
-    options.deal = tool::freshDeal("DTYPE", 3);
-    options.data = playerWith(kAtTheStart);
-    TablePlay play(options);
-    ASSERT_TRUE(play.ready()) << play.problem();
+    const auto started = playing(tool::freshDeal("DTYPE", 3), kAtTheStart);
+    TablePlay& play = *started;
     ASSERT_EQ(play.app().menuView.expBar.shownExpPoints, kAtTheStart) << "the bar starts at the stored experience";
     ASSERT_EQ(play.tapStock(), std::nullopt);  // a step to take back; it scores nothing
     play.wait(1200);
