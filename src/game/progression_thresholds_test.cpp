@@ -129,7 +129,8 @@ TEST(WonDealThresholds, AWinOnALevelsMarkReachesItAndItsAchievementAndOnePointSh
     }
     EXPECT_EQ(app.menuView.expBar.shownLevel, reachesLevel9 ? 9 : 8) << "the bar shows the level";
     const std::vector<MenuCard>& cards = play->game().menu->optionButton;
-    const auto blackhole = std::find_if(cards.begin(), cards.end(), [](const MenuCard& card) { return card.funct == "blackhole"; });
+    const auto blackhole =
+        std::find_if(cards.begin(), cards.end(), [](const MenuCard& card) { return card.funct == "blackhole"; });
     ASSERT_NE(blackhole, cards.end());
     EXPECT_EQ(blackhole->isUnlocked, reachesLevel9) << "the game level 9 opens";
     EXPECT_EQ(app.saved.achievData.at("achievement_4_3").unlocked, reachesLevel9);
