@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/state/start_values.h"
+#include "game/player_data_test_support.h"
 #include "progression/levels/levels.h"
 #include "records/card_name_test_support.h"
 #include "records/save_document.h"
@@ -35,19 +36,7 @@ constexpr int kLeftPoints = 10;           // each, as if put on a foundation
 constexpr int kLeftExperience = 2;
 constexpr double kChainMs = 15'000;       // stars, the bar and the notices of a menu build
 
-// A "data.json" of a player who has rated (the winning screen's buttons act
-// at once) and seen the tips.
-nlohmann::json playerData(int experience) {
-  Settings settings;
-  settings.didUserRate = true;
-  settings.controlsTut = true;
-  settings.visibilityTut = true;
-  Statistics statistics = startStatistics();
-  statistics.expPoints = experience;
-  statistics.tutorial_1_shown = true;
-  statistics.games["klondike_medium"].games_played = 4;  // no rules popup at the deal
-  return encodeSaveDocument({}, settings, statistics);
-}
+using testing::playerData;
 
 std::string cardName(int value, char suit) {
   static const char* const kValues[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
