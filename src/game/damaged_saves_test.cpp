@@ -317,9 +317,15 @@ TEST(DamagedSaves, AStrayTemporaryFileIsRemovedAndTheSaveKept) {
   const Started started = startWith([](const fs::path& folder) {
     writeText(folder / kSaveFileName, Player().document().dump());
     writeText(folder / (std::string(kSaveFileName) + ".tmp"), "{\"half");
+    for (const char* leftover : {"data.json.tmp.Ab12cd", "gcdata.json.tmp.x9y8z7", "notifications.json.tmp.QQQQQQ"}) {
+      writeText(folder / leftover, "{\"half");
+    }
   });
   EXPECT_EQ(started.app().saved.gatheredData.expPoints, 5200);
   EXPECT_FALSE(fs::exists(started.documents() / (std::string(kSaveFileName) + ".tmp")));
+  for (const char* leftover : {"data.json.tmp.Ab12cd", "gcdata.json.tmp.x9y8z7", "notifications.json.tmp.QQQQQQ"}) {
+    EXPECT_FALSE(fs::exists(started.documents() / leftover)) << leftover;
+  }
   EXPECT_TRUE(asideCopies(started.documents(), kSaveFileName).empty());
 }
 
