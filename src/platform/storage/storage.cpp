@@ -73,12 +73,17 @@ WriteResult writeAll(int fd, const fs::path& path, const std::string& content, F
 }
 
 // A complete temporary copy of `content` beside `path`, flushed to disk;
-// `temporary` names it when the result is ok.
+// `temporary` names it when the result is ok. It takes the access rights of
+// the file it replaces, so a save the player made private stays private.
 WriteResult writeTemporary(const fs::path& path, const std::string& content, FileCalls& calls,
                            fs::path& temporary) {
   const int fd = createTemporary(path, calls, temporary);
   if (fd < 0) {
     return failure("cannot create a temporary file beside", path);
+  }
+  struct stat replaced {};
+  if (calls.status(path, replaced, true) == 0) {
+    ::fchmod(fd, replaced.st_mode & 07777);
   }
   WriteResult result = writeAll(fd, temporary, content, calls);
   if (::close(fd) != 0 && result) {

@@ -43,6 +43,14 @@ TEST_F(StorageTest, AtomicWriteReplacesTheFileWhole) {
   EXPECT_EQ(names(), (std::vector<std::string>{"data.json"}));
 }
 
+TEST_F(StorageTest, AReplacedFileKeepsItsAccessRights) {
+  ASSERT_TRUE(writeFileAtomically(file("data.json"), "old"));
+  std::filesystem::permissions(file("data.json"), std::filesystem::perms::owner_read);
+  ASSERT_TRUE(writeFileAtomically(file("data.json"), "new"));
+  EXPECT_EQ(std::filesystem::status(file("data.json")).permissions(), std::filesystem::perms::owner_read);
+  EXPECT_EQ(readFile(file("data.json")), "new");
+}
+
 TEST_F(StorageTest, FailedRenameKeepsTheOldFileAndSaysWhy) {
   ASSERT_TRUE(writeFileAtomically(file("data.json"), "old"));
   testing::FileFaults faults;
