@@ -49,8 +49,8 @@ struct LoadedFile {
     folder.keptAsTheyAre.insert(name);
     std::cerr << "solitaire: " << path().string() << ": " << why
               << "; start values are used and this run does not save over it\n";
-    notices.push_back("Your saved progress in " + path().string() + " could not be used (" + why +
-                      "). It is left as it is: this game starts afresh and does not save over it.");
+    notices.push_back("Your saved progress in " + path().string() + " could not be used: " + why +
+                      ".\nIt is left as it is: this game starts afresh and does not save over it.");
   }
 
   // No save may replace the original until a copy of it exists.
@@ -68,8 +68,6 @@ void loadFile(LoadedFile file, Apply apply) {
     case platform::FileState::absent:
       return;
     case platform::FileState::unreadable:
-      file.keepAsItIs("cannot be read: " + read.error);
-      return;
     case platform::FileState::danglingLink:
       file.keepAsItIs(read.error);
       return;

@@ -149,7 +149,7 @@ FileRead readOpenFile(int fd, std::uintmax_t mostBytes) {
       continue;
     }
     if (n < 0) {
-      return unreadable(std::strerror(errno));
+      return unreadable(std::string("it cannot be read (") + std::strerror(errno) + ")");
     }
     if (n == 0) {
       return read;
@@ -210,24 +210,26 @@ FileRead readWholeFile(const fs::path& path, std::uintmax_t mostBytes, FileCalls
     }
     // lstat needs no right on the file itself: its folder is closed.
     return unreadable(errno == EACCES ? std::string("its folder cannot be searched (") + std::strerror(errno) + ")"
-                                      : std::strerror(errno));
+                                      : std::string("it cannot be looked at (") + std::strerror(errno) + ")");
   }
   struct stat file = link;
   if (S_ISLNK(link.st_mode) && calls.status(path, file, true) != 0) {
     if (errno == ENOENT) {
-      return {FileState::danglingLink, {}, "a link to a file that is not there"};
+      std::error_code ignored;
+      return {FileState::danglingLink, {}, "it is a link to " + fs::read_symlink(path, ignored).string() +
+                                               ", which is not there"};
     }
-    return unreadable(std::strerror(errno));
+    return unreadable(std::string("its link cannot be followed (") + std::strerror(errno) + ")");
   }
   if (!S_ISREG(file.st_mode)) {
-    return unreadable("not a plain file");
+    return unreadable("it is not a plain file");
   }
   if (static_cast<std::uintmax_t>(file.st_size) > mostBytes) {
     return {FileState::tooLarge, {}, {}, S_ISLNK(link.st_mode)};
   }
   const int fd = calls.open(path, O_RDONLY | O_CLOEXEC, 0);
   if (fd < 0) {
-    return unreadable(std::strerror(errno));
+    return unreadable(std::string("it cannot be read (") + std::strerror(errno) + ")");
   }
   FileRead read = readOpenFile(fd, mostBytes);
   ::close(fd);

@@ -40,7 +40,7 @@ enum class FileState {
 struct FileRead {
   FileState state = FileState::absent;
   std::string bytes;
-  std::string error;        // why, when unreadable
+  std::string error;        // why, when unreadable or a dangling link ("it is ...")
   bool throughLink = false;  // `path` is a symbolic link to the file read
 };
 
