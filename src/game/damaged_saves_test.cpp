@@ -335,6 +335,7 @@ TEST(DamagedSaves, ASoundPlayerStartsWithoutAReport) {
   EXPECT_EQ(started.app().saved.gatheredData, Player().statistics);
   EXPECT_EQ(started.starsFlown, 0);
   EXPECT_EQ(started.errors, "");
+  EXPECT_TRUE(started.run->platform().messages().shown().empty());
 }
 
 // --- Files the folder does not let the game read, links, full disks ----------
@@ -393,7 +394,9 @@ const FolderCase kFolderCases[] = {
        EXPECT_FALSE(fs::exists(folder / kAchievementsFileName));
      }},
     {"a link to a save on a drive that is not there",
-     [](const fs::path& folder, FileFaults&) { fs::create_symlink(folder / "drive/data.json", folder / kSaveFileName); },
+     [](const fs::path& folder, FileFaults&) {
+       fs::create_symlink(folder / "drive/data.json", folder / kSaveFileName);
+     },
      "data.json",
      [](const Started&, const fs::path& folder) {
        EXPECT_EQ(fs::read_symlink(folder / kSaveFileName), folder / "drive/data.json");

@@ -39,7 +39,9 @@ namespace sol {
 struct App : AppLinks {
   // The app proper: bound to the platform of its run.
   App(platform::Platform& run, const AppLinks& links)
-      : AppLinks(links), random(run.random()), documentsFolder(run.storage().documentsDirectory(), run.storage().files()),
+      : AppLinks(links),
+        random(run.random()),
+        documentsFolder(run.storage().documentsDirectory(), run.storage().files()),
         host(&run) {}
   // Logic without a display (deals, bookings, saves).
   App(platform::RandomSource& randomSource, const AppLinks& links) : AppLinks(links), random(randomSource) {}
