@@ -17,6 +17,7 @@
 #include "app/persistence/temp_folder_test_support.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"
+#include "platform/storage/file_faults_test_support.h"
 #include "records/save_document.h"
 #include "records/star_rules.h"
 
@@ -27,6 +28,7 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 using testing::asideCopies;
+using testing::readText;
 using testing::writeText;
 
 // A klondike deal with every card in the columns, the aces on a foundation.
@@ -86,10 +88,13 @@ platform::headless::HeadlessOptions headlessOptions() {
   return options;
 }
 
-// Writes the files, starts the game and lets the menu's awards run out.
-Started startWith(const std::function<void(const fs::path&)>& writeFiles) {
+// Writes the files, starts the game (its files written through `files` when
+// given) and lets the menu's awards run out.
+Started startWith(const std::function<void(const fs::path&)>& writeFiles, platform::FileCalls* files = nullptr) {
   Started started;
-  started.run = std::make_unique<platform::headless::Headless>(headlessOptions());
+  platform::headless::HeadlessOptions options = headlessOptions();
+  options.files = files;
+  started.run = std::make_unique<platform::headless::Headless>(options);
   writeFiles(started.documents());
   std::ostringstream errors;
   std::streambuf* const stderrBuffer = std::cerr.rdbuf(errors.rdbuf());
@@ -312,9 +317,15 @@ TEST(DamagedSaves, AStrayTemporaryFileIsRemovedAndTheSaveKept) {
   const Started started = startWith([](const fs::path& folder) {
     writeText(folder / kSaveFileName, Player().document().dump());
     writeText(folder / (std::string(kSaveFileName) + ".tmp"), "{\"half");
+    for (const char* leftover : {"data.json.tmp.Ab12cd", "gcdata.json.tmp.x9y8z7", "notifications.json.tmp.QQQQQQ"}) {
+      writeText(folder / leftover, "{\"half");
+    }
   });
   EXPECT_EQ(started.app().saved.gatheredData.expPoints, 5200);
   EXPECT_FALSE(fs::exists(started.documents() / (std::string(kSaveFileName) + ".tmp")));
+  for (const char* leftover : {"data.json.tmp.Ab12cd", "gcdata.json.tmp.x9y8z7", "notifications.json.tmp.QQQQQQ"}) {
+    EXPECT_FALSE(fs::exists(started.documents() / leftover)) << leftover;
+  }
   EXPECT_TRUE(asideCopies(started.documents(), kSaveFileName).empty());
 }
 
@@ -324,6 +335,142 @@ TEST(DamagedSaves, ASoundPlayerStartsWithoutAReport) {
   EXPECT_EQ(started.app().saved.gatheredData, Player().statistics);
   EXPECT_EQ(started.starsFlown, 0);
   EXPECT_EQ(started.errors, "");
+  EXPECT_TRUE(started.run->platform().messages().shown().empty());
+}
+
+// --- Files the folder does not let the game read, links, full disks ----------
+
+using platform::testing::FileFaults;
+using platform::testing::inside;
+using platform::testing::named;
+
+struct FolderCase {
+  const char* what;
+  // Writes the player's files and sets the faults met at start-up.
+  std::function<void(const fs::path& folder, FileFaults& faults)> arrange;
+  const char* toldAtOnce;  // in the message box; null: no message box
+  std::function<void(const Started&, const fs::path& folder)> check;  // after a save
+};
+
+std::string playerText() { return Player().document().dump(); }
+std::string damagedPlayerText() {
+  json data = Player().document();
+  data["sounds"] = "no";
+  return data.dump();
+}
+
+void writePlayer(const fs::path& folder) { writeText(folder / kSaveFileName, playerText()); }
+
+const FolderCase kFolderCases[] = {
+    {"a save file the player may not read",
+     [](const fs::path& folder, FileFaults& faults) {
+       writePlayer(folder);
+       faults.fail(FileFaults::Call::open, named(kSaveFileName), EACCES);
+     },
+     "data.json",
+     [](const Started& s, const fs::path& folder) {
+       EXPECT_EQ(s.app().saved.gatheredData.expPoints, 1);
+       EXPECT_EQ(readText(folder / kSaveFileName), playerText());
+     }},
+    {"achievements the player may not read",
+     [](const fs::path& folder, FileFaults& faults) {
+       writePlayer(folder);
+       writeText(folder / kAchievementsFileName, "{\"achievData\": {}}");
+       faults.fail(FileFaults::Call::open, named(kAchievementsFileName), EACCES);
+     },
+     "gcdata.json",
+     [](const Started& s, const fs::path& folder) {
+       EXPECT_EQ(readText(folder / kAchievementsFileName), "{\"achievData\": {}}");
+       EXPECT_EQ(s.app().saved.gatheredData.expPoints, 5200);
+     }},
+    {"a data folder that cannot be searched",
+     [](const fs::path& folder, FileFaults& faults) {
+       writePlayer(folder);
+       faults.fail(FileFaults::Call::status, inside(folder), EACCES);
+     },
+     "folder cannot be searched",
+     [](const Started&, const fs::path& folder) {
+       EXPECT_EQ(readText(folder / kSaveFileName), playerText());
+       EXPECT_FALSE(fs::exists(folder / kAchievementsFileName));
+     }},
+    {"a link to a save on a drive that is not there",
+     [](const fs::path& folder, FileFaults&) {
+       fs::create_symlink(folder / "drive/data.json", folder / kSaveFileName);
+     },
+     "data.json",
+     [](const Started&, const fs::path& folder) {
+       EXPECT_EQ(fs::read_symlink(folder / kSaveFileName), folder / "drive/data.json");
+       EXPECT_FALSE(fs::exists(folder / "drive"));
+     }},
+    {"a link to a save in a synced folder",
+     [](const fs::path& folder, FileFaults&) {
+       fs::create_directory(folder / "synced");
+       writeText(folder / "synced/data.json", Player().document().dump(1));
+       fs::create_symlink(folder / "synced/data.json", folder / kSaveFileName);
+     },
+     nullptr,
+     [](const Started& s, const fs::path& folder) {
+       EXPECT_EQ(s.app().saved.gatheredData.expPoints, 5200);
+       EXPECT_TRUE(fs::is_symlink(folder / kSaveFileName));
+       EXPECT_EQ(readText(folder / "synced/data.json"), playerText()) << "the save went to the link's target";
+     }},
+    {"damage with a copy of a huge number there",
+     [](const fs::path& folder, FileFaults&) {
+       writeText(folder / kSaveFileName, damagedPlayerText());
+       writeText(folder / "data.json.bad.999999999", "first copy");
+     },
+     nullptr,
+     [](const Started&, const fs::path& folder) {
+       EXPECT_EQ(readText(folder / "data.json.bad.999999999"), "first copy");
+       EXPECT_EQ(readText(folder / "data.json.bad.1000000000"), damagedPlayerText());
+     }},
+    {"damage met on a full disk",
+     [](const fs::path& folder, FileFaults& faults) {
+       writeText(folder / kSaveFileName, damagedPlayerText());
+       faults.fail(FileFaults::Call::write, named("data.json."), ENOSPC);
+     },
+     "could not be copied aside",
+     [](const Started&, const fs::path& folder) {
+       EXPECT_TRUE(asideCopies(folder, kSaveFileName).empty()) << "no empty or partial copy";
+       EXPECT_EQ(readText(folder / kSaveFileName), damagedPlayerText());
+     }},
+    {"damage whose copy finds every name taken",
+     [](const fs::path& folder, FileFaults& faults) {
+       writeText(folder / kSaveFileName, damagedPlayerText());
+       faults.fail(FileFaults::Call::renameNoReplace, named("data.json.bad."), EEXIST);
+     },
+     "could not be copied aside",
+     [](const Started&, const fs::path& folder) {
+       EXPECT_EQ(readText(folder / kSaveFileName), damagedPlayerText());
+     }},
+};
+
+TEST(DamagedSaves, FilesTheGameCannotUseAreToldAndNeverSavedOver) {
+  for (const FolderCase& c : kFolderCases) {
+    SCOPED_TRACE(c.what);
+    FileFaults faults;
+    fs::path folder;
+    Started started = startWith(
+        [&](const fs::path& documents) {
+          folder = documents;
+          c.arrange(documents, faults);
+        },
+        &faults);
+    ASSERT_EQ(started.app().location, Location::mainMenu);
+    // The fault was met at start-up; the save at the close may succeed.
+    faults.clear();
+    closeGame(*started.game);
+    const auto& shown = started.run->platform().messages().shown();
+    if (c.toldAtOnce == nullptr) {
+      EXPECT_TRUE(shown.empty());
+    } else {
+      ASSERT_EQ(shown.size(), 1u);
+      EXPECT_NE(shown[0].text.find(c.toldAtOnce), std::string::npos) << shown[0].text;
+      EXPECT_NE(started.errors.find(c.toldAtOnce), std::string::npos) << started.errors;
+    }
+    c.check(started, folder);
+    EXPECT_LT(started.errors.size(), 6000u) << started.errors.substr(0, 2000);
+  }
 }
 
 }  // namespace

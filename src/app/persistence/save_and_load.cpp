@@ -1,11 +1,11 @@
 #include "app/persistence/save_and_load.h"
 
-#include <algorithm>
-#include <fstream>
 #include <iostream>
 
 #include "app/catalogue/games_catalogue.h"
+#include "app/persistence/aside_copies.h"
 #include "app/persistence/saved_deal.h"
+#include "platform/services/notifications.h"
 #include "platform/storage/storage.h"
 #include "records/save_document.h"
 
@@ -15,127 +15,88 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-enum class ReadOutcome { missing, unreadable, oversized, undecodable, decoded };
+// A record decoded from the bytes of a save, or a discarded value.
+json decodeRecord(const std::string& bytes) {
+  json document = json::parse(bytes, nullptr, false);
+  if (!document.is_object()) {
+    return json(json::value_t::discarded);
+  }
+  return document;
+}
 
-struct ReadResult {
-  ReadOutcome outcome = ReadOutcome::missing;
-  json document;
+// A save interrupted before its rename leaves its temporary file; the save
+// file itself is still whole. The folder lock makes sure no other run is
+// writing one right now.
+void removeLeftovers(const SaveFolder& folder) {
+  for (const char* name : {kSaveFileName, kAchievementsFileName, platform::Notifications::kFileName}) {
+    for (const std::string& removed : platform::removeTemporaryLeftovers(folder.path, name, *folder.files)) {
+      std::cerr << "solitaire: removed " << removed << ", left by an interrupted save\n";
+    }
+  }
+}
+
+// One save file met at start-up: what it held, and what the player must be
+// told about it.
+struct LoadedFile {
+  SaveFolder& folder;
+  std::string name;
+  std::vector<std::string>& notices;
+
+  fs::path path() const { return folder / name; }
+
+  // Nothing of the file is used, and no save of this run replaces it.
+  void keepAsItIs(const std::string& why) {
+    folder.keptAsTheyAre.insert(name);
+    std::cerr << "solitaire: " << path().string() << ": " << why
+              << "; start values are used and this run does not save over it\n";
+    notices.push_back("Your saved progress in " + path().string() + " could not be used: " + why +
+                      ".\nIt is left as it is: this game starts afresh and does not save over it.");
+  }
+
+  // No save may replace the original until a copy of it exists.
+  void unlessKeptAside(bool keptAside) {
+    if (!keptAside) {
+      keepAsItIs("it is damaged and could not be copied aside");
+    }
+  }
 };
 
-ReadResult readJsonFile(const fs::path& path) {
-  std::error_code error;
-  if (!fs::exists(path, error)) {
-    return {};
-  }
-  if (!fs::is_regular_file(path, error)) {
-    return {ReadOutcome::unreadable, {}};
-  }
-  const auto size = fs::file_size(path, error);
-  if (error) {
-    return {ReadOutcome::unreadable, {}};
-  }
-  if (size > kMostSaveFileBytes) {
-    return {ReadOutcome::oversized, {}};
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::string text(size, '\0');
-  if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
-    return {ReadOutcome::unreadable, {}};
-  }
-  json document = json::parse(text, nullptr, false);
-  if (document.is_discarded() || !document.is_object()) {
-    return {ReadOutcome::undecodable, {}};
-  }
-  return {ReadOutcome::decoded, std::move(document)};
-}
-
-// The number N of "<name>.bad.N", or 0 for any other file name.
-unsigned long asideNumber(const std::string& fileName, const std::string& prefix) {
-  if (!fileName.starts_with(prefix) || fileName.size() == prefix.size() || fileName.size() > prefix.size() + 9) {
-    return 0;
-  }
-  const std::string digits = fileName.substr(prefix.size());
-  if (digits.find_first_not_of("0123456789") != std::string::npos) {
-    return 0;
-  }
-  return std::stoul(digits);
-}
-
-// "<name>.bad.N", N one above every earlier copy, so that no damaged
-// original is ever overwritten and the newest has the largest number.
-fs::path asidePath(const fs::path& path) {
-  const std::string prefix = path.filename().string() + ".bad.";
-  unsigned long newest = 0;
-  std::error_code error;
-  for (const auto& entry : fs::directory_iterator(path.parent_path(), error)) {
-    newest = std::max(newest, asideNumber(entry.path().filename().string(), prefix));
-  }
-  return path.parent_path() / (prefix + std::to_string(newest + 1));
-}
-
-void setAside(const fs::path& path, bool keepOriginal) {
-  std::error_code error;
-  const fs::path aside = asidePath(path);
-  if (keepOriginal) {
-    fs::copy_file(path, aside, fs::copy_options::none, error);
-  } else {
-    fs::rename(path, aside, error);
-  }
-  if (error) {
-    std::cerr << "solitaire: could not keep " << path << " aside as " << aside << ": "
-              << error.message() << "\n";
-  } else {
-    std::cerr << "solitaire: " << path.filename() << " is kept as " << aside.filename() << "\n";
-  }
-}
-
-// A save interrupted between writing its temporary file and the rename
-// leaves that file behind; the save file itself is still whole.
-void removeStrayTemporary(const fs::path& path) {
-  fs::path temporary = path;
-  temporary += ".tmp";
-  std::error_code error;
-  if (!fs::is_regular_file(fs::symlink_status(temporary, error))) {
-    return;
-  }
-  if (fs::remove(temporary, error)) {
-    std::cerr << "solitaire: removed " << temporary.filename() << ", left by an interrupted save\n";
-  }
-}
-
-// Reads one save file and hands its document to `apply`; reports and sets
-// the file aside as its outcome requires.
 template <typename Apply>
-void loadFile(const fs::path& path, Apply apply) {
-  removeStrayTemporary(path);
-  ReadResult read = readJsonFile(path);
-  switch (read.outcome) {
-    case ReadOutcome::missing:
+void loadFile(LoadedFile file, Apply apply) {
+  const platform::FileRead read = platform::readWholeFile(file.path(), kMostSaveFileBytes, *file.folder.files);
+  switch (read.state) {
+    case platform::FileState::absent:
       return;
-    case ReadOutcome::unreadable:
-      std::cerr << "solitaire: could not read " << path << "; start values are used\n";
+    case platform::FileState::unreadable:
+    case platform::FileState::danglingLink:
+      file.keepAsItIs(read.error);
       return;
-    case ReadOutcome::oversized:
-      std::cerr << "solitaire: " << path << " is larger than any save can be; it is set aside unread and "
+    case platform::FileState::tooLarge:
+      std::cerr << "solitaire: " << file.path() << " is larger than any save can be; it is set aside unread and "
                 << "start values are used\n";
-      setAside(path, false);
+      // A link is moved aside itself: its target stays untouched.
+      file.unlessKeptAside(moveAside(file.folder, file.name));
       return;
-    case ReadOutcome::undecodable:
-      std::cerr << "solitaire: " << path << " is damaged (not a JSON record); start values are used\n";
-      setAside(path, false);
-      return;
-    case ReadOutcome::decoded:
+    case platform::FileState::bytes:
       break;
   }
+  const json document = decodeRecord(read.bytes);
+  if (document.is_discarded()) {
+    std::cerr << "solitaire: " << file.path() << " is damaged (not a JSON record); start values are used\n";
+    // Through a link the link stays, so that later saves still reach its target.
+    file.unlessKeptAside(read.throughLink ? copyAside(file.folder, file.name, read.bytes)
+                                          : moveAside(file.folder, file.name));
+    return;
+  }
   Problems problems;
-  apply(read.document, problems);
+  apply(document, problems);
   if (problems.empty()) {
     return;
   }
   for (const auto& problem : problems) {
-    std::cerr << "solitaire: " << path.filename().string() << ": " << problem << "\n";
+    std::cerr << "solitaire: " << file.name << ": " << problem << "\n";
   }
-  setAside(path, true);
+  file.unlessKeptAside(copyAside(file.folder, file.name, read.bytes));
 }
 
 void applyDataDocument(SavedDocument& saved, const json& document, Problems& problems) {
@@ -147,9 +108,13 @@ void applyDataDocument(SavedDocument& saved, const json& document, Problems& pro
   applySaveDocument(document, saved.settings, saved.gatheredData, maxScoresPerGame, problems);
 }
 
-// A failed save keeps the previous file whole; the player is told why on stderr.
-bool writeDocument(const fs::path& folder, const char* fileName, const json& document) {
-  const auto result = platform::writeFileAtomically(folder / fileName, document.dump());
+// A failed save keeps the previous file whole; the player is told why on
+// stderr. A file kept as it is was reported at start-up and is skipped.
+bool writeDocument(const SaveFolder& folder, const char* fileName, const json& document) {
+  if (!folder.mayWrite(fileName)) {
+    return false;
+  }
+  const auto result = platform::writeFileAtomically(folder / fileName, document.dump(), *folder.files);
   if (!result) {
     std::cerr << "solitaire: " << result.error << "; the previous file is kept\n";
   }
@@ -158,21 +123,35 @@ bool writeDocument(const fs::path& folder, const char* fileName, const json& doc
 
 }  // namespace
 
-bool saveGame(const SavedDocument& saved, const fs::path& folder) {
+bool saveGame(const SavedDocument& saved, const SaveFolder& folder) {
   return writeDocument(folder, kSaveFileName,
                        encodeSaveDocument(saved.currentTableConfiguration, saved.settings, saved.gatheredData));
 }
 
-bool saveGCData(const SavedDocument& saved, const fs::path& folder) {
+bool saveGCData(const SavedDocument& saved, const SaveFolder& folder) {
   return writeDocument(folder, kAchievementsFileName, encodeGCDataDocument(saved.achievData));
 }
 
-void loadGame(SavedDocument& saved, const fs::path& folder) {
-  loadFile(folder / kSaveFileName,
+std::vector<std::string> loadGame(SavedDocument& saved, SaveFolder& folder) {
+  std::vector<std::string> notices;
+  removeLeftovers(folder);
+  loadFile({folder, kSaveFileName, notices},
            [&saved](const json& document, Problems& problems) { applyDataDocument(saved, document, problems); });
-  loadFile(folder / kAchievementsFileName, [&saved](const json& document, Problems& problems) {
+  loadFile({folder, kAchievementsFileName, notices}, [&saved](const json& document, Problems& problems) {
     applyGCDataDocument(document, saved.achievData, problems);
   });
+  return notices;
+}
+
+bool saveGame(const SavedDocument& saved, const fs::path& folder) { return saveGame(saved, SaveFolder(folder)); }
+
+bool saveGCData(const SavedDocument& saved, const fs::path& folder) {
+  return saveGCData(saved, SaveFolder(folder));
+}
+
+std::vector<std::string> loadGame(SavedDocument& saved, const fs::path& folder) {
+  SaveFolder once(folder);
+  return loadGame(saved, once);
 }
 
 void checkMemory() {}

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "app/state/save_folder.h"
 #include "app/state/saved_document.h"
 
 namespace sol {
@@ -15,12 +18,12 @@ inline constexpr std::uintmax_t kMostSaveFileBytes = 1 << 20;
 
 // Writes the settings, flags, statistics and the deal in progress (without
 // its undo chain) to "data.json" in the documents folder, atomically. A
-// failed write is reported on stderr and leaves the old file; returns
-// whether the file was written.
-bool saveGame(const SavedDocument& saved, const std::filesystem::path& documentsFolder);
+// failed write is reported on stderr and leaves the old file; a file the
+// load kept as it is is not written. Returns whether the file was written.
+bool saveGame(const SavedDocument& saved, const SaveFolder& folder);
 
-// Writes the achievement records to "gcdata.json", atomically.
-bool saveGCData(const SavedDocument& saved, const std::filesystem::path& documentsFolder);
+// Writes the achievement records to "gcdata.json", the same way.
+bool saveGCData(const SavedDocument& saved, const SaveFolder& folder);
 
 // Restores what the two files hold over the start values. A missing file is
 // a first start. A file that does not decode, or is too large to be a save,
@@ -28,9 +31,19 @@ bool saveGCData(const SavedDocument& saved, const std::filesystem::path& documen
 // the start values are used; a file with values that are missing, unfit or
 // out of the range play reaches has them fall back field by field, and a
 // copy of it is set aside too, so that the next save cannot destroy what the
-// player earned. Every fallback is reported on stderr. A temporary file left
-// by an interrupted save is removed.
-void loadGame(SavedDocument& saved, const std::filesystem::path& documentsFolder);
+// player earned. A file that is there but cannot be read (no right to it or
+// its folder, a link to nothing) or whose copy could not be made is kept as
+// it is: `folder` records it, so no save of this run replaces it. Every
+// fallback is reported on stderr; the result holds what the player must be
+// told at once about files kept as they are (empty when there is none).
+// Temporary files left by interrupted saves are removed.
+std::vector<std::string> loadGame(SavedDocument& saved, SaveFolder& folder);
+
+// The same on a bare folder, for one load or one save without the others
+// (tests, tools): nothing is remembered between calls.
+bool saveGame(const SavedDocument& saved, const std::filesystem::path& folder);
+bool saveGCData(const SavedDocument& saved, const std::filesystem::path& folder);
+std::vector<std::string> loadGame(SavedDocument& saved, const std::filesystem::path& folder);
 
 // Called by the per-frame tick; there is nothing to do.
 void checkMemory();

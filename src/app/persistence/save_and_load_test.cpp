@@ -6,6 +6,7 @@
 
 #include "app/state/quiet_hooks.h"
 #include "app/catalogue/table_templates.h"
+#include "platform/storage/file_faults_test_support.h"
 #include "platform/storage/storage.h"
 #include "app/persistence/temp_folder_test_support.h"
 #include "records/card_name_test_support.h"
@@ -266,11 +267,9 @@ TEST_F(SaveFiles, AnInterruptedSaveLeavesThePreviousFile) {
   // The app ends between writing the temporary file and the rename.
   auto newer = seasonedPlayer();
   newer->gatheredData.expPoints = 60000;
-  const auto interrupted = [](const std::filesystem::path&, const std::filesystem::path&,
-                                std::error_code& error) { error = std::make_error_code(std::errc::interrupted); };
-  const std::string partial =
-      encodeSaveDocument(newer->currentTableConfiguration, newer->settings, newer->gatheredData).dump().substr(0, 100);
-  ASSERT_FALSE(platform::writeFileAtomically(folder / kSaveFileName, partial, interrupted));
+  platform::testing::FileFaults faults;
+  faults.fail(platform::testing::FileFaults::Call::rename, platform::testing::named(kSaveFileName), EINTR);
+  EXPECT_FALSE(saveGame(*newer, SaveFolder(folder.path(), faults)));
   EXPECT_EQ(readText(folder / kSaveFileName), previous);
   EXPECT_EQ(loaded()->gatheredData.expPoints, 52000);
 }
@@ -278,9 +277,21 @@ TEST_F(SaveFiles, AnInterruptedSaveLeavesThePreviousFile) {
 TEST_F(SaveFiles, AFailedSaveKeepsThePreviousFile) {
   ASSERT_TRUE(saveGame(*seasonedPlayer(), folder.path()));
   const std::string previous = readText(folder / kSaveFileName);
-  std::filesystem::create_directory(folder / "data.json.tmp");
-  EXPECT_FALSE(saveGame(*freshDocument(), folder.path()));
+  platform::testing::FileFaults faults;
+  faults.fail(platform::testing::FileFaults::Call::write, platform::testing::named(kSaveFileName), ENOSPC);
+  EXPECT_FALSE(saveGame(*freshDocument(), SaveFolder(folder.path(), faults)));
   EXPECT_EQ(readText(folder / kSaveFileName), previous);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "no temporary file is left";
+}
+
+TEST_F(SaveFiles, APlantedTemporaryNameNeitherBlocksNorRedirectsASave) {
+  writeText(folder / "victim", "kept");
+  std::filesystem::create_directory(folder / "data.json.tmp");
+  std::filesystem::create_symlink(folder / "victim", folder / "gcdata.json.tmp");
+  ASSERT_TRUE(saveGame(*seasonedPlayer(), folder.path()));
+  ASSERT_TRUE(saveGCData(*seasonedPlayer(), folder.path()));
+  EXPECT_EQ(readText(folder / "victim"), "kept");
+  EXPECT_EQ(loaded()->gatheredData.expPoints, 52000);
 }
 
 TEST_F(SaveFiles, AchievementsMissingFromTheFileKeepTheirStart) {

@@ -1,5 +1,8 @@
 #include "app/scene/main_scene.h"
 
+#include <string>
+#include <vector>
+
 #include "app/persistence/save_and_load.h"
 #include "app/scene/scene_tick.h"
 #include "app/state/app_art.h"
@@ -9,6 +12,19 @@ namespace sol {
 
 namespace {
 constexpr double kSceneFadeMs = 100;
+
+// Before the menu: the player learns that the saves are not being kept
+// before playing on.
+void tellAtOnce(App& app, const std::vector<std::string>& notices) {
+  if (notices.empty()) {
+    return;
+  }
+  std::string text;
+  for (const std::string& notice : notices) {
+    text += (text.empty() ? "" : "\n\n") + notice;
+  }
+  app.host->messages().show("Solitaire", text);
+}
 }  // namespace
 
 void gotoMainScene(App& app) {
@@ -40,7 +56,7 @@ void setSceneDefaults(App& app) {
 
 void createMainScene(App& app, platform::DisplayObject view) {
   app.layers.mainGameGroup = std::move(view);
-  loadGame(app.saved, app.documentsFolder);
+  tellAtOnce(app, loadGame(app.saved, app.documentsFolder));
   app.layers.cardMoveGroup = app.host->stage().newGroup();
   const LevelProgress progress = app.scene.getCurrentLevel();
   app.menuView.expBar.shownLevel = progress.level;

@@ -15,6 +15,7 @@
 #include "app/display/layout_metrics.h"
 #include "app/state/app_links.h"
 #include "app/state/location.h"
+#include "app/state/save_folder.h"
 #include "app/state/saved_document.h"
 #include "app/state/shell_state.h"
 #include "app/texts/localization.h"
@@ -38,7 +39,10 @@ namespace sol {
 struct App : AppLinks {
   // The app proper: bound to the platform of its run.
   App(platform::Platform& run, const AppLinks& links)
-      : AppLinks(links), random(run.random()), documentsFolder(run.storage().documentsDirectory()), host(&run) {}
+      : AppLinks(links),
+        random(run.random()),
+        documentsFolder(run.storage().documentsDirectory(), run.storage().files()),
+        host(&run) {}
   // Logic without a display (deals, bookings, saves).
   App(platform::RandomSource& randomSource, const AppLinks& links) : AppLinks(links), random(randomSource) {}
   App(const App&) = delete;
@@ -83,7 +87,7 @@ struct App : AppLinks {
 
   // --- Platform --------------------------------------------------------------
   platform::RandomSource& random;         // every shuffle draws from it
-  std::filesystem::path documentsFolder;  // where the save files live
+  SaveFolder documentsFolder;             // where the save files live
   platform::Platform* host = nullptr;     // the run's platform; null for display-less logic
 
   // --- Card table play --------------------------------------------------------

@@ -39,6 +39,7 @@ Headless::Headless(const HeadlessOptions& options)
   config.random = std::make_unique<SeededRandom>(options.seed);
   config.utcClock = [seconds = utcSeconds_] { return *seconds; };
   config.audio = std::move(audio);
+  config.files = options.files;
   platform_ = std::make_unique<Platform>(std::move(config));
   fakeAudio_->setClock(&platform_->clock());
 }

@@ -37,6 +37,7 @@ struct HeadlessOptions {
   int windowWidth = 480;
   int windowHeight = 320;
   std::filesystem::path resources;  // empty: defaultResourceDirectory()
+  FileCalls* files = nullptr;       // null: the system's file calls
 };
 
 class Headless {

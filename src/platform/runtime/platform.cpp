@@ -29,11 +29,13 @@ Platform::Platform(PlatformConfig config)
       timers_(clock_),
       tweens_(clock_),
       scenes_(stage_, tweens_),
-      storage_(config.documents, resourcesOrDefault(config.resources)),
+      storage_(config.documents, resourcesOrDefault(config.resources),
+               config.files != nullptr ? *config.files : systemFileCalls()),
       device_(std::move(config.device), clock_, config.utcClock ? config.utcClock : systemUtcClock(), *random_),
       audio_(orDefault<AudioBackend, FakeAudioBackend>(std::move(config.audio))),
-      notifications_(config.documents),
-      ads_([this](std::function<void()> event) { timers_.performWithDelay(0, std::move(event)); }) {}
+      notifications_(config.documents, storage_.files()),
+      ads_([this](std::function<void()> event) { timers_.performWithDelay(0, std::move(event)); }),
+      messages_(std::move(config.showMessage)) {}
 
 void Platform::resizeWindow(int pixelWidth, int pixelHeight) {
   viewport_ = Viewport::fitArea(pixelWidth, pixelHeight, viewport_.actualContentWidth, viewport_.actualContentHeight);

@@ -49,6 +49,10 @@ struct PlatformConfig {
   std::unique_ptr<AudioBackend> audio;
   std::unique_ptr<TextureLoader> textures;
   std::unique_ptr<Renderer> renderer;
+  // The calls the player's files are written through; null: the system's.
+  FileCalls* files = nullptr;
+  // Shows a message box; empty: messages are only kept.
+  MessageBoxes::Shower showMessage;
 };
 
 class Platform {
@@ -72,6 +76,7 @@ class Platform {
   Analytics& analytics() { return analytics_; }
   Ads& ads() { return ads_; }
   StoreRating& storeRating() { return storeRating_; }
+  MessageBoxes& messages() { return messages_; }
   TextureLoader& textures() { return *textures_; }
   Renderer& renderer() { return *renderer_; }
 
@@ -113,6 +118,7 @@ class Platform {
   Analytics analytics_;
   Ads ads_;
   StoreRating storeRating_;
+  MessageBoxes messages_;
   std::deque<RawTouch> pendingTouches_;
 };
 

@@ -185,6 +185,9 @@ PlatformConfig desktopConfig(const AppConfig& config, const RenderContextPtr& co
   platformConfig.device.language = preferredLanguage();
   platformConfig.viewport = viewport;
   platformConfig.textures = std::make_unique<SdlTextureLoader>(context);
+  platformConfig.showMessage = [window = context->window()](const std::string& title, const std::string& text) {
+    showMessageBox(title, text, window);
+  };
   return platformConfig;
 }
 

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "platform/device/device.h"
+#include "platform/storage/data_folder.h"
 
 namespace platform::sdl {
 namespace {
@@ -28,14 +29,17 @@ std::vector<std::string> sdlPreferredLanguages() {
 }  // namespace
 
 std::filesystem::path documentsFolder() {
-  char* path = SDL_GetPrefPath("", kAppFolder);
-  if (path == nullptr) {
-    std::cerr << "no per-user data folder (" << SDL_GetError() << "); saving in the working folder\n";
+  const DataFolder folder = userDataFolder(kAppFolder);
+  if (!folder) {
+    std::cerr << folder.error << "; saving in the working folder\n";
     return std::filesystem::current_path();
   }
-  std::filesystem::path folder(path);
-  SDL_free(path);
-  return folder;
+  return folder.path;
+}
+
+void showMessageBox(const std::string& title, const std::string& text, SDL_Window* window) {
+  // Without a display (a dummy video driver) the message stays on stderr.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), window);
 }
 
 std::filesystem::path resourceFolder() {

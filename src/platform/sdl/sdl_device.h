@@ -6,11 +6,17 @@
 #include <string>
 #include <vector>
 
+struct SDL_Window;
+
 namespace platform::sdl {
 
 // The per-user data folder (created when missing); the working folder, with
-// a message on stderr, when the system gives none.
+// a message on stderr, when there is none (tools and demos; the game itself
+// ends then).
 std::filesystem::path documentsFolder();
+// A warning box over `window` (or on its own when null); may be called
+// before SDL starts.
+void showMessageBox(const std::string& title, const std::string& text, SDL_Window* window = nullptr);
 // "res" beside the executable.
 std::filesystem::path resourceFolder();
 

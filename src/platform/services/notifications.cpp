@@ -25,7 +25,7 @@ void Notifications::save() const {
   for (const ScheduledNotification& n : scheduled_) {
     list.push_back({{"id", n.id}, {"utc", n.utcSeconds}, {"alert", n.alert}, {"sound", n.sound}, {"custom", n.custom}});
   }
-  const WriteResult written = writeFileAtomically(documents_ / kFileName, list.dump(2) + "\n");
+  const WriteResult written = writeFileAtomically(documents_ / kFileName, list.dump(2) + "\n", *files_);
   if (!written) {
     std::cerr << "notifications not saved: " << written.error << "\n";
   }

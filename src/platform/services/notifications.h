@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/storage/file_calls.h"
+
 namespace platform {
 
 struct ScheduledNotification {
@@ -24,7 +26,8 @@ class Notifications {
  public:
   static constexpr const char* kFileName = "notifications.json";
 
-  explicit Notifications(std::filesystem::path documents) : documents_(std::move(documents)) {}
+  explicit Notifications(std::filesystem::path documents, FileCalls& files = systemFileCalls())
+      : documents_(std::move(documents)), files_(&files) {}
 
   void cancelAll();
   // The new notification's id.
@@ -37,6 +40,7 @@ class Notifications {
   void save() const;
 
   std::filesystem::path documents_;
+  FileCalls* files_;
   std::vector<ScheduledNotification> scheduled_;
   int nextId_ = 1;
 };

@@ -34,4 +34,11 @@ void Ads::report(AdNetwork network, std::string phase) {
   defer_([listener = found->second, event] { listener(event); });
 }
 
+void MessageBoxes::show(std::string title, std::string text) {
+  shown_.push_back({std::move(title), std::move(text)});
+  if (shower_) {
+    shower_(shown_.back().title, shown_.back().text);
+  }
+}
+
 }  // namespace platform

@@ -4,7 +4,8 @@
 // the app asked for and never claim a success they did not have:
 // - analytics keeps the events it was given and sends nothing;
 // - ads: no network is ever available, every load and show fails;
-// - the store-rating popup reports that it is unavailable.
+// - the store-rating popup reports that it is unavailable;
+// - message boxes are kept, and shown by the desktop when it gives a way.
 
 #include <functional>
 #include <map>
@@ -81,6 +82,26 @@ class StoreRating {
 
  private:
   std::vector<std::string> requests_;
+};
+
+// Messages the player must read before going on (a save that cannot be
+// read, say). Every one is kept, so that a test can see it; the desktop
+// shows each in a box of its own.
+class MessageBoxes {
+ public:
+  using Shower = std::function<void(const std::string& title, const std::string& text)>;
+  struct Message {
+    std::string title;
+    std::string text;
+  };
+
+  explicit MessageBoxes(Shower shower = {}) : shower_(std::move(shower)) {}
+  void show(std::string title, std::string text);
+  const std::vector<Message>& shown() const { return shown_; }
+
+ private:
+  Shower shower_;
+  std::vector<Message> shown_;
 };
 
 }  // namespace platform

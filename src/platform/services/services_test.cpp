@@ -54,5 +54,18 @@ TEST(Services, AnalyticsRecordsAndRatingIsUnavailable) {
   EXPECT_EQ(rating.requests().size(), 1u);
 }
 
+TEST(Services, MessageBoxesAreKeptAndShownByTheDesktop) {
+  std::vector<std::string> boxes;
+  MessageBoxes messages(
+      [&boxes](const std::string& title, const std::string& text) { boxes.push_back(title + ": " + text); });
+  messages.show("Solitaire", "saves kept");
+  EXPECT_EQ(boxes, std::vector<std::string>{"Solitaire: saves kept"});
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].text, "saves kept");
+  MessageBoxes headless;
+  headless.show("Solitaire", "kept only");
+  EXPECT_EQ(headless.shown().size(), 1u);
+}
+
 }  // namespace
 }  // namespace platform
