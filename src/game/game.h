@@ -70,6 +70,7 @@ struct Game final : SoundPlayer,
   // Whatever leads to the menu during a win animation (the settings' new
   // look, for one) books that win first.
   void showOptions() override;
+  // Before a new deal: the table plays again.
   void clearMainScreen() override;
   void updateTableViewFrame(TableConfiguration& deal, const std::string& mode) override;
   void loadLocs(const std::string& languageCode) override;
@@ -94,6 +95,7 @@ struct Game final : SoundPlayer,
   void askToCompleteDeal() override;
   void showWinningAnimation(const std::string& kind) override;
   bool settleWinInProgress() override;
+  std::optional<std::string> closedDealGame() override;
   bool canBePlacedOnCard(Card face, int number) override;
   bool canBePlacedOnBase(int base) override;
   bool canBePlacedOnColumn(int column) override;

@@ -30,6 +30,7 @@ ButtonOptions offerButton(App& app, const char* sequence, const char* label, dou
 }  // namespace
 
 void askToCompleteDeal(TableEngine& engine) {
+  if (engine.win.closedDealGame()) return;  // a won deal is not offered again
   App& app = engine.app;
   engine.cancelAllAnimations();
   platform::DisplayObject layer = openPopupLayer(app, kBackdropAlpha);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace sol {
@@ -14,6 +15,10 @@ class WinFlow {
   // Books a won deal whose win animation runs, as its winning screen would,
   // before the player leaves the table or deals anew; says whether it did.
   virtual bool settleWinInProgress() = 0;
+  // The won game's key once its win sequence has started, until the table
+  // is replaced: the deal is closed, and no touch, stock action, follow-up,
+  // redraw, undo or offer may act on it. None while the table plays.
+  virtual std::optional<std::string> closedDealGame() = 0;
 
  protected:
   ~WinFlow() = default;
