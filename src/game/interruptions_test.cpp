@@ -252,8 +252,9 @@ TEST_F(Interruption, ClosingDuringTheAnimationSavesTheWonDealAsWon) {
 }
 
 // A level crossed on the menu while the player goes straight into a deal
-// from its popup: the bar shows the new level, so undos stop at its start.
-TEST_F(Interruption, UndosAfterALevelCrossingStopAtTheStartOfTheShownLevel) {
+// from its popup: undos in the new deal never take back what the win
+// booked, though the bar shows only the start of the new level.
+TEST_F(Interruption, UndosAfterALevelCrossingStopAtWhatTheDealBeganWith) {
   const int level10 = experienceToReach(10);
   start(nearlyWonKlondike(), level10 - 200);  // level 9; the win crosses into 10
   winByTheOffer();
@@ -271,14 +272,15 @@ TEST_F(Interruption, UndosAfterALevelCrossingStopAtTheStartOfTheShownLevel) {
   ASSERT_EQ(app().location, Location::game);
   EXPECT_EQ(app().menuView.expBar.shownExpPoints, level10);
 
-  ASSERT_GT(app().saved.gatheredData.expPoints, level10);
-  for (int round = 0; round < 100 && app().saved.gatheredData.expPoints > level10; ++round) {
+  const int dealt = app().saved.gatheredData.expPoints;
+  ASSERT_GT(dealt, level10);
+  for (int round = 0; round < 3; ++round) {
     ASSERT_EQ(play->tapStock(), std::nullopt);
     play->wait(1200);
     ASSERT_EQ(play->press("undo"), std::nullopt) << round;
     play->wait(300);
   }
-  EXPECT_EQ(app().saved.gatheredData.expPoints, level10);
+  EXPECT_EQ(app().saved.gatheredData.expPoints, dealt);
   EXPECT_EQ(getCurrentLevel(app().saved.gatheredData).level, 10);
 }
 

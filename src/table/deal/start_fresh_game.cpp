@@ -37,6 +37,7 @@ bool startFreshGame(App& app, std::string_view code) {
     app.saved.currentTableConfiguration = dealGame(*game, std::move(shuffled), app.random);
     countDeal(app.saved.gatheredData, *game);
   }
+  app.expAtDealStart = app.saved.gatheredData.expPoints;
   app.screens.updateTableViewFrame(app.saved.currentTableConfiguration, "start");
   return true;
 }
