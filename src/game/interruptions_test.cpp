@@ -59,8 +59,8 @@ std::string cardName(int value, char suit) {
 // klondike_medium one move from the auto-complete offer: spades and hearts
 // on the foundations with the diamonds and clubs up to 4, the rest in two
 // alternating runs, the 5 of diamonds lying wrongly on the 5 of clubs.
-TableConfiguration nearlyWonKlondike() {
-  TableConfiguration deal = tool::freshDeal("DTYPE", 7);
+TableConfiguration nearlyWonKlondike(const char* typeCode = "DTYPE") {
+  TableConfiguration deal = tool::freshDeal(typeCode, 7);
   std::map<std::string, int> numbers;
   for (const CardRecord* card : cardsLyingOnTable(deal)) numbers[sol::cardName(card->face)] = card->number;
   const auto card = [&numbers](int value, char suit) {
@@ -537,21 +537,42 @@ TEST_F(Interruption, UndosKeepTheExperienceTheDealBeganWithAndTheLevelReached) {
 }
 
 // A popup the player opened while the winning card flies stays open; the
-// offer comes once it is closed.
+// offer comes once it is closed and the deal is on the table again.
 TEST_F(Interruption, TheOfferWaitsForThePlayersPopupToClose) {
-  start(nearlyWonKlondike(), kStartExperience);
-  makeTheWinningMove();
-  ASSERT_EQ(play->press("settings"), std::nullopt);
-  play->wait(1500);
-  EXPECT_FALSE(tool::findVisibleButton(app(), "yes"));
-  ASSERT_TRUE(tool::findVisibleButton(app(), "ok")) << "the settings are still open";
-  press("ok");
-  play->wait(300);
-  EXPECT_TRUE(tool::findVisibleButton(app(), "yes")) << "the offer once the settings closed";
-  press("yes");
-  leaveTheWinningScreen("menu");
-  settleOnTheMenu();
-  EXPECT_EQ(app().saved.gatheredData.games.at("klondike_medium").games_won, 1);
+  struct Case {
+    const char* name;
+    const char* typeCode;
+    int experience;
+    const char* opens;                              // pressed while the card flies
+    const char* shows;                              // a button of the popup
+    std::function<void(Interruption&)> closeAgain;  // back to the table
+  };
+  const Case cases[] = {
+      {"the settings", "DTYPE", kStartExperience, "settings", "ok", [](Interruption& t) { t.press("ok"); }},
+      {"a locked game's popup from a restart", "ATYPE", 20, "restart", "video",
+       [](Interruption& t) {
+         t.press("back");
+         t.settleOnTheMenu();
+         EXPECT_FALSE(tool::findVisibleButton(t.app(), "yes")) << "no offer over the menu";
+         t.press("continue");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    start(nearlyWonKlondike(c.typeCode), c.experience);
+    makeTheWinningMove();
+    ASSERT_EQ(play->press(c.opens), std::nullopt);
+    play->wait(1500);
+    EXPECT_FALSE(tool::findVisibleButton(app(), "yes"));
+    ASSERT_TRUE(tool::findVisibleButton(app(), c.shows)) << "the popup is still open";
+    c.closeAgain(*this);
+    play->wait(300);
+    EXPECT_TRUE(tool::findVisibleButton(app(), "yes")) << "the offer once the popup closed";
+    press("yes");
+    leaveTheWinningScreen("menu");
+    settleOnTheMenu();
+    EXPECT_EQ(app().saved.gatheredData.allGamesWon, 1);
+  }
 }
 
 // The window closed while the cards fly after a win that reaches a level:
@@ -576,6 +597,53 @@ TEST_F(Interruption, ALevelReachedByAWinClosedInFlightIsAnnouncedAtTheNextStart)
   EXPECT_TRUE(tool::findVisibleButton(*game->app, "ok")) << "the level-up popup is open";
   EXPECT_EQ(game->app->menuView.expBar.shownLevel, 5);
   EXPECT_EQ(game->app->saved.gatheredData.shownLevel, 5);
+}
+
+// tournament at its offer: the Ace foundations full, the King foundations
+// down to the 2s, the four Aces left alone in the first columns.
+TableConfiguration wonTournament() {
+  TableConfiguration deal = tool::freshDeal("NTYPE", 5);
+  std::map<std::string, std::vector<int>> numbers;
+  for (const CardRecord* card : cardsLyingOnTable(deal)) numbers[sol::cardName(card->face)].push_back(card->number);
+  const auto card = [&numbers](int value, char suit) {
+    std::vector<int>& left = numbers.at(cardName(value, suit));
+    const int number = left.back();
+    left.pop_back();
+    return testing::cardRecord(cardName(value, suit), true, number);
+  };
+  for (CardList& zone : deal.columns) zone.clear();
+  for (CardList& zone : deal.base) zone.clear();
+  for (CardList& zone : deal.emptyCell) zone.clear();
+  deal.pile.clear();
+  const char suits[] = {'S', 'H', 'D', 'W'};
+  for (std::size_t s = 0; s < 4; ++s) {
+    for (int value = 1; value <= 13; ++value) deal.base[s].push_back(card(value, suits[s]));
+    for (int value = 13; value >= 2; --value) deal.base[4 + s].push_back(card(value, suits[s]));
+    deal.columns[s].push_back(card(1, suits[s]));
+  }
+  deal.currentTime = kStartTime;
+  return deal;
+}
+
+// Won tournament: touches on its stock place during the win animation
+// gather nothing back, so no redeal can win it again.
+TEST_F(Interruption, AWonTournamentGathersNothingBackIntoItsStock) {
+  start(wonTournament(), kStartExperience);
+  play->wait(300);
+  press("yes");
+  ASSERT_EQ(app().location, Location::winAnimation);
+  const int booked = app().saved.gatheredData.expPoints;
+  for (int tap = 0; tap < 3; ++tap) {
+    ASSERT_EQ(play->tapStock(), std::nullopt);
+    play->wait(100);
+  }
+  EXPECT_TRUE(deal().isEmpty()) << "nothing gathered, nothing to deal";
+  EXPECT_FALSE(tool::findVisibleButton(app(), "yes"));
+  leaveTheWinningScreen("menu");
+  settleOnTheMenu();
+  EXPECT_EQ(app().saved.gatheredData.games.at("tournament").games_won, 1);
+  EXPECT_EQ(app().saved.gatheredData.allGamesWon, 1);
+  EXPECT_EQ(app().saved.gatheredData.expPoints, booked);
 }
 
 }  // namespace
