@@ -226,6 +226,12 @@ TEST_F(Interruption, TheWinIsBookedOnceWhateverIsPressedDuringTheAnimation) {
          t.play->wait(100);
        },
        false},
+      {"the window's new shape",
+       [](Interruption& t) {
+         t.play->headless().platform().resizeWindow(1200, 640);
+         t.play->wait(300);
+       },
+       false},
       {"the settings, OK without a change",
        [](Interruption& t) {
          t.press("settings");
