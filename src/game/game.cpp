@@ -46,10 +46,14 @@ void Game::playMusic(const std::string& mode) {
 void Game::showOptions() {
   adoptWindowShapeUnlessPopupOpen(*app, platform);
   settleWinInProgress();
+  reopenTable(*winning);
   sol::showOptions(*menu);
 }
 
-void Game::clearMainScreen() { sol::clearMainScreen(*app); }
+void Game::clearMainScreen() {
+  reopenTable(*winning);
+  sol::clearMainScreen(*app);
+}
 
 void Game::updateTableViewFrame(TableConfiguration& deal, const std::string& mode) {
   if (mode == kStartMode || mode == kRelayoutMode) adoptWindowShapeUnlessPopupOpen(*app, platform);
@@ -108,6 +112,8 @@ void Game::showWinningAnimation(const std::string& kind) { sol::showWinningAnima
 
 bool Game::settleWinInProgress() { return sol::settleWinInProgress(*winning); }
 
+std::optional<std::string> Game::closedDealGame() { return sol::closedDealGame(*winning); }
+
 bool Game::canBePlacedOnCard(Card face, int number) {
   return sol::canBePlacedOnCard(app->saved.currentTableConfiguration, face, number);
 }
@@ -121,7 +127,7 @@ bool Game::canBePlacedOnColumn(int column) {
 void Game::loadPreviousState() {
   TableConfiguration& deal = app->saved.currentTableConfiguration;
   AppTable current(*app);
-  if (sol::loadPreviousState(deal, current.sink, app->location == Location::winAnimation)) {
+  if (sol::loadPreviousState(deal, current.sink, closedDealGame().has_value())) {
     updateTableViewFrame(deal, "");
   }
 }

@@ -68,8 +68,10 @@ struct Game final : SoundPlayer,
   void playSound(const std::string& key) override;
   void playMusic(const std::string& mode) override;
   // Whatever leads to the menu during a win animation (the settings' new
-  // look, for one) books that win first.
+  // look, for one) leaves it without its winning screen (the win is booked
+  // since it started); the menu replaces the won table.
   void showOptions() override;
+  // Before a new deal: the table plays again.
   void clearMainScreen() override;
   void updateTableViewFrame(TableConfiguration& deal, const std::string& mode) override;
   void loadLocs(const std::string& languageCode) override;
@@ -94,6 +96,7 @@ struct Game final : SoundPlayer,
   void askToCompleteDeal() override;
   void showWinningAnimation(const std::string& kind) override;
   bool settleWinInProgress() override;
+  std::optional<std::string> closedDealGame() override;
   bool canBePlacedOnCard(Card face, int number) override;
   bool canBePlacedOnBase(int base) override;
   bool canBePlacedOnColumn(int column) override;
@@ -115,9 +118,10 @@ struct Game final : SoundPlayer,
 // and wires every module. Keep the result alive while the platform runs.
 std::unique_ptr<Game> startGame(platform::Platform& platform);
 
-// A normal end of the run (the window closed, SIGTERM): a win whose
-// animation runs is booked, then the deal, the statistics and the
-// achievements are saved as they stand. Before the saves have been read
+// A normal end of the run (the window closed, SIGTERM): the deal, the
+// statistics and the achievements are saved as they stand (a win is booked
+// from the start of its animation, and a level it reached is announced at
+// the next start). Before the saves have been read
 // (still loading) nothing is written, so a close then cannot replace the
 // player's files with start values.
 void closeGame(Game& game);

@@ -132,10 +132,11 @@ TEST(Game, UndoTakesAMoveBackButNotDuringTheWinSequence) {
   EXPECT_EQ(deal.pile.size(), stock);
   EXPECT_EQ(app.saved.gatheredData.expPoints, 90);
   ASSERT_TRUE(tapTheStock(run, *game));
-  app.location = Location::winAnimation;
+  game->showWinningAnimation("pointsScatter");  // the deal counts as won from here
+  const int booked = app.saved.gatheredData.expPoints;
   game->table->undo.loadPreviousState();
-  EXPECT_EQ(deal.pile.size(), stock - 1);
-  EXPECT_EQ(app.saved.gatheredData.expPoints, 90);
+  EXPECT_TRUE(deal.isEmpty()) << "the won deal stays booked, with nothing to continue";
+  EXPECT_EQ(app.saved.gatheredData.expPoints, booked);
 }
 
 // The last card sent home ends the deal: the win animation runs and the

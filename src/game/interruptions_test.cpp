@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "app/persistence/save_and_load.h"
 #include "app/state/start_values.h"
 #include "game/player_data_test_support.h"
 #include "progression/levels/levels.h"
@@ -46,8 +48,8 @@ std::string cardName(int value, char suit) {
 // klondike_medium one move from the auto-complete offer: spades and hearts
 // on the foundations with the diamonds and clubs up to 4, the rest in two
 // alternating runs, the 5 of diamonds lying wrongly on the 5 of clubs.
-TableConfiguration nearlyWonKlondike() {
-  TableConfiguration deal = tool::freshDeal("DTYPE", 7);
+TableConfiguration nearlyWonKlondike(const char* typeCode = "DTYPE") {
+  TableConfiguration deal = tool::freshDeal(typeCode, 7);
   std::map<std::string, int> numbers;
   for (const CardRecord* card : cardsLyingOnTable(deal)) numbers[sol::cardName(card->face)] = card->number;
   const auto card = [&numbers](int value, char suit) {
@@ -102,11 +104,12 @@ void PrintTo(const Booked& b, std::ostream* os) {
 
 class Interruption : public ::testing::Test {
  public:
-  void start(const TableConfiguration& deal, int experience) {
+  void start(const TableConfiguration& deal, int experience, bool animations = true) {
     PlayOptions options;
     options.gameKey = deal.gameName;
     options.deal = deal;
     options.data = playerData(experience);
+    options.animations = animations;
     play = std::make_unique<TablePlay>(options);
     ASSERT_TRUE(play->ready()) << play->problem();
   }
@@ -114,15 +117,29 @@ class Interruption : public ::testing::Test {
     ASSERT_EQ(play->press(word), std::nullopt);
     play->wait(300);
   }
-  // The winning move, and Skip on the offer that follows it.
-  void winByTheOffer() {
+  // The winning move; the offer opens when the card lands.
+  void makeTheWinningMove() {
     press("slide");  // the side buttons stay out through the plain redraws
     ASSERT_EQ(play->dragCard(testing::cardNamed("c5_D"), number("c5_D"), "columns", 2), std::nullopt);
+  }
+  void reachTheOffer() {
+    makeTheWinningMove();
     play->wait(1200);
     ASSERT_EQ(app().location, Location::game);
+    ASSERT_TRUE(tool::findVisibleButton(app(), "yes")) << "the offer";
     wonTime = deal().currentTime;  // the offer stops the clock
+  }
+  // The winning move, and Skip on the offer that follows it.
+  void winByTheOffer() {
+    reachTheOffer();
     press("yes");
     ASSERT_EQ(app().location, Location::winAnimation);
+  }
+  // The winning screen's button, once the cards have flown.
+  void leaveTheWinningScreen(const std::string& word) {
+    play->wait(6000);
+    ASSERT_EQ(app().location, Location::winningScreen);
+    press(word);
   }
   void tapInPopup(const std::string& sequence) {
     const platform::DisplayObject popup = app().layers.popupsOverlayGroup;
@@ -136,6 +153,14 @@ class Interruption : public ::testing::Test {
       }
     }
     ADD_FAILURE() << "no " << sequence << " to touch in the popup";
+  }
+  // Where an empty column's place takes a touch, no flying card covering it.
+  platform::Point columnPlace(std::size_t column) {
+    const auto& places = play->table().view.pictures.columnPosition;
+    std::optional<platform::Point> point;
+    if (column < places.size()) point = tool::pointWhereTopmost(play->headless().platform().stage(), places[column].picture);
+    EXPECT_TRUE(point.has_value()) << "column " << column + 1;
+    return point.value_or(platform::Point{});
   }
   int number(const std::string& name) const {
     for (const CardRecord* card : cardsLyingOnTable(play->deal())) {
@@ -155,17 +180,53 @@ class Interruption : public ::testing::Test {
   int wonTime = 0;
 };
 
-// Whatever is pressed once the win sequence runs, the deal is won once: the
-// figures are those of a player who let the winning screen come and went
-// to the menu from it, and no deal is left to continue (unless a new one
-// was asked for).
+// Whatever is pressed or touched once the win sequence runs, the deal is
+// won once: the figures are those of a player who let the winning screen
+// come and went to the menu from it, the offer never comes again, and no
+// deal is left to continue (unless a new one was asked for).
 TEST_F(Interruption, TheWinIsBookedOnceWhateverIsPressedDuringTheAnimation) {
   struct Case {
     const char* name;
     std::function<void(Interruption&)> during;  // pressed during the animation
     bool newDeal;
+    bool animations = true;
+  };
+  const auto stockTaps = [](Interruption& t) {
+    for (int tap = 0; tap < 3; ++tap) {
+      ASSERT_EQ(t.play->tapStock(), std::nullopt);
+      t.play->wait(100);
+    }
+  };
+  const auto slotTaps = [](Interruption& t) {
+    for (std::size_t tap = 0; tap < 5; ++tap) {
+      t.play->tap(t.columnPlace(3 + tap % 3));
+      t.play->wait(100);
+    }
   };
   const Case cases[] = {
+      {"taps on the stock place", stockTaps, false},
+      {"taps on empty columns' places", slotTaps, false},
+      {"taps on empty columns' places, animations off", slotTaps, false, false},
+      {"taps on the stock place, animations off", stockTaps, false, false},
+      {"a drag from an empty column's place",
+       [](Interruption& t) {
+         const platform::Point from = t.columnPlace(5);
+         t.play->drag(from, {from.x + 40, from.y + 60});
+         t.play->wait(100);
+       },
+       false},
+      {"the window's new shape",
+       [](Interruption& t) {
+         t.play->headless().platform().resizeWindow(1200, 640);
+         t.play->wait(300);
+       },
+       false},
+      {"the settings, OK without a change",
+       [](Interruption& t) {
+         t.press("settings");
+         t.press("ok");
+       },
+       false},
       {"the winning screen, then its menu button", [](Interruption&) {}, false},
       {"undo (refused)",
        [](Interruption& t) {
@@ -187,10 +248,12 @@ TEST_F(Interruption, TheWinIsBookedOnceWhateverIsPressedDuringTheAnimation) {
   std::optional<Booked> reference;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    start(nearlyWonKlondike(), kStartExperience);
+    start(nearlyWonKlondike(), kStartExperience, c.animations);
     winByTheOffer();
     play->wait(100);
     c.during(*this);
+    EXPECT_FALSE(tool::findVisibleButton(app(), "yes")) << "no second offer";
+    EXPECT_FALSE(tool::findVisibleButton(app(), "undo"));
     if (app().location == Location::winAnimation || app().location == Location::winningScreen) {
       play->wait(6000);
       ASSERT_EQ(app().location, Location::winningScreen);
@@ -241,8 +304,9 @@ TEST_F(Interruption, ClosingDuringTheAnimationSavesTheWonDealAsWon) {
 }
 
 // A level crossed on the menu while the player goes straight into a deal
-// from its popup: the bar shows the new level, so undos stop at its start.
-TEST_F(Interruption, UndosAfterALevelCrossingStopAtTheStartOfTheShownLevel) {
+// from its popup: undos in the new deal never take back what the win
+// booked, though the bar shows only the start of the new level.
+TEST_F(Interruption, UndosAfterALevelCrossingStopAtWhatTheDealBeganWith) {
   const int level10 = experienceToReach(10);
   start(nearlyWonKlondike(), level10 - 200);  // level 9; the win crosses into 10
   winByTheOffer();
@@ -260,14 +324,15 @@ TEST_F(Interruption, UndosAfterALevelCrossingStopAtTheStartOfTheShownLevel) {
   ASSERT_EQ(app().location, Location::game);
   EXPECT_EQ(app().menuView.expBar.shownExpPoints, level10);
 
-  ASSERT_GT(app().saved.gatheredData.expPoints, level10);
-  for (int round = 0; round < 100 && app().saved.gatheredData.expPoints > level10; ++round) {
+  const int dealt = app().saved.gatheredData.expPoints;
+  ASSERT_GT(dealt, level10);
+  for (int round = 0; round < 3; ++round) {
     ASSERT_EQ(play->tapStock(), std::nullopt);
     play->wait(1200);
     ASSERT_EQ(play->press("undo"), std::nullopt) << round;
     play->wait(300);
   }
-  EXPECT_EQ(app().saved.gatheredData.expPoints, level10);
+  EXPECT_EQ(app().saved.gatheredData.expPoints, dealt);
   EXPECT_EQ(getCurrentLevel(app().saved.gatheredData).level, 10);
 }
 
@@ -304,6 +369,276 @@ TEST_F(Interruption, ALockedGamesRestartBooksItsTimeOnce) {
   ASSERT_EQ(deal().gameName, "klondike_medium");
   EXPECT_EQ(yukonTime(), played);
   EXPECT_EQ(app().saved.gatheredData.allTimePlayed, played);
+}
+
+// What the save files hold of a deal and its win.
+struct Progress {
+  int expPoints = 0;
+  int gamesWon = 0;
+  int timePlayed = 0;
+  double maxscore = 0;
+  bool dealLeft = false;  // a deal to continue
+
+  bool operator==(const Progress&) const = default;
+};
+
+void PrintTo(const Progress& p, std::ostream* os) {
+  *os << "exp " << p.expPoints << ", won " << p.gamesWon << ", time " << p.timePlayed << ", best " << p.maxscore
+      << (p.dealLeft ? ", a deal left" : ", no deal");
+}
+
+Progress progressOf(const SavedDocument& saved) {
+  const GameStatistics& game = saved.gatheredData.games.at("klondike_medium");
+  return {saved.gatheredData.expPoints, game.games_won, game.total_time_played, game.maxscore,
+          !saved.currentTableConfiguration.isEmpty()};
+}
+
+// What a kill at one instant leaves: the save files as they lie on disk, and
+// what the next start loads from them.
+struct LeftOnDisk {
+  std::string when;
+  nlohmann::json data;
+  SavedDocument loaded;
+};
+
+LeftOnDisk leftByAKill(const std::filesystem::path& documents, const std::string& when, int step) {
+  namespace fs = std::filesystem;
+  const fs::path folder = documents / ("killed-" + std::to_string(step));
+  fs::create_directories(folder);
+  for (const char* name : {kSaveFileName, kAchievementsFileName}) {
+    if (fs::exists(documents / name)) fs::copy_file(documents / name, folder / name, fs::copy_options::overwrite_existing);
+  }
+  LeftOnDisk left{when, {}, {}};
+  std::ifstream in(folder / kSaveFileName);
+  left.data = nlohmann::json::parse(in, nullptr, false);
+  loadGame(left.loaded, folder);
+  return left;
+}
+
+// A kill at any instant of the win leaves the deal as it was before the
+// win sequence, or the whole win booked with no deal to continue; the
+// next start from the first books the win once, as an undisturbed run does.
+TEST_F(Interruption, AKillAtAnyInstantLeavesTheDealBeforeTheWinOrTheWholeWin) {
+  start(nearlyWonKlondike(), kStartExperience);
+  std::vector<LeftOnDisk> left;
+  std::vector<bool> wonBy;  // the win is booked on disk at that instant
+  const auto note = [&](const std::string& when, bool won) {
+    left.push_back(leftByAKill(play->headless().documents(), when, static_cast<int>(left.size())));
+    wonBy.push_back(won);
+  };
+  note("dealt", false);
+  makeTheWinningMove();
+  note("the winning card flies", false);
+  play->wait(1200);
+  note("the offer is open", false);
+  wonTime = deal().currentTime;
+  press("yes");
+  note("Skip", true);
+  for (int i = 1; i <= 4; ++i) {
+    play->wait(100);
+    note("Skip + " + std::to_string(i * 100 + 300) + " ms", true);
+  }
+  press("settings");
+  press("ok");  // saves the settings during the animation
+  note("the settings' OK during the animation", true);
+  leaveTheWinningScreen("menu");
+  note("the winning screen's menu button", true);
+  settleOnTheMenu();
+  note("the menu's awards", true);
+
+  const Progress before{kStartExperience, 0, 0, 0, true};
+  Progress won = progressOf(app().saved);
+  ASSERT_EQ(won.gamesWon, 1);
+  for (std::size_t i = 0; i < left.size(); ++i) {
+    SCOPED_TRACE(left[i].when);
+    EXPECT_EQ(progressOf(left[i].loaded), wonBy[i] ? won : before);
+    if (!wonBy[i]) {
+      const TableConfiguration& saved = left[i].loaded.currentTableConfiguration;
+      EXPECT_FALSE(saved.askedToComplete);
+      EXPECT_EQ(saved.currentScore, kStartScore) << "the cards left are not scored yet";
+    }
+  }
+
+  // The next start after a kill with the offer open: the offer again, once.
+  PlayOptions next;
+  next.gameKey = "klondike_medium";
+  next.data = left[2].data;
+  next.resumeSavedDeal = true;
+  play = std::make_unique<TablePlay>(next);
+  ASSERT_TRUE(play->ready()) << play->problem();
+  play->wait(300);
+  press("yes");
+  leaveTheWinningScreen("menu");
+  settleOnTheMenu();
+  EXPECT_EQ(progressOf(app().saved), won);
+}
+
+// No undo takes back experience the player had when the deal began, nor
+// goes below the start of the level reached, whatever the menu's bar shows.
+TEST_F(Interruption, UndosKeepTheExperienceTheDealBeganWithAndTheLevelReached) {
+  struct Case {
+    const char* name;
+    int experience;  // at the start
+    // Plays up to an undo; returns the experience no undo may go below.
+    std::function<int(Interruption&)> reachTheUndos;
+  };
+  const auto restartFromTheWinningScreen = [](Interruption& t) {
+    t.winByTheOffer();
+    t.leaveTheWinningScreen("restart");
+    EXPECT_EQ(t.app().location, Location::game);
+    return t.app().saved.gatheredData.expPoints;
+  };
+  const Case cases[] = {
+      {"the winning screen's Restart", kStartExperience, restartFromTheWinningScreen},
+      {"the winning screen's Restart after a level crossing", experienceToReach(5) - 70, restartFromTheWinningScreen},
+      {"a new deal from the menu while its bar still fills", experienceToReach(5) - 70,
+       [](Interruption& t) {
+         t.winByTheOffer();
+         t.leaveTheWinningScreen("menu");
+         t.play->wait(300);
+         EXPECT_LT(t.app().menuView.expBar.shownExpPoints, t.app().saved.gatheredData.expPoints);
+         const platform::DisplayObject klondike = t.play->game().menu->optionButton.front().picture;
+         t.play->tap(klondike.localToContent({0, 0}));
+         t.play->wait(500);
+         EXPECT_EQ(t.app().location, Location::game);
+         return t.app().saved.gatheredData.expPoints;
+       }},
+      {"a level reached by a move of the deal", experienceToReach(5) - 1,
+       [](Interruption& t) {
+         // The 5 of diamonds home: 2 experience, into level 5; the offer declined.
+         t.press("slide");
+         EXPECT_EQ(t.play->dragCard(testing::cardNamed("c5_D"), t.number("c5_D"), "base", 3), std::nullopt);
+         t.play->wait(1200);
+         t.press("no");
+         EXPECT_EQ(t.app().saved.gatheredData.expPoints, experienceToReach(5) + 1);
+         return experienceToReach(5);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    start(nearlyWonKlondike(), c.experience);
+    const int floor = c.reachTheUndos(*this);
+    const int level = getCurrentLevel(app().saved.gatheredData).level;
+    for (int round = 0; round < 3 && !HasFailure(); ++round) {
+      if (!deal().pile.empty()) {
+        ASSERT_EQ(play->tapStock(), std::nullopt);
+        play->wait(1200);
+      }
+      if (tool::findVisibleButton(app(), "undo")) press("undo");
+    }
+    EXPECT_EQ(app().saved.gatheredData.expPoints, floor);
+    EXPECT_EQ(getCurrentLevel(app().saved.gatheredData).level, level);
+  }
+}
+
+// A popup the player opened while the winning card flies stays open; the
+// offer comes once it is closed and the deal is on the table again.
+TEST_F(Interruption, TheOfferWaitsForThePlayersPopupToClose) {
+  struct Case {
+    const char* name;
+    const char* typeCode;
+    int experience;
+    const char* opens;                              // pressed while the card flies
+    const char* shows;                              // a button of the popup
+    std::function<void(Interruption&)> closeAgain;  // back to the table
+  };
+  const Case cases[] = {
+      {"the settings", "DTYPE", kStartExperience, "settings", "ok", [](Interruption& t) { t.press("ok"); }},
+      {"a locked game's popup from a restart", "ATYPE", 20, "restart", "video",
+       [](Interruption& t) {
+         t.press("back");
+         t.settleOnTheMenu();
+         EXPECT_FALSE(tool::findVisibleButton(t.app(), "yes")) << "no offer over the menu";
+         t.press("continue");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    start(nearlyWonKlondike(c.typeCode), c.experience);
+    makeTheWinningMove();
+    ASSERT_EQ(play->press(c.opens), std::nullopt);
+    play->wait(1500);
+    EXPECT_FALSE(tool::findVisibleButton(app(), "yes"));
+    ASSERT_TRUE(tool::findVisibleButton(app(), c.shows)) << "the popup is still open";
+    c.closeAgain(*this);
+    play->wait(300);
+    EXPECT_TRUE(tool::findVisibleButton(app(), "yes")) << "the offer once the popup closed";
+    press("yes");
+    leaveTheWinningScreen("menu");
+    settleOnTheMenu();
+    EXPECT_EQ(app().saved.gatheredData.allGamesWon, 1);
+  }
+}
+
+// The window closed while the cards fly after a win that reaches a level:
+// the next start announces the level with its popup, as an undisturbed run
+// does on its menu.
+TEST_F(Interruption, ALevelReachedByAWinClosedInFlightIsAnnouncedAtTheNextStart) {
+  start(nearlyWonKlondike(), experienceToReach(5) - 70);
+  winByTheOffer();
+  play->wait(100);
+  closeGame(play->game());
+
+  platform::headless::HeadlessOptions options;
+  options.language = "en";
+  options.resources = SOLITAIRE_RESOURCE_DIR;
+  platform::headless::Headless next(options);
+  for (const char* name : {kSaveFileName, kAchievementsFileName}) {
+    std::filesystem::copy_file(play->headless().documents() / name, next.documents() / name);
+  }
+  std::unique_ptr<Game> game = startGame(next.platform());
+  next.advanceMs(kChainMs * 2);
+  ASSERT_EQ(game->app->location, Location::mainMenu);
+  EXPECT_TRUE(tool::findVisibleButton(*game->app, "ok")) << "the level-up popup is open";
+  EXPECT_EQ(game->app->menuView.expBar.shownLevel, 5);
+  EXPECT_EQ(game->app->saved.gatheredData.shownLevel, 5);
+}
+
+// tournament at its offer: the Ace foundations full, the King foundations
+// down to the 2s, the four Aces left alone in the first columns.
+TableConfiguration wonTournament() {
+  TableConfiguration deal = tool::freshDeal("NTYPE", 5);
+  std::map<std::string, std::vector<int>> numbers;
+  for (const CardRecord* card : cardsLyingOnTable(deal)) numbers[sol::cardName(card->face)].push_back(card->number);
+  const auto card = [&numbers](int value, char suit) {
+    std::vector<int>& left = numbers.at(cardName(value, suit));
+    const int number = left.back();
+    left.pop_back();
+    return testing::cardRecord(cardName(value, suit), true, number);
+  };
+  for (CardList& zone : deal.columns) zone.clear();
+  for (CardList& zone : deal.base) zone.clear();
+  for (CardList& zone : deal.emptyCell) zone.clear();
+  deal.pile.clear();
+  const char suits[] = {'S', 'H', 'D', 'W'};
+  for (std::size_t s = 0; s < 4; ++s) {
+    for (int value = 1; value <= 13; ++value) deal.base[s].push_back(card(value, suits[s]));
+    for (int value = 13; value >= 2; --value) deal.base[4 + s].push_back(card(value, suits[s]));
+    deal.columns[s].push_back(card(1, suits[s]));
+  }
+  deal.currentTime = kStartTime;
+  return deal;
+}
+
+// Won tournament: touches on its stock place during the win animation
+// gather nothing back, so no redeal can win it again.
+TEST_F(Interruption, AWonTournamentGathersNothingBackIntoItsStock) {
+  start(wonTournament(), kStartExperience);
+  play->wait(300);
+  press("yes");
+  ASSERT_EQ(app().location, Location::winAnimation);
+  const int booked = app().saved.gatheredData.expPoints;
+  for (int tap = 0; tap < 3; ++tap) {
+    ASSERT_EQ(play->tapStock(), std::nullopt);
+    play->wait(100);
+  }
+  EXPECT_TRUE(deal().isEmpty()) << "nothing gathered, nothing to deal";
+  EXPECT_FALSE(tool::findVisibleButton(app(), "yes"));
+  leaveTheWinningScreen("menu");
+  settleOnTheMenu();
+  EXPECT_EQ(app().saved.gatheredData.games.at("tournament").games_won, 1);
+  EXPECT_EQ(app().saved.gatheredData.allGamesWon, 1);
+  EXPECT_EQ(app().saved.gatheredData.expPoints, booked);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ using nlohmann::json;
 
 namespace {
 
+constexpr int kLastLevel = 30;  // of the experience levels
+
 // Whole values are written without a fraction, as the files always had them.
 json numberJson(double value) {
   const bool whole = std::floor(value) == value && std::fabs(value) < 9.0e15;
@@ -134,6 +136,7 @@ void to_json(json& out, const Statistics& statistics) {
              {"allTimePlayed", statistics.allTimePlayed},
              {"allCardsDealt", statistics.allCardsDealt},
              {"tutorial_1_shown", statistics.tutorial_1_shown}};
+  if (statistics.shownLevel) out["shownLevel"] = *statistics.shownLevel;
   for (const auto& [key, game] : statistics.games) {
     out[key] = game;
   }
@@ -250,6 +253,10 @@ void applySavedStatistics(const json& saved, Statistics& statistics, const Refer
   fields.readWhole("allTimePlayed", statistics.allTimePlayed, 0, kMostSeconds);
   fields.readWhole("allCardsDealt", statistics.allCardsDealt, 0, kMostCardsDealt);
   fields.readWhole("expPoints", statistics.expPoints, 0, kMostExperience);
+  int shownLevel = 1;
+  if (saved.contains("shownLevel") && fields.readWhole("shownLevel", shownLevel, 1, kLastLevel)) {
+    statistics.shownLevel = shownLevel;
+  }
   for (auto& [key, game] : statistics.games) {
     if (const json* savedGame = fields.findRecord(key)) {
       game = decodeGame(*savedGame, fields.pathOf(key), referenceScore(key), problems);

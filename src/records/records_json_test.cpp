@@ -161,6 +161,30 @@ TEST(StatisticsJson, ReadsBackWhatItWrites) {
   EXPECT_EQ(live, saved);
 }
 
+// The level the bar has announced is an optional key: written once known,
+// absent in older files (which load as before), and a level that does not
+// exist is unfit.
+TEST(StatisticsJson, TheAnnouncedLevelIsKeptOnlyOnceKnown) {
+  Statistics saved = twoGameStatistics();
+  EXPECT_FALSE(json(saved).contains("shownLevel"));
+  saved.shownLevel = 4;
+  json document = saved;
+  EXPECT_EQ(document["shownLevel"], 4);
+  const auto loaded = [](const json& file) {
+    Statistics live = twoGameStatistics();
+    Problems problems;
+    applySavedStatistics(file, live, referenceOf, problems);
+    return std::make_pair(live.shownLevel, problems.size());
+  };
+  EXPECT_EQ(loaded(document), std::make_pair(std::optional<int>(4), std::size_t{0}));
+  document.erase("shownLevel");
+  EXPECT_EQ(loaded(document), std::make_pair(std::optional<int>(), std::size_t{0}));
+  for (const json& unfit : {json(0), json(31), json("5")}) {
+    document["shownLevel"] = unfit;
+    EXPECT_EQ(loaded(document), std::make_pair(std::optional<int>(), std::size_t{1})) << unfit;
+  }
+}
+
 TEST(StatisticsJson, UnfitValuesFallBackFieldByField) {
   json document = twoGameStatistics();
   document["expPoints"] = "lots";

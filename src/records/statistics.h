@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace sol {
@@ -26,6 +27,10 @@ struct Statistics {
   int allTimePlayed = 0;
   int allCardsDealt = 0;
   bool tutorial_1_shown = false;
+  // The level the menu's bar has announced ("shownLevel"; absent in older
+  // files, which take the level of their experience): a level above it is
+  // still to be announced, at the next start if the run ended first.
+  std::optional<int> shownLevel;
   // One record per game key; the only record-valued fields of the statistics.
   std::map<std::string, GameStatistics, std::less<>> games;
 

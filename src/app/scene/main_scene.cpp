@@ -59,9 +59,17 @@ void createMainScene(App& app, platform::DisplayObject view) {
   tellAtOnce(app, loadGame(app.saved, app.documentsFolder));
   app.layers.cardMoveGroup = app.host->stage().newGroup();
   const LevelProgress progress = app.scene.getCurrentLevel();
-  app.menuView.expBar.shownLevel = progress.level;
-  app.menuView.expBar.shownLevelRatio = progress.ratio;
-  app.menuView.expBar.shownExpPoints = app.saved.gatheredData.expPoints;
+  ExpBarView& bar = app.menuView.expBar;
+  bar.shownLevel = progress.level;
+  bar.shownLevelRatio = progress.ratio;
+  bar.shownExpPoints = app.saved.gatheredData.expPoints;
+  // A level the last run reached but never announced (the window closed
+  // during a win, say): the bar starts below it and climbs with its popup.
+  const std::optional<int>& announced = app.saved.gatheredData.shownLevel;
+  if (announced && *announced < progress.level) {
+    bar.shownLevel = *announced;
+    bar.shownLevelRatio = 0;
+  }
   app.screens.showOptions();
   app.startup.manageNotifications();
 }

@@ -93,6 +93,9 @@ struct App : AppLinks {
   // --- Card table play --------------------------------------------------------
   // A touch has moved far enough to be a drag (set even when nothing was lifted).
   bool dragging = false;
+  // The experience the player had when the deal in play was dealt or
+  // resumed: no undo takes the total below it.
+  int expAtDealStart = 0;
 
   // The timers, tweens and frame listeners started on the app's behalf; they
   // end with it. Last, so that it goes before what its callbacks use.

@@ -19,7 +19,7 @@ int randomBetween(platform::RandomSource& random, double lo, double hi) {
 struct BarMove {
   ExpBarView& view;
   ExpBar& bar;
-  const Statistics& statistics;
+  Statistics& statistics;  // its shownLevel follows the bar's
   ExpBarDrawing drawing;
   LevelProgress real;
   int expPoints = 0;
@@ -53,8 +53,10 @@ void fillTo(const BarMove& move, double share, std::function<void()> onComplete,
 
 // A cut-short move leaves the bar at the real values, without popups.
 std::function<void()> catchUpAtOnce(const BarMove& move) {
-  return [&view = move.view, &bar = move.bar, real = move.real, expPoints = move.expPoints] {
+  return [&view = move.view, &bar = move.bar, &statistics = move.statistics, real = move.real,
+          expPoints = move.expPoints] {
     view.shownLevel = real.level;
+    statistics.shownLevel = view.shownLevel;  // passed over, as the player chose
     view.shownExpPoints = expPoints;
     view.shownLevelRatio = real.ratio;
     view.expBarAnimating = false;
@@ -65,7 +67,7 @@ std::function<void()> catchUpAtOnce(const BarMove& move) {
 void crossLevel(const BarMove& move) {
   fillTo(
       move, 1,
-      [&view = move.view, &bar = move.bar] {
+      [&view = move.view, &bar = move.bar, &statistics = move.statistics] {
         const double left = view.expBarBack.x() - 0.5 * view.expBarBack.contentWidth();
         view.expBarFill.setWidth(1);
         view.expBarFill.setX(left);
@@ -75,6 +77,7 @@ void crossLevel(const BarMove& move) {
         view.shownExpPoints = experienceToReach(view.shownLevel);
         showLevel(bar, view.shownLevel);
         view.expBarAnimating = false;
+        statistics.shownLevel = view.shownLevel;  // announced from here on
         bar.levelUps.showLevelUpPopup(view.shownLevel);
       },
       catchUpAtOnce(move));
@@ -86,6 +89,7 @@ void fillWithinLevel(const BarMove& move) {
       [&view = move.view, &bar = move.bar, &statistics = move.statistics, real = move.real,
        expPoints = move.expPoints] {
         view.shownLevel = real.level;
+        statistics.shownLevel = view.shownLevel;
         view.shownExpPoints = expPoints;
         view.shownLevelRatio = getCurrentLevel(statistics).ratio;
         showLevel(bar, view.shownLevel);
@@ -96,7 +100,7 @@ void fillWithinLevel(const BarMove& move) {
 
 }  // namespace
 
-void animateExpBar(ExpBarView& view, ExpBar& bar, const Statistics& statistics, const ExpBarDrawing& drawing) {
+void animateExpBar(ExpBarView& view, ExpBar& bar, Statistics& statistics, const ExpBarDrawing& drawing) {
   if (!view.expBarBack.alive() || !view.expBarFill.alive()) return;
   if (drawing.tweens.running(bar.fillTween)) return;
   const BarMove move{view, bar, statistics, drawing, getCurrentLevel(statistics), statistics.expPoints};

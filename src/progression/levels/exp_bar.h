@@ -40,8 +40,9 @@ inline constexpr double kExpBarFillMs = 750;
 
 // One step of the shown progress toward the statistics' experience; nothing
 // when the bar is up to date or ahead (it never moves back), or when it is
-// not on screen.
-void animateExpBar(ExpBarView& view, ExpBar& bar, const Statistics& statistics, const ExpBarDrawing& drawing);
+// not on screen. The statistics' shownLevel follows the level the bar shows,
+// so that a level not yet announced is announced at the next start.
+void animateExpBar(ExpBarView& view, ExpBar& bar, Statistics& statistics, const ExpBarDrawing& drawing);
 
 // One to three sparks off the fill's right edge, while the fill moves on the menu.
 void animateExpBarSparkles(const ExpBarView& view, Location location, const ExpBarDrawing& drawing);

@@ -10,7 +10,8 @@ namespace sol {
 
 struct ExpBarView {
   // The shown progress; it trails the stored experience until the bar has
-  // climbed to it. An undo never takes experience below shownExpPoints.
+  // climbed to it. No undo takes experience below shownExpPoints (nor below
+  // the deal's start or the level's start).
   int shownLevel = 1;
   double shownLevelRatio = 0;
   int shownExpPoints = 0;

@@ -18,7 +18,7 @@ void RecordScoreSink::addExperience(int amount) {
 }
 
 void RecordScoreSink::takeUndoExperience(int cost) {
-  const int floor = std::min(shownExperience_, experience_);
+  const int floor = std::min(undoFloor_, experience_);
   experience_ = std::max(floor, experience_ - cost);
 }
 

@@ -15,8 +15,8 @@ class ScoreSink {
   // Experience earned by play: it stops at experienceCeiling(), and a total
   // already at or above the ceiling stays.
   virtual void addExperience(int amount) = 0;
-  // Experience an undo costs: never below what the menu's bar has shown,
-  // and never more than the player has.
+  // Experience an undo costs: never below the sink's floor, and never more
+  // than the player has.
   virtual void takeUndoExperience(int cost) = 0;
 
  protected:
@@ -26,12 +26,12 @@ class ScoreSink {
 };
 
 // The sink over the records themselves: the deal's points, the statistics'
-// experience total, and the total the menu's bar has shown. It keeps
-// references, so each of the three must outlive it.
+// experience total, and the total no undo goes below. It keeps references,
+// so each of the three must outlive it.
 class RecordScoreSink final : public ScoreSink {
  public:
-  RecordScoreSink(TableConfiguration& deal, int& experience, const int& shownExperience)
-      : deal_(deal), experience_(experience), shownExperience_(shownExperience) {}
+  RecordScoreSink(TableConfiguration& deal, int& experience, const int& undoFloor)
+      : deal_(deal), experience_(experience), undoFloor_(undoFloor) {}
 
   void addDealPoints(int points) override;
   void addExperience(int amount) override;
@@ -40,7 +40,7 @@ class RecordScoreSink final : public ScoreSink {
  private:
   TableConfiguration& deal_;
   int& experience_;
-  const int& shownExperience_;
+  const int& undoFloor_;
 };
 
 }  // namespace sol

@@ -190,7 +190,10 @@ void playWinAnimation(WinSequence& sequence, std::string_view name) {
 void showWinningAnimation(WinSequence& sequence, std::string_view) {
   App& app = sequence.app;
   // One win sequence per won deal: a second call would book the win twice.
-  if (app.location == Location::winAnimation || app.location == Location::winningScreen) return;
+  if (!sequence.closedGame.empty() || app.location == Location::winAnimation ||
+      app.location == Location::winningScreen) {
+    return;
+  }
   removeOldHints(sequence.table);
   app.location = Location::winAnimation;
   // The deal is won from here on: nothing takes it back.
@@ -199,7 +202,11 @@ void showWinningAnimation(WinSequence& sequence, std::string_view) {
   undo.symbol.setVisible(false);
   showCardShadows(sequence);
   addScoreForCardsLeft(app);
-  playWinAnimation(sequence, chooseWinAnimation(app.random, app.saved.currentTableConfiguration.gameName));
+  const std::string_view animation = chooseWinAnimation(app.random, app.saved.currentTableConfiguration.gameName);
+  // The cards-left points and the win land in one save, before anything
+  // moves: a kill from here on finds the win booked and no deal to continue.
+  bookWonDeal(sequence);
+  playWinAnimation(sequence, animation);
 }
 
 std::string_view chooseWinAnimation(platform::RandomSource& random, std::string_view game) {

@@ -58,6 +58,7 @@ TEST_F(WinAnimation, EachAnimationOpensTheWinningScreenOnItsCue) {
     EXPECT_EQ(app.location, Location::winningScreen);
     EXPECT_TRUE(app.saved.currentTableConfiguration.isEmpty());
     app.location = Location::mainMenu;
+    reopenTable(sequence);  // as the menu does
   }
 }
 
@@ -100,18 +101,29 @@ TEST_F(WinAnimation, ARestartDuringTheAnimationOpensNoWinningScreen) {
   EXPECT_EQ(app.saved.currentTableConfiguration.gameName, "yukon");
 }
 
-TEST_F(WinAnimation, TheSequenceStartsOnceAndScoresTheCardsLeft) {
+// The cards left are scored and the whole win booked and saved at the
+// start, once; a second start changes nothing.
+TEST_F(WinAnimation, TheSequenceStartsOnceScoresTheCardsLeftAndBooksAtOnce) {
   t.dealAndDraw("klondike_medium");
   const double points = app.saved.currentTableConfiguration.currentScore;
+  const int experience = app.saved.gatheredData.expPoints;
   t.engine.win.showWinningAnimation("pointsScatter");
   EXPECT_EQ(app.location, Location::winAnimation);
-  EXPECT_DOUBLE_EQ(app.saved.currentTableConfiguration.currentScore, points + 28 * 10) << "28 cards dealt to the columns";
+  EXPECT_DOUBLE_EQ(sequence.winTargetResult.score, points + 28 * 10) << "28 cards dealt to the columns";
+  EXPECT_EQ(app.saved.gatheredData.allGamesWon, 1);
+  const int booked = app.saved.gatheredData.expPoints;
+  EXPECT_EQ(booked, experience + 28 * 2 + sequence.winTargetResult.bonusexperience);
+  EXPECT_TRUE(app.saved.currentTableConfiguration.isEmpty()) << "no deal left to continue";
+  EXPECT_EQ(closedDealGame(sequence), "klondike_medium");
   t.engine.win.showWinningAnimation("pointsScatter");
-  EXPECT_DOUBLE_EQ(app.saved.currentTableConfiguration.currentScore, points + 28 * 10);
+  EXPECT_DOUBLE_EQ(sequence.winTargetResult.score, points + 28 * 10);
+  EXPECT_EQ(app.saved.gatheredData.expPoints, booked);
   for (const SlotImage& column : t.engine.view.pictures.columnPosition) EXPECT_FALSE(column.shadow.isVisible());
   for (const CardImage& card : cards()) EXPECT_TRUE(card.shadow.isVisible());
   t.run.advanceMs(6000);
+  EXPECT_EQ(app.location, Location::winningScreen);
   EXPECT_EQ(app.saved.gatheredData.allGamesWon, 1);
+  EXPECT_EQ(app.saved.gatheredData.expPoints, booked);
 }
 
 struct Always final : platform::RandomSource {

@@ -26,6 +26,11 @@ struct WinSequence {
   TableEngine& table;
   App& app;
 
+  // The won deal's game, from the start of its win sequence (which books
+  // the win) until the table is replaced by a new deal or the menu; empty
+  // while the table plays. Every input path of the table asks it first.
+  std::string closedGame;
+
   WinResult winTargetResult;  // the figures to count up to
   WinResult winShownResult;   // the figures shown so far
   DisplayText winValuesText;  // the value column

@@ -161,6 +161,7 @@ std::string bookWonDeal(WinSequence& sequence) {
   onCompleteGameAddValue(app.saved, game, true, sequence.winTargetResult.bonusexperience);
   faGameWon(app, game);
   app.saved.currentTableConfiguration = {};
+  sequence.closedGame = game;
   saveGame(app.saved, app.documentsFolder);
   return game;
 }
@@ -168,17 +169,24 @@ std::string bookWonDeal(WinSequence& sequence) {
 bool settleWinInProgress(WinSequence& sequence) {
   App& app = sequence.app;
   if (app.location != Location::winAnimation) return false;
-  bookWonDeal(sequence);
-  // The won table stays until the caller replaces it; with no deal on it the
+  if (sequence.closedGame.empty()) bookWonDeal(sequence);
+  // The won table stays, closed, until the caller replaces it; the
   // animation's end opens no winning screen.
   app.location = Location::game;
   return true;
 }
 
+std::optional<std::string> closedDealGame(const WinSequence& sequence) {
+  if (sequence.closedGame.empty()) return std::nullopt;
+  return sequence.closedGame;
+}
+
+void reopenTable(WinSequence& sequence) { sequence.closedGame.clear(); }
+
 void showWinningScreen(WinSequence& sequence) {
   App& app = sequence.app;
   pauseMusic(app);
-  const std::string game = bookWonDeal(sequence);
+  const std::string game = sequence.closedGame.empty() ? bookWonDeal(sequence) : sequence.closedGame;
   app.sound.playSound("game_won");
   buildWinningPopup(sequence, game);
   app.location = Location::winningScreen;

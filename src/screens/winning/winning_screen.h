@@ -1,26 +1,35 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "screens/winning/win_sequence.h"
 
 namespace sol {
 
-// Books the won deal in play (its result, best score, win, time and bonus
-// experience), clears and saves it, and opens the winning popup over a dim
-// backdrop with the figures at zero; sets "winningScreen".
+// Opens the winning popup over a dim backdrop with the figures at zero;
+// sets "winningScreen". A won deal still in play (its sequence not started)
+// is booked first.
 void showWinningScreen(WinSequence& sequence);
 
-// Books the won deal in play as the winning screen does (result, best score,
-// win, time and bonus experience), clears and saves it; returns its game.
+// Books the won deal in play (result, best score, win, time and bonus
+// experience, with the cards-left points already in its score), clears it
+// and saves it all in one write; from here the deal is closed. Returns its
+// game.
 std::string bookWonDeal(WinSequence& sequence);
 
-// While a win animation runs, books its deal at once, as the
-// winning screen would, so that leaving the table or dealing anew neither
-// loses the win nor leaves it to be scored again; the screen state becomes
-// "ingame" (the won table, with no deal) for the caller to replace. Returns
-// whether there was a win to settle.
+// Leaves a running win animation (the win is booked already) so that its
+// end opens no winning screen; the screen state becomes "ingame" (the won
+// table, closed, with no deal) for the caller to replace. Returns whether a
+// win animation ran.
 bool settleWinInProgress(WinSequence& sequence);
+
+// The closed deal's game (see WinSequence::closedGame), none while the
+// table plays.
+std::optional<std::string> closedDealGame(const WinSequence& sequence);
+
+// The table is replaced (a new deal, the menu): it plays again.
+void reopenTable(WinSequence& sequence);
 
 // One count-up step of the shown figures toward the result, written into the
 // value column. The tick calls it every fourth frame on the winning screen.

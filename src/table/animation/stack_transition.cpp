@@ -274,6 +274,7 @@ bool animateTransitions(TableEngine& engine, const std::vector<Transition>& tran
 }
 
 void runFollowUpActions(TableEngine& engine) {
+  if (engine.win.closedDealGame()) return;  // the won deal is booked as it stood
   App& app = engine.app;
   AppTable table(app);
   if (!app.saved.settings.movementanimations) {

@@ -37,6 +37,11 @@ bool startFreshGame(App& app, std::string_view code) {
     app.saved.currentTableConfiguration = dealGame(*game, std::move(shuffled), app.random);
     countDeal(app.saved.gatheredData, *game);
   }
+  app.expAtDealStart = app.saved.gatheredData.expPoints;
+  // What play earns from here is announced by the bar, at the latest at the
+  // next start; a file from before this record learns its level here.
+  std::optional<int>& announced = app.saved.gatheredData.shownLevel;
+  if (!announced) announced = app.menuView.expBar.shownLevel;
   app.screens.updateTableViewFrame(app.saved.currentTableConfiguration, "start");
   return true;
 }

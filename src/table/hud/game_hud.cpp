@@ -100,10 +100,15 @@ void buildBonusBar(TableEngine& engine) {
   app.hud.bonusBarTimer = newText(app, timer, parent);
 }
 
+// The deal in play, or the won one whose table is still shown.
+std::string gameOnTheTable(TableEngine& engine) {
+  return engine.win.closedDealGame().value_or(engine.app.saved.currentTableConfiguration.gameName);
+}
+
 // A deal whose win animation runs is booked as won, never as abandoned.
 void restartDeal(TableEngine& engine) {
   App& app = engine.app;
-  const std::string game = app.saved.currentTableConfiguration.gameName;
+  const std::string game = gameOnTheTable(engine);
   if (!engine.win.settleWinInProgress()) onCompleteGameAddValue(app.saved, game, false, 0);
   const std::optional<std::string_view> code = returnGameType(game);
   if (!code) {
@@ -165,8 +170,7 @@ void updateUndoButton(TableEngine& engine) {
 }
 
 void onHudButton(TableEngine& engine, const std::string& funct) {
-  App& app = engine.app;
-  const std::string game = app.saved.currentTableConfiguration.gameName;
+  const std::string game = gameOnTheTable(engine);
   if (funct == "restart") {
     restartDeal(engine);
   } else if (funct == "backtomain") {

@@ -21,8 +21,8 @@ void createGameHud(TableEngine& engine);
 void updateUndoButton(TableEngine& engine);
 // What a release on one of the six buttons does, by its funct ("restart",
 // "backtomain", "info", "settings", "undo", "more"). During the win
-// animation a new deal or the menu first books the win
-// (settleWinInProgress). The buttons take the two-frame button touch
+// animation a new deal or the menu first leaves it (settleWinInProgress);
+// on a won table the buttons act for the won game. The buttons take the two-frame button touch
 // behaviour: press shows frame 2 and takes the focus,
 // the release anywhere plays "button_press" and acts.
 void onHudButton(TableEngine& engine, const std::string& funct);

@@ -205,6 +205,14 @@ void onEnded(TableEngine& engine, const platform::TouchEvent& event) {
 
 bool onCardTap(TableEngine& engine, const platform::TouchEvent& event) {
   App& app = engine.app;
+  if (engine.win.closedDealGame()) {
+    // A won deal takes no touch; one that began before only ends.
+    if (event.phase == Phase::Ended || event.phase == Phase::Cancelled) {
+      app.host->touch().setFocus({}, event.id);
+      app.dragging = false;
+    }
+    return true;
+  }
   switch (event.phase) {
     case Phase::Began:
       app.host->touch().setFocus(event.target, event.id);

@@ -8,6 +8,7 @@ namespace sol {
 
 bool onEmptyPileTap(TableEngine& engine, const platform::TouchEvent& event) {
   if (event.phase != platform::TouchPhase::Ended) return true;
+  if (engine.win.closedDealGame()) return true;  // no redeal of a won deal
   App& app = engine.app;
   TableConfiguration& deal = app.saved.currentTableConfiguration;
   if (rulesFor(deal.gameName).redeal == Redeal::reshuffle) {

@@ -2,6 +2,7 @@
 
 #include "app/popup/popup.h"
 #include "app/state/app_art.h"
+#include "table/view/table_redraw.h"
 
 namespace sol {
 namespace {
@@ -9,6 +10,7 @@ namespace {
 constexpr double kBackdropAlpha = 0.05;
 constexpr double kButtonScale = 0.2;
 constexpr double kButtonLift = 0.85;
+constexpr double kPopupPollMs = 100;
 
 void whitenBackdrop(platform::DisplayObject layer) {
   platform::DisplayObject backdrop = layer.child(0);
@@ -27,9 +29,7 @@ ButtonOptions offerButton(App& app, const char* sequence, const char* label, dou
   return options;
 }
 
-}  // namespace
-
-void askToCompleteDeal(TableEngine& engine) {
+void openOffer(TableEngine& engine) {
   App& app = engine.app;
   engine.cancelAllAnimations();
   platform::DisplayObject layer = openPopupLayer(app, kBackdropAlpha);
@@ -60,6 +60,39 @@ void askToCompleteDeal(TableEngine& engine) {
     owner.screens.updateTableViewFrame(owner.saved.currentTableConfiguration, "");
   };
   addPopupButton(app, popup, no);
+}
+
+void waitForPopupToClose(TableEngine& engine);
+
+// The popup that held the offer back has closed: the table, if it still
+// plays, asks its win question afresh (the deal may have changed meanwhile).
+void askAgainOnceClosed(TableEngine& engine) {
+  engine.view.offerWaits = false;
+  App& app = engine.app;
+  if (app.location != Location::game) return;  // the menu took the table's place
+  if (app.layers.popupsOverlayGroup.alive()) {
+    waitForPopupToClose(engine);
+    return;
+  }
+  const TableConfiguration& deal = app.saved.currentTableConfiguration;
+  reactToWin(engine, winReaction(deal, engine.win.checkIfGameWon(), [&engine] { return engine.win.areAllBasesFilled(); }));
+}
+
+void waitForPopupToClose(TableEngine& engine) {
+  if (engine.view.offerWaits) return;
+  engine.view.offerWaits = true;
+  engine.callbacks.performWithDelay(kPopupPollMs, [&engine] { askAgainOnceClosed(engine); });
+}
+
+}  // namespace
+
+void askToCompleteDeal(TableEngine& engine) {
+  if (engine.win.closedDealGame()) return;  // a won deal is not offered again
+  if (engine.app.layers.popupsOverlayGroup.alive()) {
+    waitForPopupToClose(engine);  // the player's popup stays until closed
+    return;
+  }
+  openOffer(engine);
 }
 
 }  // namespace sol

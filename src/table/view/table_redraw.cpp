@@ -117,6 +117,8 @@ LayoutInputs tableLayoutInputs(const App& app) {
 }
 
 void updateTableViewFrame(TableEngine& engine, TableConfiguration& deal, std::string_view mode) {
+  // A won deal's table stays as its win sequence leaves it until it is replaced.
+  if (engine.win.closedDealGame()) return;
   App& app = engine.app;
   const bool relayout = mode == kRelayoutMode;
   const bool start = mode == kStartMode || relayout;
@@ -180,6 +182,7 @@ void enrichBackground(App& app) {
 }
 
 void reactToWin(TableEngine& engine, WinReaction reaction) {
+  if (engine.win.closedDealGame()) return;  // won once, booked once
   switch (reaction) {
     case WinReaction::askToCompleteDeal:
       engine.win.askToCompleteDeal();

@@ -83,6 +83,8 @@ struct TableHud {
 struct TableViewState {
   TablePictures pictures;
   TableHud hud;
+  // The auto-complete offer waits for a popup the player opened to close.
+  bool offerWaits = false;
 };
 
 }  // namespace sol

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace sol {
@@ -11,9 +12,14 @@ class WinFlow {
   virtual bool areAllBasesFilled() = 0;
   virtual void askToCompleteDeal() = 0;
   virtual void showWinningAnimation(const std::string& kind) = 0;
-  // Books a won deal whose win animation runs, as its winning screen would,
-  // before the player leaves the table or deals anew; says whether it did.
+  // Leaves a running win animation (booked when it started) without its
+  // winning screen, before the player leaves the table or deals anew; says
+  // whether one ran.
   virtual bool settleWinInProgress() = 0;
+  // The won game's key once its win sequence has started, until the table
+  // is replaced: the deal is closed, and no touch, stock action, follow-up,
+  // redraw, undo or offer may act on it. None while the table plays.
+  virtual std::optional<std::string> closedDealGame() = 0;
 
  protected:
   ~WinFlow() = default;
