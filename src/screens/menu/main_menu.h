@@ -16,7 +16,7 @@
 #include "progression/levels/exp_bar.h"
 #include "progression/stars/award_chain.h"
 #include "screens/menu/menu_screens.h"
-#include "screens/rateus/rate_us_opener.h"
+#include "app/scene/rate_us_opener.h"
 #include "table/view/table_popups.h"
 
 namespace sol {

@@ -11,7 +11,7 @@
 
 #include "app/display/display_text.h"
 #include "progression/bonus/calculate_score.h"
-#include "screens/rateus/rate_us_opener.h"
+#include "app/scene/rate_us_opener.h"
 #include "table/view/table_engine.h"
 
 namespace sol {

@@ -7,7 +7,7 @@
 
 #include "app/state/shell_state.h"
 #include "platform/scrollview/scroll_view.h"
-#include "progression/levels/exp_bar_view.h"
+#include "app/state/exp_bar_view.h"
 
 namespace sol {
 
