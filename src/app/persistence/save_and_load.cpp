@@ -8,6 +8,7 @@
 #include "app/persistence/saved_deal.h"
 #include "platform/storage/storage.h"
 #include "records/save_document.h"
+#include "records/save_text.h"
 
 namespace sol {
 namespace {
@@ -22,7 +23,8 @@ struct ReadResult {
   json document;
 };
 
-ReadResult readJsonFile(const fs::path& path) {
+// `repaired` gets the damage that the reading mended or left out.
+ReadResult readJsonFile(const fs::path& path, Problems& repaired) {
   std::error_code error;
   if (!fs::exists(path, error)) {
     return {};
@@ -42,11 +44,12 @@ ReadResult readJsonFile(const fs::path& path) {
   if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
     return {ReadOutcome::unreadable, {}};
   }
-  json document = json::parse(text, nullptr, false);
-  if (document.is_discarded() || !document.is_object()) {
+  SaveText decoded = decodeSaveText(text);
+  if (!decoded.document) {
     return {ReadOutcome::undecodable, {}};
   }
-  return {ReadOutcome::decoded, std::move(document)};
+  repaired = std::move(decoded.problems);
+  return {ReadOutcome::decoded, std::move(*decoded.document)};
 }
 
 // The number N of "<name>.bad.N", or 0 for any other file name.
@@ -108,7 +111,8 @@ void removeStrayTemporary(const fs::path& path) {
 template <typename Apply>
 void loadFile(const fs::path& path, Apply apply) {
   removeStrayTemporary(path);
-  ReadResult read = readJsonFile(path);
+  Problems problems;
+  ReadResult read = readJsonFile(path, problems);
   switch (read.outcome) {
     case ReadOutcome::missing:
       return;
@@ -127,7 +131,6 @@ void loadFile(const fs::path& path, Apply apply) {
     case ReadOutcome::decoded:
       break;
   }
-  Problems problems;
   apply(read.document, problems);
   if (problems.empty()) {
     return;
