@@ -29,15 +29,16 @@ namespace fs = std::filesystem;
 using testing::asideCopies;
 using testing::writeText;
 
-// A klondike deal with every card in the columns, the aces on a foundation.
+// A klondike deal with every card in the columns, each ace on a foundation.
 TableConfiguration savedDeal() {
   const GameInfo& game = *findGameByKey("klondike_medium");
   TableConfiguration deal = tableTemplate(game);
   const auto deck = deckFor(game);
+  std::size_t aces = 0;
   for (std::size_t i = 0; i < deck.size(); ++i) {
     CardRecord card{deck[i], true, static_cast<int>(i) + 1};
     if (deck[i].rank == kAce) {
-      deal.base[0].push_back(card);
+      deal.base[aces++].push_back(card);
     } else {
       deal.columns[i % deal.columns.size()].push_back(card);
     }
@@ -186,7 +187,7 @@ const Case kCases[] = {
      {}, Aside::copied,
      [](const Started& s) {
        EXPECT_TRUE(s.app().saved.settings.sounds);
-       EXPECT_EQ(s.app().saved.gatheredData.allGamesWon, 0);
+       EXPECT_EQ(s.app().saved.gatheredData.allGamesWon, 11) << "the wins the games still prove";
        EXPECT_EQ(s.app().saved.gatheredData.games.at("alaska"), GameStatistics{});
        EXPECT_EQ(yukon(s.app()).games_won, 11);
        EXPECT_FALSE(s.app().saved.settings.music);
@@ -218,7 +219,7 @@ const Case kCases[] = {
      },
      {}, Aside::copied,
      [](const Started& s) {
-       EXPECT_EQ(s.app().saved.gatheredData.allGamesPlayed, 0);
+       EXPECT_EQ(s.app().saved.gatheredData.allGamesPlayed, 30) << "the deals the games prove";
        EXPECT_EQ(yukon(s.app()).total_time_played, 0);
        EXPECT_EQ(yukon(s.app()).games_played, 18);
        EXPECT_EQ(s.app().saved.currentTableConfiguration.currentTime, 0);

@@ -127,7 +127,7 @@ TEST(SolitaireTool, PlayStopsAtTheLineThatCannotBeDone) {
 TEST(SolitaireTool, PlayStartsFromADataDocumentAndSavesProgress) {
   PlayFolder scratch;
   nlohmann::json data;
-  data["gatheredData"]["expPoints"] = 640;
+  data["gatheredData"]["expPoints"] = 2300;  // level 6, where yukon opens
   data["currentTableConfiguration"] = nlohmann::json::parse(run({"deal", "yukon", "--seed", "4"}).out);
   data["currentTableConfiguration"]["currentTime"] = 33;
   const auto dataFile = scratch.write("data.json", data.dump());
@@ -137,7 +137,7 @@ TEST(SolitaireTool, PlayStartsFromADataDocumentAndSavesProgress) {
   EXPECT_NE(result.err.find("s.txt:6: no \"undo\" button on screen (on screen: continue, "), std::string::npos)
       << result.err;
   const nlohmann::json start = scratch.read("start.json");
-  EXPECT_EQ(start["gatheredData"]["expPoints"], 640);
+  EXPECT_EQ(start["gatheredData"]["expPoints"], 2300);
   EXPECT_EQ(start["currentTableConfiguration"]["currentTime"], 33) << "the saved deal is played";
   EXPECT_EQ(start.size(), 13u) << start.dump();
   EXPECT_TRUE(scratch.read("start.gc.json").contains("achievData"));

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/catalogue/games_catalogue.h"
+#include "app/persistence/game_limits.h"
 #include "app/persistence/saved_deal.h"
 #include "platform/storage/storage.h"
 #include "records/save_document.h"
@@ -141,13 +142,15 @@ void loadFile(const fs::path& path, Apply apply) {
   setAside(path, true);
 }
 
+// The statistics first: the deal is checked against the level they give.
 void applyDataDocument(SavedDocument& saved, const json& document, Problems& problems) {
+  applySaveDocument(document, saved.settings, saved.gatheredData, gameStatisticsLimits(), problems);
   if (const auto found = document.find("currentTableConfiguration"); found != document.end()) {
-    if (auto deal = restoreSavedDeal(*found, problems)) {
+    auto deal = restoreSavedDeal(*found, problems);
+    if (deal && dealIsOfAnOpenGame(*deal, saved.gatheredData, problems)) {
       saved.currentTableConfiguration = std::move(*deal);
     }
   }
-  applySaveDocument(document, saved.settings, saved.gatheredData, maxScoresPerGame, problems);
 }
 
 // A failed save keeps the previous file whole; the player is told why on stderr.
