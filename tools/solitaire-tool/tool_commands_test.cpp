@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -103,6 +104,28 @@ TEST(SolitaireTool, PlayStartsFromACheckedDealFile) {
   EXPECT_NE(refused.err.find("no playable deal"), std::string::npos) << refused.err;
   const auto otherGame = run({"play", "yukon", "--deal", deal, "--script", script, "--out", scratch.out()});
   EXPECT_NE(otherGame.status, 0);
+}
+
+// A deal file is checked as a saved deal is: foundations built by the
+// game's rules, face-down cards only where the game has them.
+TEST(SolitaireTool, PlayRefusesADealThatPlayCannotProduce) {
+  PlayFolder scratch;
+  const auto script = scratch.write("s.txt", "dump start\n");
+  auto faceDown = nlohmann::json::parse(run({"deal", "freecell_2suits", "--seed", "9"}).out);
+  faceDown["columns"][0][0]["revealed"] = false;
+  auto loneCard = nlohmann::json::parse(run({"deal", "freecell_2suits", "--seed", "9"}).out);
+  auto& column = loneCard["columns"][0];
+  const auto notAnAce = std::find_if(column.begin(), column.end(),
+                                     [](const nlohmann::json& card) { return !card["name"].get<std::string>().starts_with("cA"); });
+  loneCard["base"][0].push_back(*notAnAce);
+  column.erase(notAnAce);
+  for (const auto& [deal, reason] : {std::pair{faceDown, "face down"}, std::pair{loneCard, "foundation 1"}}) {
+    SCOPED_TRACE(reason);
+    const auto file = scratch.write("deal.json", deal.dump());
+    const auto refused = run({"play", "freecell_2suits", "--deal", file, "--script", script, "--out", scratch.out()});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find(reason), std::string::npos) << refused.err;
+  }
 }
 
 TEST(SolitaireTool, PlayStopsAtTheLineThatCannotBeDone) {
