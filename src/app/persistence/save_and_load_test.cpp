@@ -180,6 +180,20 @@ TEST_F(SaveFiles, AGameMissingFromTheStatisticsKeepsItsStartRecord) {
   EXPECT_EQ(saved->gatheredData.expPoints, 52000);
 }
 
+// The bound only keeps a damaged file from taking the memory: a save padded
+// up to it is read whole, one byte more is set aside unread.
+TEST_F(SaveFiles, AFileUpToTheBoundIsReadAndOneByteMoreIsSetAside) {
+  ASSERT_TRUE(saveGame(*seasonedPlayer(), folder.path()));
+  std::string text = readText(folder / kSaveFileName);
+  text.resize(kMostSaveFileBytes, ' ');
+  writeText(folder / kSaveFileName, text);
+  EXPECT_EQ(loaded()->gatheredData.expPoints, 52000);
+  EXPECT_TRUE(asideCopies(folder.path(), kSaveFileName).empty());
+  writeText(folder / kSaveFileName, text + " ");
+  EXPECT_EQ(loaded()->gatheredData.expPoints, 1);
+  EXPECT_EQ(asideCopies(folder.path(), kSaveFileName).size(), 1u);
+}
+
 TEST_F(SaveFiles, AnUndecodableFileIsSetAsideAndTheStartValuesUsed) {
   ASSERT_TRUE(saveGame(*seasonedPlayer(), folder.path()));
   const std::string whole = readText(folder / kSaveFileName);
