@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -105,6 +106,28 @@ TEST(SolitaireTool, PlayStartsFromACheckedDealFile) {
   EXPECT_NE(otherGame.status, 0);
 }
 
+// A deal file is checked as a saved deal is: foundations built by the
+// game's rules, face-down cards only where the game has them.
+TEST(SolitaireTool, PlayRefusesADealThatPlayCannotProduce) {
+  PlayFolder scratch;
+  const auto script = scratch.write("s.txt", "dump start\n");
+  auto faceDown = nlohmann::json::parse(run({"deal", "freecell_2suits", "--seed", "9"}).out);
+  faceDown["columns"][0][0]["revealed"] = false;
+  auto loneCard = nlohmann::json::parse(run({"deal", "freecell_2suits", "--seed", "9"}).out);
+  auto& column = loneCard["columns"][0];
+  const auto notAnAce = std::find_if(column.begin(), column.end(),
+                                     [](const nlohmann::json& card) { return !card["name"].get<std::string>().starts_with("cA"); });
+  loneCard["base"][0].push_back(*notAnAce);
+  column.erase(notAnAce);
+  for (const auto& [deal, reason] : {std::pair{faceDown, "face down"}, std::pair{loneCard, "foundation 1"}}) {
+    SCOPED_TRACE(reason);
+    const auto file = scratch.write("deal.json", deal.dump());
+    const auto refused = run({"play", "freecell_2suits", "--deal", file, "--script", script, "--out", scratch.out()});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find(reason), std::string::npos) << refused.err;
+  }
+}
+
 TEST(SolitaireTool, PlayStopsAtTheLineThatCannotBeDone) {
   PlayFolder scratch;
   const auto malformed = scratch.write("bad.txt", "dump first\n\ntapcard c10_D\n");
@@ -127,7 +150,7 @@ TEST(SolitaireTool, PlayStopsAtTheLineThatCannotBeDone) {
 TEST(SolitaireTool, PlayStartsFromADataDocumentAndSavesProgress) {
   PlayFolder scratch;
   nlohmann::json data;
-  data["gatheredData"]["expPoints"] = 640;
+  data["gatheredData"]["expPoints"] = 2300;  // level 6, where yukon opens
   data["currentTableConfiguration"] = nlohmann::json::parse(run({"deal", "yukon", "--seed", "4"}).out);
   data["currentTableConfiguration"]["currentTime"] = 33;
   const auto dataFile = scratch.write("data.json", data.dump());
@@ -137,7 +160,7 @@ TEST(SolitaireTool, PlayStartsFromADataDocumentAndSavesProgress) {
   EXPECT_NE(result.err.find("s.txt:6: no \"undo\" button on screen (on screen: continue, "), std::string::npos)
       << result.err;
   const nlohmann::json start = scratch.read("start.json");
-  EXPECT_EQ(start["gatheredData"]["expPoints"], 640);
+  EXPECT_EQ(start["gatheredData"]["expPoints"], 2300);
   EXPECT_EQ(start["currentTableConfiguration"]["currentTime"], 33) << "the saved deal is played";
   EXPECT_EQ(start.size(), 13u) << start.dump();
   EXPECT_TRUE(scratch.read("start.gc.json").contains("achievData"));
