@@ -24,6 +24,7 @@
 #include "platform/sdl/offscreen.h"
 #include "records/settings.h"
 #include "shots/screens.h"
+#include "usage/tool_usage.h"
 
 namespace {
 
@@ -144,12 +145,14 @@ std::optional<Request> parse(int argc, char** argv) {
   for (int i = 2; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
     const std::string value = argv[i + 1];
-    if (option == "--window" && std::sscanf(value.c_str(), "%dx%d", &shape.pixelWidth, &shape.pixelHeight) == 2) {
+    if (option == "--window" && std::sscanf(value.c_str(), "%dx%d", &shape.pixelWidth, &shape.pixelHeight) == 2 &&
+        shape.pixelWidth > 0 && shape.pixelHeight > 0) {
       request.wholeSet = false;
     } else if (option == "--language" && (value == "en" || value == "pl")) {
       languages = {value};
       request.wholeSet = false;
-    } else if (option == "--only") {
+    } else if (option == "--only" && std::any_of(shots::screenShots().begin(), shots::screenShots().end(),
+                                                 [&value](const shots::ScreenShot& shot) { return value == shot.name; })) {
       request.only = value;
       request.wholeSet = false;
     } else {
@@ -166,10 +169,36 @@ std::optional<Request> parse(int argc, char** argv) {
 
 }  // namespace
 
+// The usage, with the names --only takes.
+std::string usage() {
+  std::string text =
+      "usage: solitaire-shots OUTDIR [--window WxH] [--language en|pl] [--only NAME]\n"
+      "Draws the game headless with its real artwork and writes pictures of its\n"
+      "screens into OUTDIR. Without options: the set kept in docs/screens.\n"
+      "  --window WxH         the screens in a window of W x H pixels\n"
+      "  --language en|pl     in English or Polish only\n"
+      "  --only NAME          one screen only; NAME is one of:\n       ";
+  std::size_t column = 7;
+  for (const shots::ScreenShot& shot : shots::screenShots()) {
+    const std::string_view name = shot.name;
+    if (column + name.size() + 1 > 78) {
+      text += "\n       ";
+      column = 7;
+    }
+    text += " ";
+    text += name;
+    column += name.size() + 1;
+  }
+  return text + "\n";
+}
+
 int main(int argc, char** argv) {
+  if (const auto status = tools::answerUsage(argc, argv, usage(), {"--window", "--language", "--only"})) {
+    return *status;
+  }
   const std::optional<Request> request = parse(argc, argv);
   if (!request) {
-    std::cerr << "usage: solitaire-shots OUTDIR [--window WxH] [--language en|pl] [--only NAME]\n";
+    std::cerr << usage();
     return 2;
   }
   fs::create_directories(request->out);
