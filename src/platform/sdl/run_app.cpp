@@ -65,14 +65,15 @@ SDL_Renderer* createAcceleratedRenderer(SDL_Window* window) {
   return renderer;
 }
 
-RenderContextPtr openWindow(const AppConfig& config, Drawing drawing) {
+// The window shows first; its renderer waits for the drawing choice.
+RenderContextPtr openWindow(const AppConfig& config, DrawingChoice& choice) {
   // The window surface stays in memory: never a GPU texture behind it.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Window* window = makeWindow(config);
   if (window == nullptr) {
     return nullptr;
   }
-  SDL_Renderer* renderer = drawing == Drawing::Accelerated ? createAcceleratedRenderer(window) : nullptr;
+  SDL_Renderer* renderer = choice.take() == Drawing::Accelerated ? createAcceleratedRenderer(window) : nullptr;
   if (renderer == nullptr) {
     // Bound to the window, SDL's software renderer draws onto the window
     // surface and fetches it anew after a resize; its textures live on.
@@ -191,8 +192,9 @@ PlatformConfig desktopConfig(const AppConfig& config, const RenderContextPtr& co
 }  // namespace
 
 int runOwnedApp(const AppConfig& config, const std::function<std::shared_ptr<void>(Platform&)>& start) {
-  // Before SDL starts: the choice may ask OpenGL in a child process.
-  const Drawing drawing = chooseDrawing();
+  // Before SDL starts: the choice may ask OpenGL in a child process, which
+  // runs while SDL starts and the window opens.
+  DrawingChoice drawing;
   const SdlSession session;
   if (!session.ok()) {
     return 1;

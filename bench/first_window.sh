@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# How soon the game's first window shows, against an empty SDL window of the
+# same size (and the same window from a program that links the libraries the
+# game links), measured in turns in one private Xvfb server, so all meet the
+# same X server, Mesa and disk cache. Prints each kind's median over RUNS
+# starts (default 15) and the ratios of the medians.
+#   bench/first_window.sh [RUNS]        (BUILD_DIR defaults to ./build)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$root/build}
+runs=${1:-15}
+for tool in Xvfb; do
+  command -v "$tool" >/dev/null || { echo "first_window.sh needs $tool (apt-get install xvfb)" >&2; exit 2; }
+done
+scratch=$(mktemp -d)
+trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$scratch"' EXIT
+display=:$((90 + RANDOM % 500))
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; "$build/bench/first_window" true >/dev/null 2>&1 || true; sleep 0.1; done
+# The game keeps its saves in a folder of its own here; no sound device.
+export HOME=$scratch XDG_DATA_HOME=$scratch/data SDL_AUDIODRIVER=dummy
+measure() { "$build/bench/first_window" "$@" 2>/dev/null; }
+median() { sort -n | awk '{v[NR]=$1} END{print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
+# One start of each first, unmeasured: the files come into the disk cache.
+kinds=(empty_window empty_window_linked solitaire)
+path() { if [ "$1" = solitaire ]; then echo "$build/solitaire"; else echo "$build/bench/$1"; fi; }
+for kind in "${kinds[@]}"; do measure "$(path "$kind")" >/dev/null || true; : >"$scratch/$kind"; done
+for _ in $(seq "$runs"); do
+  for kind in "${kinds[@]}"; do measure "$(path "$kind")" >>"$scratch/$kind"; done
+done
+empty=$(median <"$scratch/empty_window")
+linked=$(median <"$scratch/empty_window_linked")
+game=$(median <"$scratch/solitaire")
+echo "first window mapped, median of $runs starts each under Xvfb:"
+echo "  empty SDL window                             $empty ms"
+echo "  empty SDL window, the game's libraries linked $linked ms"
+echo "  the game                                     $game ms"
+awk -v g="$game" -v e="$empty" -v l="$linked" \
+  'BEGIN{printf "  game / empty window %.2f, game / empty window with the libraries %.2f\n", g/e, g/l}'
