@@ -4,7 +4,8 @@
 // options it makes the set kept in docs/screens: the loading screen, both
 // card sheets on each table background, and every screen and popup in
 // English (NAME.png) and Polish (NAME_pl.png) in a 960 by 640 window, and
-// the screens that follow the window's shape in three other shapes. The
+// the screens that follow the window's shape in three other shapes (and three
+// popups in two windows wider than those shapes). The
 // options take the screens in another window shape, one language or one
 // screen only, to check them.
 
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <vector>
 #include <iostream>
 #include <string>
@@ -114,7 +116,9 @@ bool shootScreens(const Request& request) {
 // The screens laid out by the window's shape, in English at the narrowest
 // and the widest shapes the layouts are made for and at 16:9 between them:
 // NAME_4x3.png, NAME_16x9.png and NAME_19.5x9.png. Popups are laid out in
-// the design space alone and look the same in every shape.
+// the design space alone and look the same in every shape; three of them
+// are also taken in two windows wider than 19.5:9 (NAME_1300x600.png,
+// NAME_1600x500.png), where the letterbox bars begin.
 bool shootOtherShapes(const fs::path& out) {
   struct OtherShape {
     const char* suffix;
@@ -123,17 +127,23 @@ bool shootOtherShapes(const fs::path& out) {
   };
   constexpr OtherShape kShapes[] = {{"4x3", 640, 480}, {"16x9", 1136, 640}, {"19.5x9", 1386, 640}};
   constexpr std::string_view kFollowTheShape[] = {"menu", "menu_end", "achievement_notice", "table"};
-  bool ok = true;
-  for (const OtherShape& other : kShapes) {
-    const shots::Shape shape{"en", other.pixelWidth, other.pixelHeight};
-    for (const shots::ScreenShot& shot : shots::screenShots()) {
-      if (std::find(std::begin(kFollowTheShape), std::end(kFollowTheShape), shot.name) == std::end(kFollowTheShape)) {
-        continue;
+  // Windows wider than 19.5:9 scale the popups by odd factors, where their
+  // frames' pieces meet at fractions of a pixel.
+  constexpr OtherShape kWideWindows[] = {{"1300x600", 1300, 600}, {"1600x500", 1600, 500}};
+  constexpr std::string_view kWidePopups[] = {"table_rules", "settings", "achievements"};
+  const auto shootSome = [&out](std::span<const OtherShape> shapes, std::span<const std::string_view> names) {
+    bool ok = true;
+    for (const OtherShape& other : shapes) {
+      const shots::Shape shape{"en", other.pixelWidth, other.pixelHeight};
+      for (const shots::ScreenShot& shot : shots::screenShots()) {
+        if (std::find(names.begin(), names.end(), shot.name) == names.end()) continue;
+        ok = shootScreen(shot, shape, out / (std::string(shot.name) + "_" + other.suffix + ".png")) && ok;
       }
-      ok = shootScreen(shot, shape, out / (std::string(shot.name) + "_" + other.suffix + ".png")) && ok;
     }
-  }
-  return ok;
+    return ok;
+  };
+  const bool shapes = shootSome(kShapes, kFollowTheShape);
+  return shootSome(kWideWindows, kWidePopups) && shapes;
 }
 
 std::optional<Request> parse(int argc, char** argv) {
