@@ -22,7 +22,10 @@ class SdlSession {
   SdlSession() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    ok_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
+    // No timer subsystem: the loop paces itself and no SDL timer is used,
+    // and starting its thread (which asks for a high priority) costs the
+    // first window a few milliseconds.
+    ok_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (!ok_) {
       std::cerr << "SDL not started: " << SDL_GetError() << "\n";
       return;
