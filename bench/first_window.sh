@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # How soon the game's first window shows, against an empty SDL window of the
-# same size (and the same window from a program that links the libraries the
-# game links), measured in turns in one private Xvfb server, so all meet the
-# same X server, Mesa and disk cache. Prints each kind's median over RUNS
-# starts (default 15) and the ratios of the medians.
+# same size, measured in turns in one private Xvfb server, so both meet the
+# same X server, Mesa and disk cache. Prints each one's median over RUNS
+# starts (default 15) and the ratio of the medians.
 #   bench/first_window.sh [RUNS]        (BUILD_DIR defaults to ./build)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -24,18 +23,15 @@ export HOME=$scratch XDG_DATA_HOME=$scratch/data SDL_AUDIODRIVER=dummy
 measure() { "$build/bench/first_window" "$@" 2>/dev/null; }
 median() { sort -n | awk '{v[NR]=$1} END{print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
 # One start of each first, unmeasured: the files come into the disk cache.
-kinds=(empty_window empty_window_linked solitaire)
+kinds=(empty_window solitaire)
 path() { if [ "$1" = solitaire ]; then echo "$build/solitaire"; else echo "$build/bench/$1"; fi; }
 for kind in "${kinds[@]}"; do measure "$(path "$kind")" >/dev/null || true; : >"$scratch/$kind"; done
 for _ in $(seq "$runs"); do
   for kind in "${kinds[@]}"; do measure "$(path "$kind")" >>"$scratch/$kind"; done
 done
 empty=$(median <"$scratch/empty_window")
-linked=$(median <"$scratch/empty_window_linked")
 game=$(median <"$scratch/solitaire")
 echo "first window mapped, median of $runs starts each under Xvfb:"
-echo "  empty SDL window                             $empty ms"
-echo "  empty SDL window, the game's libraries linked $linked ms"
-echo "  the game                                     $game ms"
-awk -v g="$game" -v e="$empty" -v l="$linked" \
-  'BEGIN{printf "  game / empty window %.2f, game / empty window with the libraries %.2f\n", g/e, g/l}'
+echo "  empty SDL window  $empty ms"
+echo "  the game          $game ms"
+awk -v g="$game" -v e="$empty" 'BEGIN{printf "  ratio             %.2f\n", g/e}'
