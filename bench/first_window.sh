@@ -14,10 +14,12 @@ done
 scratch=$(mktemp -d)
 trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$scratch"' EXIT
 display=:$((90 + RANDOM % 500))
+# A display number another server holds is tried again.
+while [ -e "/tmp/.X11-unix/X${display#:}" ]; do display=:$((90 + RANDOM % 500)); done
 Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; "$build/bench/first_window" true >/dev/null 2>&1 || true; sleep 0.1; done
+for _ in $(seq 100); do [ -S "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.05; done
 # The game keeps its saves in a folder of its own here; no sound device.
 export HOME=$scratch XDG_DATA_HOME=$scratch/data SDL_AUDIODRIVER=dummy
 measure() { "$build/bench/first_window" "$@" 2>/dev/null; }
