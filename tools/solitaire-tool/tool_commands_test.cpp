@@ -63,6 +63,19 @@ TEST(SolitaireTool, BadArgumentsFailWithAMessage) {
   EXPECT_NE(run({"deal", "hearts"}).err.find("unknown game key \"hearts\""), std::string::npos);
 }
 
+TEST(SolitaireTool, HelpPrintsTheUsageWithEveryGameKey) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--help"}, {"-h"}, {"deal", "--help"}, {"play", "yukon", "--help"}}) {
+    const auto result = run(arguments);
+    EXPECT_EQ(result.status, 0) << arguments[0];
+    EXPECT_TRUE(result.err.empty());
+    EXPECT_NE(result.out.find("usage: solitaire-tool"), std::string::npos);
+    for (const char* key : {"klondike_medium", "spider_4suit", "montana"}) {
+      EXPECT_NE(result.out.find(key), std::string::npos) << key;
+    }
+  }
+}
+
 // A scratch folder with a script (and maybe a deal) for one play run.
 struct PlayFolder {
   platform::headless::TemporaryDirectory folder;
@@ -192,6 +205,24 @@ TEST(SolitaireTool, PlayRefusesBadArguments) {
     const auto result = run(arguments);
     EXPECT_NE(result.status, 0) << arguments.size();
     EXPECT_FALSE(result.err.empty());
+  }
+}
+
+// A folder where a file belongs is refused by name, as other bad arguments
+// are, before anything is dealt.
+TEST(SolitaireTool, PlayRefusesAFolderForAFile) {
+  PlayFolder scratch;
+  const auto script = scratch.write("s.txt", "undo\n");
+  const std::string folder = scratch.folder.path().string();
+  const std::vector<std::vector<std::string>> cases{
+      {"play", "yukon", "--deal", folder, "--script", script, "--out", scratch.out()},
+      {"play", "yukon", "--data", folder, "--script", script, "--out", scratch.out()},
+      {"play", "yukon", "--script", folder, "--out", scratch.out()},
+  };
+  for (const auto& arguments : cases) {
+    const auto result = run(arguments);
+    EXPECT_EQ(result.status, 2) << arguments[2];
+    EXPECT_NE(result.err.find(folder + " is a folder"), std::string::npos) << result.err;
   }
 }
 

@@ -135,8 +135,9 @@ NoVideoPopup showNoVideoPopup(LockedGame& locked) {
                   0.2,
                   0.85,
                   popup.anchor.x(),
-                  "font_cow_white_40",
-                  12,
+                  // Labelled as every other Back button, not in the body's white.
+                  "oswald_brown_40",
+                  10,
                   [&app] {
                     if (app.layers.popupsOverlayGroup.alive()) closePopupAfter(app, 50);
                   }};
