@@ -9,10 +9,14 @@
 #include <functional>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/catalogue/table_templates.h"
+#include "progression/points/add_score.h"
+#include "records/card_name_test_support.h"
+#include "table/deal/game_deals.h"
 #include "app/persistence/save_and_load.h"
 #include "app/persistence/temp_folder_test_support.h"
 #include "game/game.h"
@@ -31,15 +35,16 @@ using testing::asideCopies;
 using testing::readText;
 using testing::writeText;
 
-// A klondike deal with every card in the columns, the aces on a foundation.
+// A klondike deal with every card in the columns, each ace on a foundation.
 TableConfiguration savedDeal() {
   const GameInfo& game = *findGameByKey("klondike_medium");
   TableConfiguration deal = tableTemplate(game);
   const auto deck = deckFor(game);
+  std::size_t aces = 0;
   for (std::size_t i = 0; i < deck.size(); ++i) {
     CardRecord card{deck[i], true, static_cast<int>(i) + 1};
     if (deck[i].rank == kAce) {
-      deal.base[0].push_back(card);
+      deal.base[aces++].push_back(card);
     } else {
       deal.columns[i % deal.columns.size()].push_back(card);
     }
@@ -70,6 +75,48 @@ struct Player {
   }
   json document() const { return encodeSaveDocument(savedDeal(), settings, statistics); }
 };
+
+// Takes the card of that name out of whichever column or foundation holds it.
+CardRecord takeCard(TableConfiguration& deal, const char* name) {
+  const Card face = testing::cardNamed(name);
+  for (CardLists* zone : {&deal.columns, &deal.base}) {
+    for (CardList& list : *zone) {
+      const auto found = std::find_if(list.begin(), list.end(), [face](const CardRecord& c) { return c.face == face; });
+      if (found != list.end()) {
+        const CardRecord card = *found;
+        list.erase(found);
+        return card;
+      }
+    }
+  }
+  throw std::invalid_argument(name);
+}
+
+// The player's deal changed; its other keys as saved.
+std::string withDeal(json& data, const std::function<void(TableConfiguration&)>& change) {
+  TableConfiguration deal = savedDeal();
+  change(deal);
+  data["currentTableConfiguration"] = deal;
+  return data.dump();
+}
+
+// Every card on the foundations, each suit from its King down to its Ace.
+void kingsFirst(TableConfiguration& deal) {
+  std::vector<CardRecord> cards;
+  for (const CardRecord* card : cardsLyingOnTable(deal)) cards.push_back(*card);
+  for (auto* zone : {&deal.columns, &deal.base}) {
+    for (CardList& list : *zone) list.clear();
+  }
+  std::sort(cards.begin(), cards.end(), [](const CardRecord& a, const CardRecord& b) { return a.face.rank > b.face.rank; });
+  for (const CardRecord& card : cards) deal.base[static_cast<std::size_t>(card.face.suit)].push_back(card);
+}
+
+// A sound deal of montana, the game that opens last.
+TableConfiguration montanaDeal() {
+  platform::SeededRandom random(3);
+  const GameInfo& game = *findGameByKey("montana");
+  return dealGame(game, deckFor(game), random);
+}
 
 struct Started {
   std::unique_ptr<platform::headless::Headless> run;
@@ -106,6 +153,15 @@ Started startWith(const std::function<void(const fs::path&)>& writeFiles, platfo
   started.starsFlown = static_cast<int>(
       std::count_if(events.begin(), events.end(), [](const auto& event) { return event.name == "Gained Star"; }));
   return started;
+}
+
+// Loads the files as the next start would; what it reported.
+std::string reloadReport(const fs::path& folder, SavedDocument& into) {
+  std::ostringstream errors;
+  std::streambuf* const stderrBuffer = std::cerr.rdbuf(errors.rdbuf());
+  loadGame(into, folder);
+  std::cerr.rdbuf(stderrBuffer);
+  return errors.str();
 }
 
 std::string nested(const std::string& open, const std::string& close, int depth) {
@@ -191,7 +247,7 @@ const Case kCases[] = {
      {}, Aside::copied,
      [](const Started& s) {
        EXPECT_TRUE(s.app().saved.settings.sounds);
-       EXPECT_EQ(s.app().saved.gatheredData.allGamesWon, 0);
+       EXPECT_EQ(s.app().saved.gatheredData.allGamesWon, 11) << "the wins the games still prove";
        EXPECT_EQ(s.app().saved.gatheredData.games.at("alaska"), GameStatistics{});
        EXPECT_EQ(yukon(s.app()).games_won, 11);
        EXPECT_FALSE(s.app().saved.settings.music);
@@ -223,7 +279,7 @@ const Case kCases[] = {
      },
      {}, Aside::copied,
      [](const Started& s) {
-       EXPECT_EQ(s.app().saved.gatheredData.allGamesPlayed, 0);
+       EXPECT_EQ(s.app().saved.gatheredData.allGamesPlayed, 30) << "the deals the games prove";
        EXPECT_EQ(yukon(s.app()).total_time_played, 0);
        EXPECT_EQ(yukon(s.app()).games_played, 18);
        EXPECT_EQ(s.app().saved.currentTableConfiguration.currentTime, 0);
@@ -270,6 +326,159 @@ const Case kCases[] = {
        EXPECT_EQ(s.app().saved.settings.pickedBackground, "hud_background_green");
        EXPECT_EQ(s.app().saved.settings.cardReversePickedByUser, "rev_default_2");
      }},
+    {"a byte that is not UTF-8 in a setting",
+     [](json& d) {
+       std::string text = d.dump();
+       text[text.find("hud_background_violet") + 17] = '\xFF';
+       return text;
+     },
+     {}, Aside::copied,
+     [](const Started& s) {
+       EXPECT_EQ(s.app().saved.settings.pickedBackground, "hud_background_green");
+       EXPECT_EQ(s.app().saved.settings.cardReversePickedByUser, "rev_default_2");
+       EXPECT_EQ(s.app().saved.gatheredData.expPoints, 5200);
+       EXPECT_EQ(s.app().saved.currentTableConfiguration.gameName, "klondike_medium");
+     }},
+    {"junk after a complete record (a torn append)", [](json& d) { return d.dump() + "{\"currentTableConf"; }, {},
+     Aside::copied,
+     [](const Started& s) {
+       EXPECT_EQ(s.app().saved.settings.pickedBackground, "hud_background_violet");
+       EXPECT_EQ(s.app().saved.gatheredData, Player().statistics);
+       EXPECT_EQ(s.app().saved.currentTableConfiguration.gameName, "klondike_medium");
+     }},
+    {"one 20 MB text",
+     [](json& d) {
+       d["pickedBackground"] = std::string(20'000'000, 'x');
+       return d.dump();
+     },
+     {}, Aside::copied,
+     [](const Started& s) {
+       EXPECT_EQ(s.app().saved.settings.pickedBackground, "hud_background_green");
+       EXPECT_EQ(s.app().saved.gatheredData, Player().statistics);
+     }},
+    {"a number past what a double holds",
+     [](json& d) {
+       d["music"] = "@";
+       std::string text = d.dump();
+       text.replace(text.find("\"@\""), 3, "1e999");
+       return text;
+     },
+     {}, Aside::copied,
+     [](const Started& s) {
+       EXPECT_TRUE(s.app().saved.settings.music);
+       EXPECT_EQ(s.app().saved.gatheredData, Player().statistics);
+     }},
+    {"every card on the foundations, kings first", [](json& d) { return withDeal(d, kingsFirst); }, {},
+     Aside::copied,
+     [](const Started& s) {
+       EXPECT_TRUE(s.app().saved.currentTableConfiguration.isEmpty()) << "no continue card";
+       EXPECT_EQ(s.app().saved.gatheredData.allGamesWon, 12);
+       EXPECT_EQ(s.starsFlown, 0);
+     }},
+    {"a lone 3 of diamonds on a foundation",
+     [](json& d) {
+       return withDeal(d, [](TableConfiguration& deal) {
+         deal.columns[0].push_back(takeCard(deal, "cA_W"));
+         deal.base[3].push_back(takeCard(deal, "c3_D"));
+       });
+     },
+     {}, Aside::copied,
+     [](const Started& s) {
+       EXPECT_TRUE(s.app().saved.currentTableConfiguration.isEmpty());
+       EXPECT_EQ(s.app().saved.gatheredData, Player().statistics);
+     }},
+    {"an ace with a card of another suit on it",
+     [](json& d) {
+       return withDeal(d, [](TableConfiguration& deal) { deal.base[0].push_back(takeCard(deal, "c2_S")); });
+     },
+     {}, Aside::copied, [](const Started& s) { EXPECT_TRUE(s.app().saved.currentTableConfiguration.isEmpty()); }},
+    {"every card face down",
+     [](json& d) {
+       return withDeal(d, [](TableConfiguration& deal) {
+         for (const char* ace : {"cA_D", "cA_H", "cA_S", "cA_W"}) deal.columns[0].push_back(takeCard(deal, ace));
+         for (CardList& column : deal.columns) {
+           for (CardRecord& card : column) card.revealed = false;
+         }
+       });
+     },
+     {}, Aside::copied, [](const Started& s) { EXPECT_TRUE(s.app().saved.currentTableConfiguration.isEmpty()); }},
+    {"a deal of a game the level has not opened",
+     [](json& d) {
+       d["currentTableConfiguration"] = montanaDeal();
+       return d.dump();
+     },
+     {}, Aside::copied,
+     [](const Started& s) {
+       EXPECT_TRUE(s.app().saved.currentTableConfiguration.isEmpty());
+       EXPECT_EQ(s.app().saved.gatheredData, Player().statistics);
+     }},
+    {"the same deal dealt for a video",
+     [](json& d) {
+       TableConfiguration deal = montanaDeal();
+       deal.videoDeal = true;
+       d["currentTableConfiguration"] = deal;
+       d["gatheredData"]["expPoints"] = "x";  // and even when the level is lost
+       return d.dump();
+     },
+     {}, Aside::copied,
+     [](const Started& s) {
+       EXPECT_EQ(s.app().saved.currentTableConfiguration.gameName, "montana");
+       EXPECT_TRUE(s.app().saved.currentTableConfiguration.videoDeal);
+     }},
+    {"more wins than deals",
+     [](json& d) {
+       d["gatheredData"]["yukon"]["games_won"] = 19;
+       return d.dump();
+     },
+     {}, Aside::copied,
+     [](const Started& s) {
+       EXPECT_EQ(yukon(s.app()).games_won, 18);
+       EXPECT_EQ(yukon(s.app()).games_played, 18);
+       EXPECT_EQ(s.starsFlown, 0);
+     }},
+    {"more experience than play and the wins bring",
+     [](json& d) {
+       d["gatheredData"]["expPoints"] = 999'999'999;
+       return d.dump();
+     },
+     {}, Aside::copied,
+     [](const Started& s) {
+       // Yukon's 11 wins and alaska's one, each worth at most 562.
+       EXPECT_EQ(s.app().saved.gatheredData.expPoints, experienceCeiling() + 12 * 562);
+       EXPECT_EQ(yukon(s.app()).games_won, 11);
+     }},
+    {"five stars on a locked game never played",
+     [](json& d) {
+       d["gatheredData"]["montana"]["stars"] = {true, true, true, true, true};
+       return d.dump();
+     },
+     {}, Aside::copied,
+     [](const Started& s) {
+       EXPECT_EQ(s.app().saved.gatheredData.games.at("montana").stars, (std::array<bool, 5>{}));
+       EXPECT_EQ(s.starsFlown, 0);
+       EXPECT_EQ(yukon(s.app()), Player().statistics.games.at("yukon"));
+     }},
+    {"totals below the sums of the games",
+     [](json& d) {
+       d["gatheredData"]["allGamesPlayed"] = 5;
+       d["gatheredData"]["allTimePlayed"] = 10;
+       return d.dump();
+     },
+     {}, Aside::copied,
+     [](const Started& s) {
+       EXPECT_EQ(s.app().saved.gatheredData.allGamesPlayed, 30);
+       EXPECT_EQ(s.app().saved.gatheredData.allTimePlayed, 7200);
+     }},
+    {"a best score on a game never played",
+     [](json& d) {
+       d["gatheredData"]["montana"]["maxscore"] = 2'000'000'000;
+       return d.dump();
+     },
+     {}, Aside::copied,
+     [](const Started& s) {
+       EXPECT_EQ(s.app().saved.gatheredData.games.at("montana"), GameStatistics{});
+       EXPECT_EQ(s.starsFlown, 0) << "no star from a score no play made";
+     }},
 };
 
 TEST(DamagedSaves, EachCaseKeepsWhatIsSoundAndTheDamagedOriginal) {
@@ -300,7 +509,25 @@ TEST(DamagedSaves, EachCaseKeepsWhatIsSoundAndTheDamagedOriginal) {
     }
     EXPECT_LT(started.errors.size(), 6000u) << started.errors.substr(0, 2000);
     EXPECT_FALSE(started.errors.empty());
+    // What the game saved on its way to the menu is sound: the next start
+    // finds the same and reports nothing.
+    SavedDocument next;
+    EXPECT_EQ(reloadReport(started.documents(), next), "");
+    Statistics shown = started.app().saved.gatheredData;
+    shown.tutorial_1_shown = next.gatheredData.tutorial_1_shown;  // saved once the open intro is closed
+    EXPECT_EQ(next.gatheredData, shown);
+    EXPECT_EQ(json(next.currentTableConfiguration), json(started.app().saved.currentTableConfiguration));
   }
+}
+
+TEST(DamagedSaves, AMegabyteOfSpacesInsideASoundFileChangesNothing) {
+  std::string text = Player().document().dump();
+  text.insert(text.find("\"gatheredData\""), std::string(1 << 20, ' '));
+  const Started started = startWith([&](const fs::path& folder) { writeText(folder / kSaveFileName, text); });
+  EXPECT_EQ(started.app().saved.gatheredData, Player().statistics);
+  EXPECT_EQ(started.app().saved.currentTableConfiguration.gameName, "klondike_medium");
+  EXPECT_EQ(started.errors, "");
+  EXPECT_TRUE(asideCopies(started.documents(), kSaveFileName).empty());
 }
 
 TEST(DamagedSaves, AFileLargerThanAnySaveIsSetAsideUnread) {

@@ -19,6 +19,9 @@ inline nlohmann::json playerData(int experience) {
   statistics.expPoints = experience;
   statistics.tutorial_1_shown = true;
   statistics.games["klondike_medium"].games_played = 4;
+  // Totals that agree with the games, so a load reports nothing.
+  statistics.allGamesPlayed = 4;
+  statistics.allCardsDealt = 4 * 52;
   return encodeSaveDocument({}, settings, statistics);
 }
 

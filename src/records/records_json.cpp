@@ -6,6 +6,7 @@
 
 #include "records/card_name.h"
 #include "records/json_excerpt.h"
+#include "records/reconcile_statistics.h"
 #include "records/star_rules.h"
 #include "records/value_ranges.h"
 
@@ -112,6 +113,7 @@ void to_json(json& out, const TableConfiguration& deal) {
   out["currentTime"] = deal.currentTime;
   // Written only once some time is booked, so ordinary deals read as before.
   if (deal.bookedTime > 0) out["bookedTime"] = deal.bookedTime;
+  if (deal.videoDeal) out["videoDeal"] = true;
   out["columns"] = deal.columns;
   out["base"] = deal.base;
   out["pile"] = deal.pile;
@@ -170,6 +172,7 @@ std::optional<TableConfiguration> decodeTableConfiguration(const json& saved,
   fields.readNumber("currentScore", deal.currentScore, -kMostScore, kMostScore);
   fields.readWhole("currentTime", deal.currentTime, 0, kMostSeconds);
   if (saved.contains("bookedTime")) fields.readWhole("bookedTime", deal.bookedTime, 0, kMostSeconds);
+  if (saved.contains("videoDeal")) fields.readFlag("videoDeal", deal.videoDeal);
   // More booked than played would take time off the totals later.
   deal.bookedTime = std::min(deal.bookedTime, deal.currentTime);
   const bool zonesFit = readZone(saved, "columns", deal.columns, decodeCardLists, problems) &&
@@ -233,15 +236,17 @@ GameStatistics decodeGame(const json& saved, const std::string& where, std::opti
   fields.readWhole("games_won", game.games_won, 0, kMostDeals);
   fields.readWhole("total_time_played", game.total_time_played, 0, kMostSeconds);
   fields.readNumber("maxscore", game.maxscore, 0, kMostBestScore);
+  reconcileGame(game, where, problems);
   StarFlags unread{};
   game.stars = decodeStars(fields.find("stars"), fields.pathOf("stars"), unread, problems);
+  if (referenceScore) reconcileStars(game, *referenceScore, where, problems);
   restoreProvenStars(game, unread, referenceScore, fields.pathOf("stars"), problems);
   return game;
 }
 
 }  // namespace
 
-void applySavedStatistics(const json& saved, Statistics& statistics, const ReferenceScore& referenceScore,
+void applySavedStatistics(const json& saved, Statistics& statistics, const StatisticsLimits& limits,
                           Problems& problems) {
   if (!saved.is_object()) {
     problems.push_back("gatheredData: not a record; start values kept");
@@ -259,9 +264,12 @@ void applySavedStatistics(const json& saved, Statistics& statistics, const Refer
   }
   for (auto& [key, game] : statistics.games) {
     if (const json* savedGame = fields.findRecord(key)) {
-      game = decodeGame(*savedGame, fields.pathOf(key), referenceScore(key), problems);
+      const auto own = limits.game ? limits.game(key) : std::nullopt;
+      game = decodeGame(*savedGame, fields.pathOf(key),
+                        own ? std::optional<int>(own->referenceScore) : std::nullopt, problems);
     }
   }
+  reconcileTotals(statistics, limits, problems);
 }
 
 namespace {

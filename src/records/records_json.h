@@ -7,13 +7,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include <functional>
 #include <optional>
 #include <string_view>
 
 #include "records/achievement_record.h"
 #include "records/json_fields.h"
 #include "records/statistics.h"
+#include "records/statistics_limits.h"
 #include "records/table_configuration.h"
 
 namespace sol {
@@ -34,15 +34,13 @@ std::optional<TableConfiguration> decodeTableConfiguration(const nlohmann::json&
                                                            const TableConfiguration& defaults,
                                                            Problems& problems);
 
-// The reference top score of a game key (nothing for an unknown key).
-using ReferenceScore = std::function<std::optional<int>(std::string_view game)>;
-
 // Lays a saved statistics record over the live one: the five totals, and
 // each game's record whole (field by field) for the games the live record
 // has. Nothing else is taken, the nested tutorial_1_shown included. Every
-// number must lie in the range play can reach. A star flag that cannot be
-// read is taken from what the game's statistics prove.
-void applySavedStatistics(const nlohmann::json& saved, Statistics& statistics, const ReferenceScore& referenceScore,
+// number must lie in the range play can reach, and the values must be ones
+// that play can produce together (reconcile_statistics.h). A star flag that
+// cannot be read is taken from what the game's statistics prove.
+void applySavedStatistics(const nlohmann::json& saved, Statistics& statistics, const StatisticsLimits& limits,
                           Problems& problems);
 
 // Replaces each live achievement record by its saved one, field by field;

@@ -134,8 +134,10 @@ TEST(TableConfigurationJson, ADamagedSelectionIsOnlyForgotten) {
   EXPECT_TRUE(back->moveStack.empty());
 }
 
-// Every game's reference top score is 1000 here.
-std::optional<int> referenceOf(std::string_view) { return 1000; }
+// Every game's reference top score is 1000 here, a deal counts 52 cards and
+// a win brings at most 100 bonus experience; play earns up to 50,000.
+const StatisticsLimits referenceOf{[](std::string_view) { return std::optional<GameLimits>({1000, 52, 100}); },
+                                   50'000};
 
 Statistics twoGameStatistics() {
   Statistics statistics;
@@ -148,7 +150,9 @@ TEST(StatisticsJson, ReadsBackWhatItWrites) {
   Statistics saved = twoGameStatistics();
   saved.expPoints = 5000;
   saved.allGamesPlayed = 7;
+  saved.allGamesWon = 2;
   saved.allTimePlayed = 900;
+  saved.allCardsDealt = 7 * 52;
   saved.games["yukon"] = {3, 2, 400, 5202.5, {true, false, true, false, false}};
   const json document = saved;
   EXPECT_EQ(document["yukon"]["stars"], json::parse("[true, false, true, false, false]"));
@@ -193,6 +197,10 @@ TEST(StatisticsJson, UnfitValuesFallBackFieldByField) {
       R"({"games_played": 2.0, "games_won": -1, "total_time_played": 60, "maxscore": "x",
           "stars": [true, 1, true]})");
   document["alaska"] = 17;
+  // Totals that the games' figures below agree with.
+  document["allGamesPlayed"] = 11;
+  document["allTimePlayed"] = 60;
+  document["allCardsDealt"] = 11 * 52;
   Statistics live = twoGameStatistics();
   live.games["alaska"].games_played = 9;
   Problems problems;
@@ -200,10 +208,11 @@ TEST(StatisticsJson, UnfitValuesFallBackFieldByField) {
   EXPECT_EQ(live.expPoints, 1);
   EXPECT_EQ(live.allGamesWon, 4);
   // Unreadable star flags are what the statistics prove: two deals played
-  // earn star 4; no win and no best score earn nothing more.
-  EXPECT_EQ(live.games["yukon"], (GameStatistics{2, 0, 60, 0, {true, false, true, true, false}}));
+  // earn star 4; no win and no best score earn nothing more, so the saved
+  // stars 1 and 3 are cleared as well.
+  EXPECT_EQ(live.games["yukon"], (GameStatistics{2, 0, 60, 0, {false, false, false, true, false}}));
   EXPECT_EQ(live.games["alaska"].games_played, 9);
-  EXPECT_EQ(problems.size(), 7u);
+  EXPECT_EQ(problems.size(), 9u);
 }
 
 TEST(AchievementJson, TotalIsWrittenOnlyWhereItExists) {
@@ -238,8 +247,12 @@ TEST(StatisticsJson, NumbersBeyondWhatPlayReachesAreUnfit) {
                         {"maxscore", 1e308},          {"maxscore", -1},         {"games_played", 1e300}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " " + c.value.dump());
+    // No win, so that no other value depends on the one that falls back.
     Statistics saved = twoGameStatistics();
-    saved.games["yukon"] = {3, 2, 400, 520, {true, false, true, false, false}};
+    saved.games["yukon"] = {3, 0, 400, 0, {false, false, false, false, false}};
+    saved.allGamesPlayed = 3;
+    saved.allTimePlayed = 400;
+    saved.allCardsDealt = 3 * 52;
     json document = saved;
     document["yukon"][c.key] = c.value;
     Statistics live = twoGameStatistics();

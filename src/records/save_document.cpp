@@ -38,7 +38,7 @@ void readFlagOr(FieldReader& fields, std::string_view key, bool& into, bool fall
 }  // namespace
 
 void applySaveDocument(const json& document, Settings& settings, Statistics& statistics,
-                       const ReferenceScore& referenceScore, Problems& problems) {
+                       const StatisticsLimits& limits, Problems& problems) {
   FieldReader fields(document, "", problems, FieldReader::Missing::quiet);
   fields.readChoice("cardReversePickedByUser", settings.cardReversePickedByUser, cardBackNames);
   fields.readChoice("pickedBackground", settings.pickedBackground, backgroundNames);
@@ -56,7 +56,7 @@ void applySaveDocument(const json& document, Settings& settings, Statistics& sta
   readFlagOr(fields, "hints", settings.hints, true);
   readFlagOr(fields, "controlsTut", settings.controlsTut, false);
   if (const json* saved = fields.find("gatheredData")) {
-    applySavedStatistics(*saved, statistics, referenceScore, problems);
+    applySavedStatistics(*saved, statistics, limits, problems);
   }
 }
 

@@ -24,7 +24,7 @@ nlohmann::json encodeSaveDocument(const TableConfiguration& deal, const Settings
 // visibilityTut and tutorial_1_shown (false), which fall back to those values.
 // The top-level tutorial_1_shown is the one that counts.
 void applySaveDocument(const nlohmann::json& document, Settings& settings, Statistics& statistics,
-                       const ReferenceScore& referenceScore, Problems& problems);
+                       const StatisticsLimits& limits, Problems& problems);
 
 // {"achievData": {...}} with the records under their identifiers.
 nlohmann::json encodeGCDataDocument(const AchievementRecords& records);

@@ -19,6 +19,9 @@ struct TableConfiguration {
   // Seconds of currentTime already in the statistics: a locked game's deal
   // is booked at its in-game restart and may still be continued.
   int bookedTime = 0;
+  // Dealt by the locked-game popup for a video: the one way to a deal of a
+  // game that the player's level has not opened.
+  bool videoDeal = false;
   CardLists columns;
   CardLists base;                // foundations
   CardList pile;                 // stock; its top is the last element

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "atlas.h"
+#include "usage/tool_usage.h"
 #include "canvas.h"
 #include "frame_table.h"
 #include "painters.h"
@@ -51,10 +52,22 @@ bool parse(int argc, char** argv, Options& o) {
 
 }  // namespace
 
+constexpr const char* kUsage =
+    "usage: artgen --frames FILE --backs DIR --res DIR [--contact FILE]\n"
+    "Draws the common HUD sheet (both variants) with its descriptions, the splash\n"
+    "picture and the carousel mask into the resource folder DIR; the build runs it.\n"
+    "  --frames FILE   the frame table (assets/common/frames.json)\n"
+    "  --backs DIR     the card backs (assets/cards/backs)\n"
+    "  --res DIR       the resource folder to write into\n"
+    "  --contact FILE  also a contact sheet of every frame, as a PNG\n";
+
 int main(int argc, char** argv) {
+  if (const auto status = tools::answerUsage(argc, argv, kUsage, {"--frames", "--backs", "--res", "--contact"})) {
+    return *status;
+  }
   Options options;
   if (!parse(argc, argv, options)) {
-    std::fprintf(stderr, "usage: artgen --frames FILE --backs DIR --res DIR [--contact FILE]\n");
+    std::fputs(kUsage, stderr);
     return 2;
   }
   namespace fs = std::filesystem;

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "preview.h"
+#include "usage/tool_usage.h"
 #include "sheet_description.h"
 #include "sheet_painter.h"
 
@@ -60,7 +61,20 @@ void writeSheet(const SheetLayout& layout, const CardArtwork& art, const std::st
 
 }  // namespace
 
+constexpr const char* kUsage =
+    "usage: cardgen --deck DECK.svgz --font FONT.ttf --backs DIR (--out DIR | --preview FILE.png)\n"
+    "Draws the big and the small card sheet with their descriptions; the build runs it.\n"
+    "  --deck FILE      a free SVG deck whose court cards give the portraits\n"
+    "  --font FILE      the font of the corner values\n"
+    "  --backs DIR      rev_default_1.svg ... rev_default_4.svg\n"
+    "  --out DIR        write both sheets and their descriptions there\n"
+    "  --preview FILE   write a preview of the faces as a PNG\n";
+
 int main(int argc, char** argv) {
+  if (const auto status =
+          tools::answerUsage(argc, argv, kUsage, {"--deck", "--font", "--backs", "--out", "--preview"})) {
+    return *status;
+  }
   try {
     const auto options = readOptions(argc, argv);
     const OutlineFont font(options.at("--font"));
@@ -74,7 +88,7 @@ int main(int argc, char** argv) {
       writeSheet(smallCardSheetLayout(), art, options.at("--out"));
     }
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "cardgen: %s\n", error.what());
+    std::fprintf(stderr, "cardgen: %s\n%s", error.what(), kUsage);
     return 1;
   }
   return 0;

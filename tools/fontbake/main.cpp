@@ -7,10 +7,22 @@
 #include <string>
 
 #include "bake.h"
+#include "usage/tool_usage.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: fontbake FONT_FILE NAME white|brown|gold OUT_DIR [SIZE]\n"
+    "Bakes a TrueType or OpenType font into the bitmap font NAME.fnt and its page\n"
+    "NAME_0.png in OUT_DIR, in one of the game's three styles, drawn at SIZE pixels\n"
+    "(40 by default); the build runs it.\n";
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto status = tools::answerUsage(argc, argv, kUsage)) return *status;
   if (argc < 5 || argc > 6) {
-    std::cerr << "usage: fontbake FONT_FILE NAME white|brown|gold OUT_DIR [SIZE]\n";
+    std::cerr << kUsage;
     return 2;
   }
   fontbake::BakeRequest request{argv[1], argv[2], argv[3], argv[4], argc == 6 ? std::atoi(argv[5]) : 40};

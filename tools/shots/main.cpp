@@ -4,7 +4,8 @@
 // options it makes the set kept in docs/screens: the loading screen, both
 // card sheets on each table background, and every screen and popup in
 // English (NAME.png) and Polish (NAME_pl.png) in a 960 by 640 window, and
-// the screens that follow the window's shape in three other shapes. The
+// the screens that follow the window's shape in three other shapes (and three
+// popups in two windows wider than those shapes). The
 // options take the screens in another window shape, one language or one
 // screen only, to check them.
 
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <vector>
 #include <iostream>
 #include <string>
@@ -24,6 +26,7 @@
 #include "platform/sdl/offscreen.h"
 #include "records/settings.h"
 #include "shots/screens.h"
+#include "usage/tool_usage.h"
 
 namespace {
 
@@ -113,7 +116,9 @@ bool shootScreens(const Request& request) {
 // The screens laid out by the window's shape, in English at the narrowest
 // and the widest shapes the layouts are made for and at 16:9 between them:
 // NAME_4x3.png, NAME_16x9.png and NAME_19.5x9.png. Popups are laid out in
-// the design space alone and look the same in every shape.
+// the design space alone and look the same in every shape; three of them
+// are also taken in two windows wider than 19.5:9 (NAME_1300x600.png,
+// NAME_1600x500.png), where the letterbox bars begin.
 bool shootOtherShapes(const fs::path& out) {
   struct OtherShape {
     const char* suffix;
@@ -122,17 +127,23 @@ bool shootOtherShapes(const fs::path& out) {
   };
   constexpr OtherShape kShapes[] = {{"4x3", 640, 480}, {"16x9", 1136, 640}, {"19.5x9", 1386, 640}};
   constexpr std::string_view kFollowTheShape[] = {"menu", "menu_end", "achievement_notice", "table"};
-  bool ok = true;
-  for (const OtherShape& other : kShapes) {
-    const shots::Shape shape{"en", other.pixelWidth, other.pixelHeight};
-    for (const shots::ScreenShot& shot : shots::screenShots()) {
-      if (std::find(std::begin(kFollowTheShape), std::end(kFollowTheShape), shot.name) == std::end(kFollowTheShape)) {
-        continue;
+  // Windows wider than 19.5:9 scale the popups by odd factors, where their
+  // frames' pieces meet at fractions of a pixel.
+  constexpr OtherShape kWideWindows[] = {{"1300x600", 1300, 600}, {"1600x500", 1600, 500}};
+  constexpr std::string_view kWidePopups[] = {"table_rules", "settings", "achievements"};
+  const auto shootSome = [&out](std::span<const OtherShape> shapes, std::span<const std::string_view> names) {
+    bool ok = true;
+    for (const OtherShape& other : shapes) {
+      const shots::Shape shape{"en", other.pixelWidth, other.pixelHeight};
+      for (const shots::ScreenShot& shot : shots::screenShots()) {
+        if (std::find(names.begin(), names.end(), shot.name) == names.end()) continue;
+        ok = shootScreen(shot, shape, out / (std::string(shot.name) + "_" + other.suffix + ".png")) && ok;
       }
-      ok = shootScreen(shot, shape, out / (std::string(shot.name) + "_" + other.suffix + ".png")) && ok;
     }
-  }
-  return ok;
+    return ok;
+  };
+  const bool shapes = shootSome(kShapes, kFollowTheShape);
+  return shootSome(kWideWindows, kWidePopups) && shapes;
 }
 
 std::optional<Request> parse(int argc, char** argv) {
@@ -144,12 +155,14 @@ std::optional<Request> parse(int argc, char** argv) {
   for (int i = 2; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
     const std::string value = argv[i + 1];
-    if (option == "--window" && std::sscanf(value.c_str(), "%dx%d", &shape.pixelWidth, &shape.pixelHeight) == 2) {
+    if (option == "--window" && std::sscanf(value.c_str(), "%dx%d", &shape.pixelWidth, &shape.pixelHeight) == 2 &&
+        shape.pixelWidth > 0 && shape.pixelHeight > 0) {
       request.wholeSet = false;
     } else if (option == "--language" && (value == "en" || value == "pl")) {
       languages = {value};
       request.wholeSet = false;
-    } else if (option == "--only") {
+    } else if (option == "--only" && std::any_of(shots::screenShots().begin(), shots::screenShots().end(),
+                                                 [&value](const shots::ScreenShot& shot) { return value == shot.name; })) {
       request.only = value;
       request.wholeSet = false;
     } else {
@@ -166,10 +179,36 @@ std::optional<Request> parse(int argc, char** argv) {
 
 }  // namespace
 
+// The usage, with the names --only takes.
+std::string usage() {
+  std::string text =
+      "usage: solitaire-shots OUTDIR [--window WxH] [--language en|pl] [--only NAME]\n"
+      "Draws the game headless with its real artwork and writes pictures of its\n"
+      "screens into OUTDIR. Without options: the set kept in docs/screens.\n"
+      "  --window WxH         the screens in a window of W x H pixels\n"
+      "  --language en|pl     in English or Polish only\n"
+      "  --only NAME          one screen only; NAME is one of:\n       ";
+  std::size_t column = 7;
+  for (const shots::ScreenShot& shot : shots::screenShots()) {
+    const std::string_view name = shot.name;
+    if (column + name.size() + 1 > 78) {
+      text += "\n       ";
+      column = 7;
+    }
+    text += " ";
+    text += name;
+    column += name.size() + 1;
+  }
+  return text + "\n";
+}
+
 int main(int argc, char** argv) {
+  if (const auto status = tools::answerUsage(argc, argv, usage(), {"--window", "--language", "--only"})) {
+    return *status;
+  }
   const std::optional<Request> request = parse(argc, argv);
   if (!request) {
-    std::cerr << "usage: solitaire-shots OUTDIR [--window WxH] [--language en|pl] [--only NAME]\n";
+    std::cerr << usage();
     return 2;
   }
   fs::create_directories(request->out);

@@ -30,8 +30,18 @@ std::optional<std::uint64_t> parseSeedValue(const std::string& text) {
   return seed;
 }
 
+// A folder opens as a stream on Linux and then reads as nothing or fails
+// mid-parse: it is refused by name first.
+bool isFolder(const std::filesystem::path& file, const std::string& what, std::string& error) {
+  std::error_code ignored;
+  if (!std::filesystem::is_directory(file, ignored)) return false;
+  error = what + " " + file.string() + " is a folder, not a file";
+  return true;
+}
+
 // The deal in FILE, checked as a deal loaded from "data.json" is.
 std::optional<TableConfiguration> readDealFile(const std::filesystem::path& file, std::string& error) {
+  if (isFolder(file, "the deal file", error)) return std::nullopt;
   std::ifstream in(file);
   if (!in) {
     error = "cannot read the deal file " + file.string();
@@ -54,6 +64,7 @@ std::optional<TableConfiguration> readDealFile(const std::filesystem::path& file
 
 // A "data.json" document: any JSON record; the game checks its values.
 std::optional<nlohmann::json> readDataFile(const std::filesystem::path& file, std::string& error) {
+  if (isFolder(file, "the data file", error)) return std::nullopt;
   std::ifstream in(file);
   if (!in) {
     error = "cannot read the data file " + file.string();
@@ -121,6 +132,10 @@ int playCommand(std::span<const std::string> arguments, std::ostream&, std::ostr
     return 2;
   }
   const PlayArguments& play = *reading.arguments;
+  if (std::string error; isFolder(play.script, "the script", error)) {
+    err << "solitaire-tool play: " << error << "\n";
+    return 2;
+  }
   std::ifstream scriptFile(play.script);
   if (!scriptFile) {
     err << "solitaire-tool play: cannot read the script " << play.script.string() << "\n";

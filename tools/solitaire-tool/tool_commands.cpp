@@ -1,5 +1,6 @@
 #include "tool_commands.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -65,16 +66,42 @@ constexpr std::array<Command, 2> kCommands{{
     {"play", kPlayUsage, playCommand},
 }};
 
-void printUsage(std::ostream& err) {
-  err << "usage: solitaire-tool COMMAND ...\n";
-  for (const auto& command : kCommands) {
-    err << "  " << command.usage << "\n";
+// The game keys, wrapped as a usage text is.
+void printGameKeys(std::ostream& stream) {
+  constexpr std::size_t kLineWidth = 78;
+  std::string line = "  GAME_KEY is one of:";
+  for (const auto& row : gameCatalogue) {
+    if (line.size() + 1 + row.key.size() > kLineWidth) {
+      stream << line << "\n";
+      line = "   ";
+    }
+    line += " " + std::string(row.key);
   }
+  stream << line << "\n";
+}
+
+void printUsage(std::ostream& stream) {
+  stream << "usage: solitaire-tool COMMAND ...\n"
+            "Deals and plays the games headless, for checking them and for scripted tests.\n";
+  for (const auto& command : kCommands) {
+    stream << "  " << command.usage << "\n";
+  }
+  printGameKeys(stream);
+  stream << "  --help  print this text\n";
+}
+
+bool asksForHelp(Arguments arguments) {
+  return std::any_of(arguments.begin(), arguments.end(),
+                     [](const std::string& argument) { return argument == "--help" || argument == "-h"; });
 }
 
 }  // namespace
 
 int runTool(Arguments arguments, std::ostream& out, std::ostream& err) {
+  if (asksForHelp(arguments)) {
+    printUsage(out);
+    return 0;
+  }
   if (arguments.empty()) {
     printUsage(err);
     return 2;

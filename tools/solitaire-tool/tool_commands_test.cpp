@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -62,6 +63,19 @@ TEST(SolitaireTool, BadArgumentsFailWithAMessage) {
   EXPECT_NE(run({"deal", "hearts"}).err.find("unknown game key \"hearts\""), std::string::npos);
 }
 
+TEST(SolitaireTool, HelpPrintsTheUsageWithEveryGameKey) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--help"}, {"-h"}, {"deal", "--help"}, {"play", "yukon", "--help"}}) {
+    const auto result = run(arguments);
+    EXPECT_EQ(result.status, 0) << arguments[0];
+    EXPECT_TRUE(result.err.empty());
+    EXPECT_NE(result.out.find("usage: solitaire-tool"), std::string::npos);
+    for (const char* key : {"klondike_medium", "spider_4suit", "montana"}) {
+      EXPECT_NE(result.out.find(key), std::string::npos) << key;
+    }
+  }
+}
+
 // A scratch folder with a script (and maybe a deal) for one play run.
 struct PlayFolder {
   platform::headless::TemporaryDirectory folder;
@@ -105,6 +119,28 @@ TEST(SolitaireTool, PlayStartsFromACheckedDealFile) {
   EXPECT_NE(otherGame.status, 0);
 }
 
+// A deal file is checked as a saved deal is: foundations built by the
+// game's rules, face-down cards only where the game has them.
+TEST(SolitaireTool, PlayRefusesADealThatPlayCannotProduce) {
+  PlayFolder scratch;
+  const auto script = scratch.write("s.txt", "dump start\n");
+  auto faceDown = nlohmann::json::parse(run({"deal", "freecell_2suits", "--seed", "9"}).out);
+  faceDown["columns"][0][0]["revealed"] = false;
+  auto loneCard = nlohmann::json::parse(run({"deal", "freecell_2suits", "--seed", "9"}).out);
+  auto& column = loneCard["columns"][0];
+  const auto notAnAce = std::find_if(column.begin(), column.end(),
+                                     [](const nlohmann::json& card) { return !card["name"].get<std::string>().starts_with("cA"); });
+  loneCard["base"][0].push_back(*notAnAce);
+  column.erase(notAnAce);
+  for (const auto& [deal, reason] : {std::pair{faceDown, "face down"}, std::pair{loneCard, "foundation 1"}}) {
+    SCOPED_TRACE(reason);
+    const auto file = scratch.write("deal.json", deal.dump());
+    const auto refused = run({"play", "freecell_2suits", "--deal", file, "--script", script, "--out", scratch.out()});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find(reason), std::string::npos) << refused.err;
+  }
+}
+
 TEST(SolitaireTool, PlayStopsAtTheLineThatCannotBeDone) {
   PlayFolder scratch;
   const auto malformed = scratch.write("bad.txt", "dump first\n\ntapcard c10_D\n");
@@ -127,7 +163,7 @@ TEST(SolitaireTool, PlayStopsAtTheLineThatCannotBeDone) {
 TEST(SolitaireTool, PlayStartsFromADataDocumentAndSavesProgress) {
   PlayFolder scratch;
   nlohmann::json data;
-  data["gatheredData"]["expPoints"] = 640;
+  data["gatheredData"]["expPoints"] = 2300;  // level 6, where yukon opens
   data["currentTableConfiguration"] = nlohmann::json::parse(run({"deal", "yukon", "--seed", "4"}).out);
   data["currentTableConfiguration"]["currentTime"] = 33;
   const auto dataFile = scratch.write("data.json", data.dump());
@@ -137,7 +173,7 @@ TEST(SolitaireTool, PlayStartsFromADataDocumentAndSavesProgress) {
   EXPECT_NE(result.err.find("s.txt:6: no \"undo\" button on screen (on screen: continue, "), std::string::npos)
       << result.err;
   const nlohmann::json start = scratch.read("start.json");
-  EXPECT_EQ(start["gatheredData"]["expPoints"], 640);
+  EXPECT_EQ(start["gatheredData"]["expPoints"], 2300);
   EXPECT_EQ(start["currentTableConfiguration"]["currentTime"], 33) << "the saved deal is played";
   EXPECT_EQ(start.size(), 13u) << start.dump();
   EXPECT_TRUE(scratch.read("start.gc.json").contains("achievData"));
@@ -169,6 +205,24 @@ TEST(SolitaireTool, PlayRefusesBadArguments) {
     const auto result = run(arguments);
     EXPECT_NE(result.status, 0) << arguments.size();
     EXPECT_FALSE(result.err.empty());
+  }
+}
+
+// A folder where a file belongs is refused by name, as other bad arguments
+// are, before anything is dealt.
+TEST(SolitaireTool, PlayRefusesAFolderForAFile) {
+  PlayFolder scratch;
+  const auto script = scratch.write("s.txt", "undo\n");
+  const std::string folder = scratch.folder.path().string();
+  const std::vector<std::vector<std::string>> cases{
+      {"play", "yukon", "--deal", folder, "--script", script, "--out", scratch.out()},
+      {"play", "yukon", "--data", folder, "--script", script, "--out", scratch.out()},
+      {"play", "yukon", "--script", folder, "--out", scratch.out()},
+  };
+  for (const auto& arguments : cases) {
+    const auto result = run(arguments);
+    EXPECT_EQ(result.status, 2) << arguments[2];
+    EXPECT_NE(result.err.find(folder + " is a folder"), std::string::npos) << result.err;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "effects.h"
+#include "usage/tool_usage.h"
 #include "music.h"
 #include "writers.h"
 
@@ -30,9 +31,15 @@ bool endsWith(const std::string& text, const std::string& tail) {
 
 }  // namespace
 
+constexpr const char* kUsage =
+    "usage: soundgen NAME OUT_FILE.wav|OUT_FILE.ogg\n"
+    "Synthesises the sound effect or music track NAME and writes it; the extension\n"
+    "picks the format. The build runs it for every sound of the game.\n";
+
 int main(int argc, char** argv) {
+  if (const auto status = tools::answerUsage(argc, argv, kUsage)) return *status;
   if (argc != 3) {
-    std::cerr << "usage: soundgen NAME OUT_FILE.wav|OUT_FILE.ogg\n";
+    std::cerr << kUsage;
     return 2;
   }
   const std::string name = argv[1];

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/boot/boot.h"
+#include "usage/tool_usage.h"
 #include "app/catalogue/games_catalogue.h"
 #include "app/state/quiet_hooks.h"
 #include "platform/headless/headless.h"
@@ -43,9 +44,16 @@ class StillTable final : public sol::TablePopups,
 
 }  // namespace
 
+constexpr const char* kUsage =
+    "usage: table-shot GAME_KEY OUT.png [SEED] [WIDTH HEIGHT]\n"
+    "Deals the game headless (seed 1 by default) and writes a picture of the fresh\n"
+    "table in a window of WIDTH x HEIGHT pixels (960 x 640 by default).\n"
+    "The game keys: solitaire-tool --help.\n";
+
 int main(int argc, char** argv) {
+  if (const auto status = tools::answerUsage(argc, argv, kUsage)) return *status;
   if (argc < 3) {
-    std::cerr << "usage: table-shot GAME_KEY OUT.png [SEED] [WIDTH HEIGHT]\n";
+    std::cerr << kUsage;
     return 2;
   }
   const auto id = sol::gameFromKey(argv[1]);

@@ -4,25 +4,18 @@
 
 #include "app/catalogue/games_catalogue.h"
 #include "app/persistence/aside_copies.h"
+#include "app/persistence/game_limits.h"
 #include "app/persistence/saved_deal.h"
 #include "platform/services/notifications.h"
 #include "platform/storage/storage.h"
 #include "records/save_document.h"
+#include "records/save_text.h"
 
 namespace sol {
 namespace {
 
 using nlohmann::json;
 namespace fs = std::filesystem;
-
-// A record decoded from the bytes of a save, or a discarded value.
-json decodeRecord(const std::string& bytes) {
-  json document = json::parse(bytes, nullptr, false);
-  if (!document.is_object()) {
-    return json(json::value_t::discarded);
-  }
-  return document;
-}
 
 // A save interrupted before its rename leaves its temporary file; the save
 // file itself is still whole. The folder lock makes sure no other run is
@@ -80,16 +73,17 @@ void loadFile(LoadedFile file, Apply apply) {
     case platform::FileState::bytes:
       break;
   }
-  const json document = decodeRecord(read.bytes);
-  if (document.is_discarded()) {
+  SaveText decoded = decodeSaveText(read.bytes);
+  if (!decoded.document) {
     std::cerr << "solitaire: " << file.path() << " is damaged (not a JSON record); start values are used\n";
     // Through a link the link stays, so that later saves still reach its target.
     file.unlessKeptAside(read.throughLink ? copyAside(file.folder, file.name, read.bytes)
                                           : moveAside(file.folder, file.name));
     return;
   }
-  Problems problems;
-  apply(document, problems);
+  // What the reading mended or left out is reported with the rest.
+  Problems problems = std::move(decoded.problems);
+  apply(*decoded.document, problems);
   if (problems.empty()) {
     return;
   }
@@ -99,13 +93,15 @@ void loadFile(LoadedFile file, Apply apply) {
   file.unlessKeptAside(copyAside(file.folder, file.name, read.bytes));
 }
 
+// The statistics first: the deal is checked against the level they give.
 void applyDataDocument(SavedDocument& saved, const json& document, Problems& problems) {
+  applySaveDocument(document, saved.settings, saved.gatheredData, gameStatisticsLimits(), problems);
   if (const auto found = document.find("currentTableConfiguration"); found != document.end()) {
-    if (auto deal = restoreSavedDeal(*found, problems)) {
+    auto deal = restoreSavedDeal(*found, problems);
+    if (deal && dealIsOfAnOpenGame(*deal, saved.gatheredData, problems)) {
       saved.currentTableConfiguration = std::move(*deal);
     }
   }
-  applySaveDocument(document, saved.settings, saved.gatheredData, maxScoresPerGame, problems);
 }
 
 // A failed save keeps the previous file whole; the player is told why on

@@ -12,9 +12,10 @@ namespace sol {
 
 inline constexpr const char* kSaveFileName = "data.json";
 inline constexpr const char* kAchievementsFileName = "gcdata.json";
-// No save comes near this size (a deal and the statistics take a few
-// kilobytes); a larger file is damage and is set aside unread.
-inline constexpr std::uintmax_t kMostSaveFileBytes = 1 << 20;
+// A save takes a few kilobytes (a deal and the statistics); this bound only
+// keeps a damaged file from taking the memory. Within it, an over-long value
+// spoils only itself; a larger file is set aside unread.
+inline constexpr std::uintmax_t kMostSaveFileBytes = std::uintmax_t{64} << 20;
 
 // Writes the settings, flags, statistics and the deal in progress (without
 // its undo chain) to "data.json" in the documents folder, atomically. A

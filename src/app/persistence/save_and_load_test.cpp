@@ -20,14 +20,14 @@ using testing::asideCopies;
 using testing::readText;
 using testing::writeText;
 
-// A deal of the game whose cards are all present: spread over the columns
-// (or the stock when there are none), a few face up.
+// A deal of the game whose cards are all present: spread face up over the
+// columns (or face down in the stock when there are none).
 TableConfiguration spreadDeal(const char* key) {
   const GameInfo& game = *findGameByKey(key);
   TableConfiguration deal = tableTemplate(game);
   const auto deck = deckFor(game);
   for (std::size_t i = 0; i < deck.size(); ++i) {
-    CardRecord card{deck[i], i % 3 == 0, static_cast<int>(i) + 1};
+    CardRecord card{deck[i], !deal.columns.empty(), static_cast<int>(i) + 1};
     if (deal.columns.empty()) {
       deal.pile.push_back(card);
     } else {
@@ -56,13 +56,16 @@ struct SaveFiles : ::testing::Test {
     saved->gatheredData.allTimePlayed = 7200;
     saved->gatheredData.allCardsDealt = 2500;
     saved->gatheredData.tutorial_1_shown = true;
-    saved->gatheredData.games["yukon"] = {5, 3, 900, 5202.5, {true, true, false, false, false}};
-    saved->gatheredData.games["alaska"] = {2, 1, 300, 4000, {true, false, false, false, false}};
+    // Star flags set only where their condition holds (the others still to come).
+    saved->gatheredData.games["yukon"] = {5, 3, 900, 5202.5, {true, false, false, false, false}};
+    saved->gatheredData.games["alaska"] = {2, 1, 300, 4000, {false, false, true, false, false}};
     saved->achievData["achievement_1_1"] = {true, true, 5, 5, 5};
     saved->currentTableConfiguration = spreadDeal("tournament");
     saved->currentTableConfiguration.currentScore = 215;
     saved->currentTableConfiguration.currentTime = 95;
     saved->currentTableConfiguration.pilecyclesleft = 2;
+    // Dealt for a video, so that it stays even where a damaged level is lost.
+    saved->currentTableConfiguration.videoDeal = true;
     return saved;
   }
   json savedDocument() { return json::parse(readText(folder / kSaveFileName)); }
@@ -176,6 +179,20 @@ TEST_F(SaveFiles, AGameMissingFromTheStatisticsKeepsItsStartRecord) {
   EXPECT_EQ(saved->gatheredData.games.at("yukon"), GameStatistics{});
   EXPECT_EQ(saved->gatheredData.games.at("alaska").games_won, 1);
   EXPECT_EQ(saved->gatheredData.expPoints, 52000);
+}
+
+// The bound only keeps a damaged file from taking the memory: a save padded
+// up to it is read whole, one byte more is set aside unread.
+TEST_F(SaveFiles, AFileUpToTheBoundIsReadAndOneByteMoreIsSetAside) {
+  ASSERT_TRUE(saveGame(*seasonedPlayer(), folder.path()));
+  std::string text = readText(folder / kSaveFileName);
+  text.resize(kMostSaveFileBytes, ' ');
+  writeText(folder / kSaveFileName, text);
+  EXPECT_EQ(loaded()->gatheredData.expPoints, 52000);
+  EXPECT_TRUE(asideCopies(folder.path(), kSaveFileName).empty());
+  writeText(folder / kSaveFileName, text + " ");
+  EXPECT_EQ(loaded()->gatheredData.expPoints, 1);
+  EXPECT_EQ(asideCopies(folder.path(), kSaveFileName).size(), 1u);
 }
 
 TEST_F(SaveFiles, AnUndecodableFileIsSetAsideAndTheStartValuesUsed) {

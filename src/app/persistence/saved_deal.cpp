@@ -6,8 +6,10 @@
 
 #include "app/catalogue/games_catalogue.h"
 #include "app/catalogue/table_templates.h"
+#include "app/persistence/deal_plausibility.h"
 #include "records/json_excerpt.h"
 #include "records/records_json.h"
+#include "table/games/games.h"
 
 namespace sol {
 namespace {
@@ -20,13 +22,6 @@ bool sameShape(const TableConfiguration& deal, const TableConfiguration& blank) 
   return deal.columns.size() == blank.columns.size() && deal.base.size() == blank.base.size() &&
          deal.pileshow.size() == blank.pileshow.size() &&
          deal.emptyCell.size() == blank.emptyCell.size() && cellsHoldOne;
-}
-
-// Play lays every card face up on a foundation.
-bool foundationsFaceUp(const TableConfiguration& deal) {
-  return std::all_of(deal.base.begin(), deal.base.end(), [](const CardList& pile) {
-    return std::all_of(pile.begin(), pile.end(), [](const CardRecord& card) { return card.revealed; });
-  });
 }
 
 // Each card as often as the deck holds it, and the numbers 1 to the deck's size.
@@ -97,15 +92,22 @@ std::optional<TableConfiguration> restoreSavedDeal(const nlohmann::json& saved, 
   if (!sameShape(*deal, blank)) {
     return dropped(problems, "its zones do not match the table of " + deal->gameName);
   }
-  if (!foundationsFaceUp(*deal)) {
-    return dropped(problems, "a foundation holds a face-down card");
-  }
   const auto cards = cardsLyingOnTable(*deal);
   if (!holdsExactlyTheDeck(cards, deckFor(*game))) {
     return dropped(problems, "its cards are not exactly the deck of " + deal->gameName);
   }
+  const GameDefinition& definition = gameDefinition(*id);
+  for (const auto& fault : {faceDownFault(*deal, definition), foundationFault(*deal, definition)}) {
+    if (fault) return dropped(problems, *fault);
+  }
   keepSoundSelection(*deal, cards, problems);
   return deal;
+}
+
+bool dealIsOfAnOpenGame(const TableConfiguration& deal, const Statistics& statistics, Problems& problems) {
+  const auto fault = lockedGameFault(deal, statistics);
+  if (fault) dropped(problems, *fault);
+  return !fault;
 }
 
 }  // namespace sol

@@ -16,11 +16,52 @@ using Quad = std::array<SDL_FPoint, 4>;  // top-left, top-right, bottom-right, b
 
 Uint8 channelByte(double value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0, 1.0) * 255.0)); }
 
+// The pixel edge nearest to a window position. Edges that two pictures
+// share come out of different sums and may differ in their last bits; the
+// step sits just below the half so that a shared edge at an exact half
+// rounds the same way for both.
+double pixelEdge(double position) { return std::floor(position + 0.5 + 1e-6); }
+
+// An upright picture (mirrored or not) covers the pixels between its edges
+// rounded each on its own, as a GPU fills a quad by the pixels' centres.
+// SDL's software renderer would instead cut position and size to whole
+// pixels apart, which opens a column between two pieces that meet at a
+// fraction of a pixel. A picture thinner than a pixel keeps one.
+void snapUpright(std::array<Point, 4>& corners) {
+  constexpr double kTolerance = 1e-6;
+  const bool upright = std::abs(corners[0].y - corners[1].y) < kTolerance &&
+                       std::abs(corners[1].x - corners[2].x) < kTolerance &&
+                       std::abs(corners[2].y - corners[3].y) < kTolerance &&
+                       std::abs(corners[3].x - corners[0].x) < kTolerance;
+  if (!upright) {
+    return;
+  }
+  const auto snapPair = [](double& a, double& b) {
+    const bool rising = a <= b;
+    const double low = pixelEdge(std::min(a, b));
+    double high = pixelEdge(std::max(a, b));
+    if (high == low && a != b) {
+      high = low + 1;
+    }
+    a = rising ? low : high;
+    b = rising ? high : low;
+  };
+  snapPair(corners[0].x, corners[1].x);
+  snapPair(corners[0].y, corners[3].y);
+  corners[2] = {corners[1].x, corners[3].y};
+  corners[1].y = corners[0].y;
+  corners[3].x = corners[0].x;
+}
+
 Quad toPixels(const std::array<Point, 4>& quad, const Viewport& viewport) {
-  Quad pixels{};
+  std::array<Point, 4> corners{};
   for (std::size_t i = 0; i < quad.size(); ++i) {
-    const Point p = viewport.stageToWindow(quad[i]);
-    pixels[i] = {static_cast<float>(p.x), static_cast<float>(p.y)};
+    corners[i] = viewport.stageToWindow(quad[i]);
+  }
+  snapUpright(corners);
+  Quad pixels{};
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    pixels[i] = {static_cast<float>(corners[i].x), static_cast<float>(corners[i].y)};
   }
   return pixels;
 }

@@ -50,37 +50,6 @@ std::string openGlRenderer() {
   return name != nullptr ? std::string(reinterpret_cast<const char*>(name)) : std::string();
 }
 
-// openGlRenderer() in a child process; empty when it could not tell.
-std::string openGlRendererApart() {
-  std::array<int, 2> pipeEnds{};
-  if (pipe(pipeEnds.data()) != 0) {
-    return {};
-  }
-  const pid_t child = fork();
-  if (child == 0) {
-    close(pipeEnds[0]);
-    const std::string name = openGlRenderer();
-    [[maybe_unused]] const ssize_t written = write(pipeEnds[1], name.data(), name.size());
-    _exit(0);  // no exit handlers: they belong to the parent
-  }
-  close(pipeEnds[1]);
-  std::string name;
-  if (child > 0) {
-    pollfd readable{pipeEnds[0], POLLIN, 0};
-    std::array<char, 256> buffer{};
-    // A driver that hangs must not hold the game up for long.
-    constexpr int kPatienceMs = 5000;
-    if (poll(&readable, 1, kPatienceMs) == 1) {
-      const ssize_t got = read(pipeEnds[0], buffer.data(), buffer.size());
-      name.assign(buffer.data(), got > 0 ? static_cast<std::size_t>(got) : 0);
-    }
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-  }
-  close(pipeEnds[0]);
-  return name;
-}
-
 bool rasterisesOnCpu(const std::string& renderer) {
   for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
     if (renderer.find(cpu) != std::string::npos) {
@@ -90,18 +59,72 @@ bool rasterisesOnCpu(const std::string& renderer) {
   return false;
 }
 
-}  // namespace
-
-Drawing chooseDrawing() {
-  if (const std::optional<Drawing> asked = drawingAsked()) {
-    return *asked;
-  }
-  const std::string renderer = openGlRendererApart();
+Drawing drawingFor(const std::string& renderer) {
   if (!rasterisesOnCpu(renderer)) {
     return Drawing::Accelerated;
   }
   std::cerr << "OpenGL renders on the CPU (" << renderer << "); drawing in software onto the window\n";
   return Drawing::Software;
+}
+
+}  // namespace
+
+DrawingChoice::DrawingChoice() : decided_(drawingAsked()) {
+  if (decided_) {
+    return;
+  }
+  std::array<int, 2> pipeEnds{};
+  if (pipe(pipeEnds.data()) != 0) {
+    decided_ = Drawing::Accelerated;
+    return;
+  }
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipeEnds[0]);
+    const std::string name = openGlRenderer();
+    [[maybe_unused]] const ssize_t written = write(pipeEnds[1], name.data(), name.size());
+    _exit(0);  // no exit handlers: they belong to the parent
+  }
+  close(pipeEnds[1]);
+  if (child < 0) {
+    close(pipeEnds[0]);
+    decided_ = Drawing::Accelerated;
+    return;
+  }
+  child_ = child;
+  answer_ = pipeEnds[0];
+}
+
+DrawingChoice::~DrawingChoice() { endChild(); }
+
+Drawing DrawingChoice::take() {
+  if (decided_) {
+    return *decided_;
+  }
+  pollfd readable{answer_, POLLIN, 0};
+  std::array<char, 256> buffer{};
+  std::string name;
+  // A driver that hangs must not hold the game up for long.
+  constexpr int kPatienceMs = 5000;
+  if (poll(&readable, 1, kPatienceMs) == 1) {
+    const ssize_t got = read(answer_, buffer.data(), buffer.size());
+    name.assign(buffer.data(), got > 0 ? static_cast<std::size_t>(got) : 0);
+  }
+  endChild();
+  decided_ = drawingFor(name);
+  return *decided_;
+}
+
+void DrawingChoice::endChild() {
+  if (child_ > 0) {
+    kill(child_, SIGKILL);
+    waitpid(child_, nullptr, 0);
+    child_ = -1;
+  }
+  if (answer_ >= 0) {
+    close(answer_);
+    answer_ = -1;
+  }
 }
 
 }  // namespace platform::sdl

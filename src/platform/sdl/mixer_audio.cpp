@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/sdl/mixer_library.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -31,21 +33,21 @@ int mixerChannel(int channel) { return channel - 1; }
 // Our loops count repeats; Mix_Music counts plays (0 and 1 both play once).
 int musicPlays(int loops) { return loops < 0 ? -1 : loops + 1; }
 
-bool openDevice() {
+bool openDevice(const MixerLibrary& mix) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::cerr << "audio unavailable: " << SDL_GetError() << "\n";
     return false;
   }
-  if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
+  if ((mix.init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
     std::cerr << "Ogg Vorbis playback unavailable: " << Mix_GetError() << "\n";
   }
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if (mix.openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     std::cerr << "audio device not opened: " << Mix_GetError() << "\n";
-    Mix_Quit();
+    mix.quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  Mix_AllocateChannels(kChannelCount);
+  mix.allocateChannels(kChannelCount);
   return true;
 }
 
@@ -56,37 +58,40 @@ std::unique_ptr<MixerAudio> MixerAudio::open() {
     std::cerr << "audio device already in use by this run\n";
     return nullptr;
   }
-  if (!openDevice()) {
+  std::unique_ptr<MixerLibrary> library = MixerLibrary::load();
+  if (!library || !openDevice(*library)) {
     return nullptr;
   }
-  std::unique_ptr<MixerAudio> audio(new MixerAudio());
+  std::unique_ptr<MixerAudio> audio(new MixerAudio(std::move(library)));
   openQueue.store(&audio->queue_);
-  Mix_ChannelFinished(onChannelEnded);
-  Mix_HookMusicFinished(onMusicEnded);
+  audio->mix_->channelFinished(onChannelEnded);
+  audio->mix_->hookMusicFinished(onMusicEnded);
   return audio;
 }
 
+MixerAudio::MixerAudio(std::unique_ptr<MixerLibrary> mix) : mix_(std::move(mix)) {}
+
 MixerAudio::~MixerAudio() {
-  Mix_ChannelFinished(nullptr);
-  Mix_HookMusicFinished(nullptr);
+  mix_->channelFinished(nullptr);
+  mix_->hookMusicFinished(nullptr);
   openQueue.store(nullptr);
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
+  mix_->haltChannel(-1);
+  mix_->haltMusic();
   for (const Loaded& sound : sounds_) {
-    Mix_FreeChunk(sound.chunk);
-    Mix_FreeMusic(sound.music);
+    mix_->freeChunk(sound.chunk);
+    mix_->freeMusic(sound.music);
   }
-  Mix_CloseAudio();
-  Mix_Quit();
+  mix_->closeAudio();
+  mix_->quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 SoundId MixerAudio::load(const std::string& path, SoundKind kind) {
   Loaded sound;
   if (kind == SoundKind::Stream) {
-    sound.music = Mix_LoadMUS(path.c_str());
+    sound.music = mix_->loadMusic(path.c_str());
   } else {
-    sound.chunk = Mix_LoadWAV(path.c_str());
+    sound.chunk = mix_->loadWavRw(SDL_RWFromFile(path.c_str(), "rb"), 1);
   }
   if (sound.chunk == nullptr && sound.music == nullptr) {
     std::cerr << "sound not loaded: " << path << " (" << Mix_GetError() << ")\n";
@@ -118,10 +123,10 @@ bool MixerAudio::playMusic(_Mix_Music* music, int loops, int fadeInMilliseconds)
   int result = 0;
   // Starting music ends what played on channel 1 before, which is no finish.
   haltOwnChannel(queue_, kMusicChannel, [&] {
-    Mix_HaltChannel(mixerChannel(kMusicChannel));
-    Mix_HaltMusic();
-    result = fadeInMilliseconds > 0 ? Mix_FadeInMusic(music, musicPlays(loops), fadeInMilliseconds)
-                                    : Mix_PlayMusic(music, musicPlays(loops));
+    mix_->haltChannel(mixerChannel(kMusicChannel));
+    mix_->haltMusic();
+    result = fadeInMilliseconds > 0 ? mix_->fadeInMusic(music, musicPlays(loops), fadeInMilliseconds)
+                                    : mix_->playMusic(music, musicPlays(loops));
   });
   if (result != 0) {
     std::cerr << "music not played: " << Mix_GetError() << "\n";
@@ -133,11 +138,11 @@ bool MixerAudio::playChunk(int channel, Mix_Chunk* chunk, int loops, int fadeInM
   int played = -1;
   haltOwnChannel(queue_, channel, [&] {
     if (channel == kMusicChannel) {
-      Mix_HaltMusic();
+      mix_->haltMusic();
     }
     const int target = mixerChannel(channel);
-    played = fadeInMilliseconds > 0 ? Mix_FadeInChannel(target, chunk, loops, fadeInMilliseconds)
-                                    : Mix_PlayChannel(target, chunk, loops);
+    played = fadeInMilliseconds > 0 ? mix_->fadeInChannelTimed(target, chunk, loops, fadeInMilliseconds, -1)
+                                    : mix_->playChannelTimed(target, chunk, loops, -1);
   });
   if (played < 0) {
     std::cerr << "sound not played on channel " << channel << ": " << Mix_GetError() << "\n";
@@ -151,9 +156,9 @@ void MixerAudio::stop(int channel) {
   }
   haltOwnChannel(queue_, channel, [&] {
     if (channel == kMusicChannel) {
-      Mix_HaltMusic();
+      mix_->haltMusic();
     }
-    Mix_HaltChannel(mixerChannel(channel));
+    mix_->haltChannel(mixerChannel(channel));
   });
 }
 
@@ -162,9 +167,9 @@ void MixerAudio::setVolume(int channel, double volume) {
     return;
   }
   const auto level = static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
-  Mix_Volume(mixerChannel(channel), level);
+  mix_->volume(mixerChannel(channel), level);
   if (channel == kMusicChannel) {
-    Mix_VolumeMusic(level);
+    mix_->volumeMusic(level);
   }
 }
 
@@ -172,7 +177,7 @@ bool MixerAudio::isActive(int channel) const {
   if (channel < 1 || channel > kChannelCount) {
     return false;
   }
-  return Mix_Playing(mixerChannel(channel)) != 0 || (channel == kMusicChannel && Mix_PlayingMusic() != 0);
+  return mix_->playing(mixerChannel(channel)) != 0 || (channel == kMusicChannel && mix_->playingMusic() != 0);
 }
 
 std::vector<int> MixerAudio::takeFinishedChannels() { return queue_.take(); }

@@ -21,6 +21,8 @@ struct _Mix_Music;
 
 namespace platform::sdl {
 
+struct MixerLibrary;
+
 class MixerAudio final : public AudioBackend {
  public:
   // Null (with the reason on stderr) when the device cannot be opened or a
@@ -43,11 +45,12 @@ class MixerAudio final : public AudioBackend {
     _Mix_Music* music = nullptr;
   };
 
-  MixerAudio() = default;
+  explicit MixerAudio(std::unique_ptr<MixerLibrary> mix);
   const Loaded* find(SoundId sound) const;
   bool playMusic(_Mix_Music* music, int loops, int fadeInMilliseconds);
   bool playChunk(int channel, Mix_Chunk* chunk, int loops, int fadeInMilliseconds);
 
+  std::unique_ptr<MixerLibrary> mix_;
   CompletionQueue queue_;
   std::vector<Loaded> sounds_;
 };

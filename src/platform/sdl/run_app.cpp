@@ -22,7 +22,10 @@ class SdlSession {
   SdlSession() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    ok_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
+    // No timer subsystem: the loop paces itself and no SDL timer is used,
+    // and starting its thread (which asks for a high priority) costs the
+    // first window a few milliseconds.
+    ok_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (!ok_) {
       std::cerr << "SDL not started: " << SDL_GetError() << "\n";
       return;
@@ -65,14 +68,15 @@ SDL_Renderer* createAcceleratedRenderer(SDL_Window* window) {
   return renderer;
 }
 
-RenderContextPtr openWindow(const AppConfig& config, Drawing drawing) {
+// The window shows first; its renderer waits for the drawing choice.
+RenderContextPtr openWindow(const AppConfig& config, DrawingChoice& choice) {
   // The window surface stays in memory: never a GPU texture behind it.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Window* window = makeWindow(config);
   if (window == nullptr) {
     return nullptr;
   }
-  SDL_Renderer* renderer = drawing == Drawing::Accelerated ? createAcceleratedRenderer(window) : nullptr;
+  SDL_Renderer* renderer = choice.take() == Drawing::Accelerated ? createAcceleratedRenderer(window) : nullptr;
   if (renderer == nullptr) {
     // Bound to the window, SDL's software renderer draws onto the window
     // surface and fetches it anew after a resize; its textures live on.
@@ -194,8 +198,9 @@ PlatformConfig desktopConfig(const AppConfig& config, const RenderContextPtr& co
 }  // namespace
 
 int runOwnedApp(const AppConfig& config, const std::function<std::shared_ptr<void>(Platform&)>& start) {
-  // Before SDL starts: the choice may ask OpenGL in a child process.
-  const Drawing drawing = chooseDrawing();
+  // Before SDL starts: the choice may ask OpenGL in a child process, which
+  // runs while SDL starts and the window opens.
+  DrawingChoice drawing;
   const SdlSession session;
   if (!session.ok()) {
     return 1;

@@ -51,6 +51,10 @@ void addProgressBar(App& app, const PopupFrame& popup, const PopupLayout& layout
   newCommonImage(app, popup.layer, "hud_bar_achievements", width, height).setPosition(x, y);
   const std::string steps = std::to_string(record.currentStep) + "/" + std::to_string(record.maxSteps);
   row.progress = newText(app, centredText(steps, x, y, "font_cow_white_40", kBarTextSize, app.layout.cW), popup.layer);
+  // Centred by its line the text sits high, as digits have no descenders:
+  // its glyphs are centred on the bar instead.
+  const platform::Rect glyphs = row.progress.raw().contentBounds();
+  if (glyphs.height > 0) row.progress.setY(row.progress.y() + y - (glyphs.y + 0.5 * glyphs.height));
 }
 
 AchievementRow addRow(App& app, const PopupFrame& popup, const PopupLayout& layout, int index, const std::string& id) {

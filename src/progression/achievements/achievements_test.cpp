@@ -153,6 +153,20 @@ TEST_F(AchievementsTest, RowsShowTheCurrentTierWithItsProgress) {
   EXPECT_NEAR(popup.rows[3].barFill.width(), 0.99 * 0.225 * popup.frame.anchor.width(), 1e-9);
 }
 
+// Digits have no descenders: centred by its line a count would stand above
+// its bar's middle; its glyphs are centred there.
+TEST_F(AchievementsTest, TheCountsAreCentredOnTheirBars) {
+  app.saved.achievData.at("achievement_1_1").currentStep = 3;
+  app.saved.achievData.at("achievement_4_1").currentStep = 1;
+  const AchievementsPopup popup = showAchievements(achievements);
+  for (const std::size_t row : {0U, 3U}) {
+    ASSERT_TRUE(popup.rows[row].barFill.alive());
+    const platform::Rect glyphs = popup.rows[row].progress.raw().contentBounds();
+    const double barMiddle = popup.rows[row].barFill.y();
+    EXPECT_NEAR(glyphs.y + 0.5 * glyphs.height, barMiddle, 1e-6) << *popup.rows[row].progress.text();
+  }
+}
+
 // Every tier's title and description, in both languages, stays inside the
 // frame's inner line.
 TEST_F(AchievementsTest, EveryRowsTextsStayInsideTheFrame) {

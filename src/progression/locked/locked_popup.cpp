@@ -2,6 +2,7 @@
 
 #include "app/analytics/fa_module.h"
 #include "app/catalogue/games_catalogue.h"
+#include "app/persistence/save_and_load.h"
 #include "app/state/app_art.h"
 #include "progression/levels/levels.h"
 
@@ -51,6 +52,13 @@ void dealAfterVideo(LockedGame& locked, const std::function<void()>& showVideo, 
   showVideo();
   faPlayVideo(locked.app);
   locked.deals.startFreshGame(gameType);
+  // Marked, and saved so, for the next start to offer it though the game is locked.
+  TableConfiguration& deal = locked.app.saved.currentTableConfiguration;
+  const GameInfo* game = findGameByType(gameType);
+  if (game != nullptr && deal.gameName == game->key) {
+    deal.videoDeal = true;
+    saveGame(locked.app.saved, locked.app.documentsFolder);
+  }
 }
 
 }  // namespace
@@ -127,8 +135,9 @@ NoVideoPopup showNoVideoPopup(LockedGame& locked) {
                   0.2,
                   0.85,
                   popup.anchor.x(),
-                  "font_cow_white_40",
-                  12,
+                  // Labelled as every other Back button, not in the body's white.
+                  "oswald_brown_40",
+                  10,
                   [&app] {
                     if (app.layers.popupsOverlayGroup.alive()) closePopupAfter(app, 50);
                   }};

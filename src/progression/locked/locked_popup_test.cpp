@@ -107,6 +107,20 @@ TEST_F(LockedPopupTest, TheNoVideoPopupShowsItsTexts) {
   EXPECT_EQ(popup.body.text(), text("TXT_NOADS_BODY"));
 }
 
+TEST_F(LockedPopupTest, TheNoVideoBackIsLabelledAsTheSharedPopupButtonsAre) {
+  const NoVideoPopup popup = showNoVideoPopup(locked);
+  ButtonOptions sharedLook;
+  sharedLook.sequence = "button_wide_red";
+  sharedLook.label = text("TXT_BUTTON_BACK");
+  sharedLook.scale = 0.2;
+  const PopupButton shared = addPopupButton(app, popup.frame, sharedLook);
+  ASSERT_NE(popup.back.text.layout(), nullptr);
+  ASSERT_NE(shared.text.layout(), nullptr);
+  EXPECT_EQ(popup.back.text.layout()->bitmapFont(), shared.text.layout()->bitmapFont());
+  EXPECT_EQ(popup.back.text.layout()->fontSize(), shared.text.layout()->fontSize());
+  EXPECT_EQ(popup.back.text.y(), shared.text.y());
+}
+
 TEST_F(LockedPopupTest, TheSecondNetworkIsAskedForOneVideoOnlyAfterASuccessfulSetUp) {
   platform::Ads& service = t.run.platform().ads();
   loadAdsModule(locked.ads, service, "0123456789abcdef01234567", "key");
