@@ -77,7 +77,6 @@ struct App : AppLinks {
   HudView hud;        // the in-game bonus bar
 
   // --- Main scene ------------------------------------------------------------
-  int gameCount = 32;
   TickCounters tick;
   platform::FrameListenerId sceneTickListener = 0;
 

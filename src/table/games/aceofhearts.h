@@ -21,8 +21,6 @@ inline layout::GameLayout table() {
 
 inline constexpr GameDefinition definition{
     .game = GameId::aceOfHearts,
-    .info = {"UTYPE", "aceofhearts", 21, 7, 1, 0, 0, 0, true, 5720,
-             "hud_game_icons_big_aceofhearts", DeckKind::single},
     .rules = {.key = "aceofhearts",
               .onCard = fromAnotherColumn<oneLowerSameSuit>,
               .baseStart = aceOfHeartsStart,

@@ -8,8 +8,6 @@ using namespace vocabulary;
 
 inline constexpr GameDefinition definition{
     .game = GameId::acme,
-    .info = {"HTYPE", "acme", 6, 4, 4, 1, 0, 1, false, 7645, "hud_game_icons_big_acme_1",
-             DeckKind::single},
     .rules = {.key = "acme",
               .onCard = fromAnotherColumn<oneLowerSameSuit>,
               .onEmptyColumn = onceReserveEmpty<anyCard>,

@@ -8,8 +8,6 @@ using namespace vocabulary;
 
 inline constexpr GameDefinition definition{
     .game = GameId::acme2,
-    .info = {"KTYPE", "acme_2", 10, 4, 4, 1, 0, 1, false, 6985, "hud_game_icons_big_acme_2",
-             DeckKind::single},
     .rules = {.key = "acme_2",
               .onEmptyColumn = onceReserveEmpty<anyCard>,
               .pickUp = topOnly,

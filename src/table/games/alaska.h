@@ -8,8 +8,6 @@ using namespace vocabulary;
 
 inline constexpr GameDefinition definition{
     .game = GameId::alaska,
-    .info = {"FTYPE", "alaska", 5, 7, 4, 0, 0, 0, false, 6875, "hud_game_icons_big_alaska",
-             DeckKind::single},
     .rules = {.key = "alaska",
               .onCard = fromAnotherColumn<oneAwaySameSuit>,
               .run = runOneLowerSameSuit,

@@ -14,8 +14,6 @@ inline layout::GameLayout table() {
 
 inline constexpr GameDefinition definition{
     .game = GameId::allInRow,
-    .info = {"ITYPE", "allinrow", 9, 13, 1, 0, 0, 0, true, 5720, "hud_game_icons_big_allinrow",
-             DeckKind::single},
     .rules = {.key = "allinrow",
               .onCard = never,
               .onEmptyColumn = nothing,

@@ -22,8 +22,6 @@ inline layout::GameLayout table() {
 
 inline constexpr GameDefinition definition{
     .game = GameId::ants,
-    .info = {"PTYPE", "ants", 16, 4, 4, 0, 0, 0, true, 5280, "hud_game_icons_big_ants",
-             DeckKind::spadesOnly},
     .rules = {.key = "ants",
               .onCard = never,
               .onEmptyColumn = nothing,

@@ -16,8 +16,6 @@ inline layout::GameLayout table() {
 
 inline constexpr GameDefinition definition{
     .game = GameId::bigForty,
-    .info = {"ABTYPE", "bigforty", 27, 10, 4, 1, 0, 1000, false, 5720,
-             "hud_game_icons_big_bigforty", DeckKind::single},
     .rules = {.key = "bigforty",
               .onCard = fromAnotherColumn<oneLowerSameSuit>,
               .onEmptyColumn = anyCard,

@@ -24,8 +24,6 @@ inline layout::GameLayout table() {
 
 inline constexpr GameDefinition definition{
     .game = GameId::blackHole,
-    .info = {"JTYPE", "blackhole", 11, 17, 1, 0, 0, 0, true, 5610, "hud_game_icons_big_blackhole",
-             DeckKind::single},
     .rules = {.key = "blackhole",
               .onCard = never,
               .onEmptyColumn = nothing,

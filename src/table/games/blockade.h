@@ -14,8 +14,6 @@ inline layout::GameLayout table() {
 
 inline constexpr GameDefinition definition{
     .game = GameId::blockade,
-    .info = {"ACTYPE", "blockade", 28, 10, 8, 0, 0, 0, false, 11440, "hud_game_icons_big_blockade",
-             DeckKind::doubled},
     .rules = {.key = "blockade",
               .onCard = fromAnotherColumn<oneLowerSameSuit>,
               .onEmptyColumn = onceStockEmpty<anyCard>,

@@ -20,8 +20,6 @@ inline layout::GameLayout table() {
 
 inline constexpr GameDefinition definition{
     .game = GameId::canister,
-    .info = {"VTYPE", "canister", 22, 8, 4, 0, 0, 0, false, 5720, "hud_game_icons_big_canister",
-             DeckKind::single},
     .rules = {.key = "canister",
               .onCard = oneLowerAnySuit,
               .onEmptyColumn = anyCard,

@@ -25,8 +25,6 @@ inline layout::GameLayout table() {
 
 inline constexpr GameDefinition definition{
     .game = GameId::captiveQueens,
-    .info = {"ADTYPE", "captivequeens", 29, 0, 12, 1, 0, 3, false, 5720,
-             "hud_game_icons_big_captive", DeckKind::single},
     .rules = {.key = "captivequeens",
               .baseStart = captiveQueensStart,
               .baseOnto = captiveQueensBuild,

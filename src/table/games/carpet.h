@@ -23,8 +23,6 @@ inline layout::GameLayout table() {
 
 inline constexpr GameDefinition definition{
     .game = GameId::carpet,
-    .info = {"AETYPE", "carpet", 30, 20, 4, 1, 0, 0, false, 5720, "hud_game_icons_big_carpet",
-             DeckKind::single},
     .rules = {.key = "carpet",
               .onCard = never,
               .onEmptyColumn = onlyFromWaste,

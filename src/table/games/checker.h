@@ -21,8 +21,6 @@ inline layout::GameLayout table() {
 
 inline constexpr GameDefinition definition{
     .game = GameId::checker,
-    .info = {"YTYPE", "checker", 25, 8, 1, 0, 4, 0, false, 23400, "hud_game_icons_big_checker",
-             DeckKind::doubled},
     .rules = {.key = "checker",
               .onCard = oneLowerAnySuit,
               .baseStart = noStart,

@@ -17,8 +17,6 @@ inline layout::GameLayout table() {
 
 inline constexpr GameDefinition definition{
     .game = GameId::congress,
-    .info = {"QTYPE", "congress", 20, 8, 8, 1, 0, 0, false, 11440, "hud_game_icons_big_congress",
-             DeckKind::doubled},
     .rules = {.key = "congress",
               .onCard = oneLowerAnySuit,
               .onEmptyColumn = onlyFromWaste,

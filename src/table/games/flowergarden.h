@@ -15,8 +15,6 @@ inline void layOutCards(Dealer& dealer, TableConfiguration& deal) {
 
 inline constexpr GameDefinition definition{
     .game = GameId::flowerGarden,
-    .info = {"MTYPE", "flowergarden", 13, 6, 4, 0, 0, 0, false, 5720,
-             "hud_game_icons_big_flowergarden", DeckKind::single},
     .rules = {.key = "flowergarden",
               .onCard = oneLowerAnySuit,
               .onEmptyColumn = anyCard,

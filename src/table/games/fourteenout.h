@@ -16,8 +16,6 @@ inline layout::GameLayout table() {
 
 inline constexpr GameDefinition definition{
     .game = GameId::fourteenOut,
-    .info = {"OTYPE", "fourteenout", 15, 12, 1, 0, 0, 0, true, 5720,
-             "hud_game_icons_big_fourteenout", DeckKind::single},
     .rules = {.key = "fourteenout",
               .onCard = pairTo14,
               .onEmptyColumn = nothing,

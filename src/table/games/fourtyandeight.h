@@ -16,8 +16,6 @@ inline layout::GameLayout table() {
 
 inline constexpr GameDefinition definition{
     .game = GameId::fortyAndEight,
-    .info = {"STYPE", "fourtyandeight", 18, 8, 8, 1, 0, 1, false, 14960, "hud_game_icons_big_48",
-             DeckKind::doubled},
     .rules = {.key = "fourtyandeight",
               .onCard = fromAnotherColumn<oneLowerSameSuit>,
               .onEmptyColumn = anyCard,

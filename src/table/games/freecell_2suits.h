@@ -14,8 +14,6 @@ inline layout::GameLayout table() {
 
 inline constexpr GameDefinition definition{
     .game = GameId::freecell2Suits,
-    .info = {"BTYPE", "freecell_2suits", 3, 8, 4, 0, 4, 0, false, 5720,
-             "hud_game_icons_big_redcell", DeckKind::single},
     .rules = {.key = "freecell_2suits",
               .onEmptyColumn = anyCard,
               .pickUp = topOnly,

@@ -1,10 +1,5 @@
 #include "table/games/games.h"
 
-#include <stdexcept>
-#include <string>
-
-#include "app/catalogue/games_catalogue.h"
-
 #include "table/games/klondike_medium.h"
 #include "table/games/spider_1suit.h"
 #include "table/games/freecell_2suits.h"
@@ -77,15 +72,14 @@ constexpr auto kDefinitions = std::to_array<const GameDefinition*>({
     &games::montana::definition,
 });
 
-static_assert(kDefinitions.size() == gameCount, "one definition per game");
+static_assert(kDefinitions.size() == gameCount, "one definition per game of the registry");
 
 // Each definition sits at its own game's index and names itself alike in
 // every part.
 constexpr bool definitionsMatchTheGameList() {
   for (std::size_t i = 0; i < kDefinitions.size(); ++i) {
     const GameDefinition& game = *kDefinitions[i];
-    if (gameIndex(game.game) != i || game.info.key != gameKeys[i] || game.rules.key != gameKeys[i] ||
-        game.info.menuPlace != static_cast<int>(i) + 1) {
+    if (gameIndex(game.game) != i || game.rules.key != gameKeys[i] || gameRows[i].menuPlace != static_cast<int>(i) + 1) {
       return false;
     }
   }
@@ -93,53 +87,13 @@ constexpr bool definitionsMatchTheGameList() {
 }
 static_assert(definitionsMatchTheGameList());
 
-using enum GameId;
-// The order the catalogue lists the games in.
-constexpr std::array<GameId, gameCount> kTypeOrder{
-    klondikeHard, freecell2Suits, spider1Suit,  klondikeMedium, spider2Suit,   alaska,
-    yukon,        acme,           allInRow,     blackHole,      acme2,         stonewall,
-    flowerGarden, tournament,     fourteenOut,  ants,           spiderette,    fortyAndEight,
-    spider4Suit,  congress,       aceOfHearts,  canister,       penguin,       unlimited,
-    checker,      greatPyramid,   bigForty,     blockade,       captiveQueens, carpet,
-    road,         montana};
-
-constexpr bool typeOrderHoldsEveryGameOnce() {
-  std::array<bool, gameCount> seen{};
-  for (const GameId game : kTypeOrder) {
-    if (seen[gameIndex(game)]) return false;
-    seen[gameIndex(game)] = true;
-  }
-  return true;
-}
-static_assert(typeOrderHoldsEveryGameOnce());
-
-constexpr std::array<GameInfo, gameCount> catalogueInTypeOrder() {
-  std::array<GameInfo, gameCount> rows{};
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    rows[i] = kDefinitions[gameIndex(kTypeOrder[i])]->info;
-  }
-  return rows;
-}
-
 }  // namespace
-
-// Made here, where every definition is known while compiling, so that it is
-// complete before any start-up code reads it.
-constinit const std::array<GameInfo, gameCount> gameCatalogue = catalogueInTypeOrder();
 
 const GameDefinition& gameDefinition(GameId game) { return *kDefinitions[gameIndex(game)]; }
 
 const GameDefinition* findGameDefinition(std::string_view key) {
   const auto game = gameFromKey(key);
   return game ? &gameDefinition(*game) : nullptr;
-}
-
-GameId gameOf(const GameInfo& info) {
-  const auto game = gameFromKey(info.key);
-  if (!game) {
-    throw std::logic_error("a catalogue row names no game: " + std::string(info.key));
-  }
-  return *game;
 }
 
 }  // namespace sol

@@ -27,8 +27,6 @@ inline layout::GameLayout table() {
 
 inline constexpr GameDefinition definition{
     .game = GameId::greatPyramid,
-    .info = {"ZTYPE", "greatpyramid", 26, 15, 1, 3, 0, 1, false, 5720,
-             "hud_game_icons_big_greatpyramid", DeckKind::single},
     .rules = {.key = "greatpyramid",
               .onCard = pyramidPair,
               .wasteTopsAreTargets = true,

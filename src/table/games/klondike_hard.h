@@ -11,8 +11,6 @@ using namespace vocabulary;
 // klondike_medium.
 inline constexpr GameDefinition definition{
     .game = GameId::klondikeHard,
-    .info = {"ATYPE", "klondike_hard", 4, 7, 4, 1, 0, 0, false, 8195,
-             "hud_game_icons_big_klondike2", DeckKind::single},
     .rules = renamed(klondike_medium::definition.rules, "klondike_hard"),
     .deal = klondike_medium::definition.deal,
     .layout = klondike_medium::definition.layout,

@@ -8,8 +8,6 @@ using namespace vocabulary;
 
 inline constexpr GameDefinition definition{
     .game = GameId::klondikeMedium,
-    .info = {"DTYPE", "klondike_medium", 1, 7, 4, 1, 0, 3, false, 8195,
-             "hud_game_icons_big_klondike", DeckKind::single},
     .rules = {.key = "klondike_medium",
               .columnTap = kSameSuit,
               .wasteTap = kSameSuit,

@@ -38,8 +38,6 @@ inline layout::GameLayout table() {
 
 inline constexpr GameDefinition definition{
     .game = GameId::montana,
-    .info = {"AGTYPE", "montana", 32, 44, 0, 0, 0, 5, false, 5720, "hud_game_icons_big_montana",
-             DeckKind::twoToJack},
     .rules = {.key = "montana",
               .onCard = never,
               .onEmptyColumn = montanaSlot,

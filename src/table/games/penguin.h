@@ -26,8 +26,6 @@ inline layout::GameLayout table() {
 
 inline constexpr GameDefinition definition{
     .game = GameId::penguin,
-    .info = {"WTYPE", "penguin", 23, 7, 4, 0, 7, 0, false, 5390, "hud_game_icons_big_penguin",
-             DeckKind::single},
     .rules = {.key = "penguin",
               .onCard = fromAnotherColumn<oneLowerSameSuit>,
               .onEmptyColumn = anyCard,

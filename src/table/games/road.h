@@ -15,8 +15,6 @@ inline layout::GameLayout table() {
 
 inline constexpr GameDefinition definition{
     .game = GameId::road,
-    .info = {"AFTYPE", "road", 31, 8, 4, 0, 0, 0, false, 8195, "hud_game_icons_big_road",
-             DeckKind::single},
     .rules = {.key = "road",
               .onCard = oneLowerAnySuit,
               .onEmptyColumn = anyCard,

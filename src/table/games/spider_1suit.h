@@ -8,8 +8,6 @@ using namespace vocabulary;
 
 inline constexpr GameDefinition definition{
     .game = GameId::spider1Suit,
-    .info = {"CTYPE", "spider_1suit", 2, 10, 1, 0, 0, 0, false, 21100,
-             "hud_game_icons_big_spider_1suit", DeckKind::spadesOnly},
     .rules = {.key = "spider_1suit",
               .onCard = oneLowerAnySuit,
               .onEmptyColumn = anyCard,

@@ -8,8 +8,6 @@ using namespace vocabulary;
 
 inline constexpr GameDefinition definition{
     .game = GameId::spider2Suit,
-    .info = {"ETYPE", "spider_2suit", 7, 10, 1, 0, 0, 0, false, 23700,
-             "hud_game_icons_big_spider_2suit", DeckKind::heartsSpades},
     .rules = {.key = "spider_2suit",
               .onCard = oneLowerAnySuit,
               .onEmptyColumn = anyCard,

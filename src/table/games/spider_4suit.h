@@ -8,8 +8,6 @@ using namespace vocabulary;
 
 inline constexpr GameDefinition definition{
     .game = GameId::spider4Suit,
-    .info = {"TTYPE", "spider_4suit", 19, 10, 1, 0, 0, 0, false, 25500,
-             "hud_game_icons_big_spider_4suit", DeckKind::doubled},
     .rules = {.key = "spider_4suit",
               .onCard = oneLowerAnySuit,
               .onEmptyColumn = anyCard,

@@ -15,8 +15,6 @@ inline layout::GameLayout table() {
 
 inline constexpr GameDefinition definition{
     .game = GameId::spiderette,
-    .info = {"RTYPE", "spiderette", 17, 7, 1, 0, 0, 0, false, 17840,
-             "hud_game_icons_big_spider_spiderette", DeckKind::single},
     .rules = {.key = "spiderette",
               .onCard = fromAnotherColumn<oneLowerAnySuit>,
               .onEmptyColumn = anyCard,

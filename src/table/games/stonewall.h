@@ -15,8 +15,6 @@ inline void layOutCards(Dealer& dealer, TableConfiguration& deal) {
 
 inline constexpr GameDefinition definition{
     .game = GameId::stonewall,
-    .info = {"LTYPE", "stonewall", 12, 6, 4, 0, 0, 0, false, 6710, "hud_game_icons_big_stonewall",
-             DeckKind::single},
     .rules = {.key = "stonewall",
               .onEmptyColumn = anyCard,
               .scoresEmptyColumnMoves = true,

@@ -32,8 +32,6 @@ inline layout::GameLayout table() {
 
 inline constexpr GameDefinition definition{
     .game = GameId::tournament,
-    .info = {"NTYPE", "tournament", 14, 6, 8, 0, 8, 3, false, 11440,
-             "hud_game_icons_big_tournament", DeckKind::doubled},
     .rules = {.key = "tournament",
               .onCard = never,
               .onEmptyColumn = nothing,

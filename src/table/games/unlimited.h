@@ -20,8 +20,6 @@ inline layout::GameLayout table() {
 
 inline constexpr GameDefinition definition{
     .game = GameId::unlimited,
-    .info = {"XTYPE", "unlimited", 24, 7, 8, 1, 0, 1000, false, 9900,
-             "hud_game_icons_big_unlimited", DeckKind::doubled},
     .rules = {.key = "unlimited",
               .onCard = fromAnotherColumn<oneLowerSameSuit>,
               .onEmptyColumn = anyCard,

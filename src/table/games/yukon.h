@@ -8,8 +8,6 @@ using namespace vocabulary;
 
 inline constexpr GameDefinition definition{
     .game = GameId::yukon,
-    .info = {"GTYPE", "yukon", 8, 7, 4, 0, 0, 0, false, 6875, "hud_game_icons_big_yukon",
-             DeckKind::single},
     .rules = {.key = "yukon",
               .onCard = fromAnotherColumn<oneLowerOtherColour>,
               .pickUp = anyFaceUp,
