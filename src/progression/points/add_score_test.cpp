@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -76,15 +77,16 @@ TEST_F(AddScore, NoDealScoresNothing) {
 }
 
 TEST_F(AddScore, ExperienceStopsAtTheCeiling) {
-  EXPECT_EQ(experienceCeiling(), 51749);
-  deal("spider_2suit", 51745);
+  const int ceiling = std::accumulate(expLevels.begin(), expLevels.end(), 0) - 1;
+  EXPECT_EQ(experienceCeiling(), ceiling);
+  deal("spider_2suit", ceiling - 4);
   book("adding_stack_foundation");
-  EXPECT_EQ(experience, 51749);
+  EXPECT_EQ(experience, ceiling);
   book("adding_stack_foundation");
-  EXPECT_EQ(experience, 51749);
-  deal("klondike_medium", 52000);
+  EXPECT_EQ(experience, ceiling);
+  deal("klondike_medium", ceiling + 251);
   book("adding_card_foundation");
-  EXPECT_EQ(experience, 52000);
+  EXPECT_EQ(experience, ceiling + 251);
   EXPECT_EQ(table.currentScore, 10);
 }
 

@@ -40,8 +40,8 @@ TEST_F(Menu, FreshInstallOpensThreeGamesAndLocksTheRest) {
   showOptions(menu);
 
   EXPECT_EQ(app.location, Location::mainMenu);
-  ASSERT_EQ(menu.optionButton.size(), 37u);
-  EXPECT_EQ(menu.optionButtonShadow.size(), 37u);
+  ASSERT_EQ(menu.optionButton.size(), gamesOrder.size());
+  EXPECT_EQ(menu.optionButtonShadow.size(), gamesOrder.size());
   EXPECT_EQ(openGames(), 3);
   for (std::size_t i = 0; i < menu.optionButton.size(); ++i) {
     const MenuCard& c = menu.optionButton[i];
@@ -77,7 +77,7 @@ TEST_F(Menu, ASavedDealLeadsWithTheContinueCard) {
   saveDeal("yukon", 30);
   showOptions(menu);
 
-  ASSERT_EQ(menu.optionButton.size(), 38u);
+  ASSERT_EQ(menu.optionButton.size(), gamesOrder.size() + 1);
   const MenuCard& cont = menu.optionButton[0];
   EXPECT_EQ(cont.funct, "continue");
   EXPECT_TRUE(cont.isUnlocked);
