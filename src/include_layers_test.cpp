@@ -39,8 +39,6 @@ const std::set<std::string> kStillUpward{
     "app/persistence/game_limits.cpp -> table/deal/game_deals.h",
     "app/persistence/game_limits.cpp -> table/games/games.h",
     "app/persistence/saved_deal.cpp -> table/games/games.h",
-    "progression/bonus/calculate_score.cpp -> table/games/games.h",
-    "progression/points/add_score.cpp -> table/games/games.h",
 };
 
 // What a line of a source file includes from src/, if it includes anything.

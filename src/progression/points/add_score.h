@@ -32,11 +32,12 @@ inline constexpr std::array<int, kLevelCount> expLevels = [] {
 // The highest experience play can reach: the sum of expLevels less one.
 int experienceCeiling();
 
-// What one play event is worth in one game; nothing where it changes nothing.
-std::optional<ScoreEntry> scoreFor(std::string_view game, std::string_view event);
+// What one play event is worth by a game's points row; nothing where it
+// changes nothing. (table/games/game_scoring.h looks the row up by key.)
+std::optional<ScoreEntry> scoreFor(const PointsRow& row, std::string_view event);
 
-// Books one play event of the deal in play: its points and its experience
+// Books one play event by a game's points row: its points and its experience
 // into the sink. Neither saves nor redraws.
-void addScore(const TableConfiguration& deal, ScoreSink& sink, std::string_view event);
+void addScore(const PointsRow& row, ScoreSink& sink, std::string_view event);
 
 }  // namespace sol

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/display/display_text.h"
-#include "progression/bonus/calculate_score.h"
+#include "table/games/game_scoring.h"
 #include "app/scene/rate_us_opener.h"
 #include "table/view/table_engine.h"
 

@@ -1,4 +1,4 @@
-#include "progression/bonus/calculate_score.h"
+#include "table/games/game_scoring.h"
 #include "app/state/quiet_hooks.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "progression/points/add_score.h"
+#include "table/games/game_scoring.h"
 #include "progression/points/points_table_test_support.h"
 
 namespace sol {

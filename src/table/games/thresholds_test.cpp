@@ -17,12 +17,11 @@
 #include "app/catalogue/games_catalogue.h"
 #include "app/texts/localization_loader.h"
 #include "progression/achievements/achievements.h"
-#include "progression/bonus/calculate_score.h"
 #include "progression/levels/levels.h"
-#include "progression/points/add_score.h"
 #include "progression/points/score_sink.h"
 #include "progression/stars/star_awards.h"
 #include "progression/statistics/statistics_booking.h"
+#include "table/games/game_scoring.h"
 
 namespace sol {
 namespace {

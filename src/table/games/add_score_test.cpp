@@ -1,4 +1,4 @@
-#include "progression/points/add_score.h"
+#include "table/games/game_scoring.h"
 
 #include <gtest/gtest.h>
 

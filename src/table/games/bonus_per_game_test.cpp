@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "progression/bonus/calculate_score.h"
+#include "table/games/game_scoring.h"
 #include "app/state/quiet_hooks.h"
 
 namespace sol {
