@@ -20,12 +20,6 @@ bool find(void* handle, const char* name, Function& function) {
 
 }  // namespace
 
-MixerLibrary::~MixerLibrary() {
-  if (handle_ != nullptr) {
-    SDL_UnloadObject(handle_);
-  }
-}
-
 std::unique_ptr<MixerLibrary> MixerLibrary::load() {
   auto library = std::make_unique<MixerLibrary>();
   library->handle_ = SDL_LoadObject(kLibraryName);

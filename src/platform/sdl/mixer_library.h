@@ -33,8 +33,10 @@ struct MixerLibrary {
   decltype(&Mix_Playing) playing = nullptr;
   decltype(&Mix_PlayingMusic) playingMusic = nullptr;
 
-  // Unloads the library.
-  ~MixerLibrary();
+  // Leaves the library loaded for the rest of the run: its decoders keep
+  // allocations in their own globals, which an unload would strand, and a
+  // second sound start then finds it loaded.
+  ~MixerLibrary() = default;
   MixerLibrary() = default;
   MixerLibrary(const MixerLibrary&) = delete;
   MixerLibrary& operator=(const MixerLibrary&) = delete;
