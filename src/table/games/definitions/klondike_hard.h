@@ -1,7 +1,7 @@
 #pragma once
 
 #include "table/games/game_definition.h"
-#include "table/games/klondike_medium.h"
+#include "table/games/definitions/klondike_medium.h"
 
 namespace sol::games::klondike_hard {
 
