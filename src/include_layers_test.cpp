@@ -101,4 +101,41 @@ TEST(IncludeLayers, TheRegistryIncludesOnlyWhatIsBelowIt) {
   }
 }
 
+// What a file includes from src/, directly or through other files; a
+// header's own .cpp counts as part of it.
+std::set<std::string> includeClosure(const fs::path& src, std::vector<std::string> files) {
+  std::set<std::string> seen;
+  while (!files.empty()) {
+    const std::string file = files.back();
+    files.pop_back();
+    if (!seen.insert(file).second) continue;
+    fs::path source = src / file;
+    for (const fs::path& path : {source, fs::path(source).replace_extension(".cpp")}) {
+      std::ifstream in(path);
+      for (std::string line; std::getline(in, line);) {
+        if (const std::optional<std::string> included = includedBy(line)) files.push_back(*included);
+      }
+    }
+  }
+  return seen;
+}
+
+// The game definitions are written in the vocabularies of the rules, the
+// deal, the layout, the points and the bonus: nothing those are made of may
+// look a game's definition up, or the vocabulary would stand above the games
+// it describes.
+TEST(IncludeLayers, TheVocabulariesOfTheDefinitionsStandBelowThem) {
+  const fs::path src = fs::path(SOLITAIRE_SOURCE_DIR) / "src";
+  std::vector<std::string> definitions{"table/games/game_definition.h"};
+  for (const auto& entry : fs::directory_iterator(src / "table" / "games" / "definitions")) {
+    definitions.push_back("table/games/definitions/" + entry.path().filename().string());
+  }
+  const std::set<std::string> closure = includeClosure(src, definitions);
+  for (const std::string& file : closure) {
+    const bool definition = file == "table/games/game_definition.h" || file.starts_with("table/games/definitions/");
+    EXPECT_TRUE(definition || !file.starts_with("table/games/")) << "a definition is made of " << file;
+  }
+  EXPECT_TRUE(closure.contains("table/rules/rule_vocabulary.h"));
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-#include "table/rules/game_rules.h"
+#include "table/rules/rules_for.h"
 
 #include "table/games/games.h"
 
