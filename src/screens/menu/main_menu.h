@@ -1,7 +1,7 @@
 #pragma once
 
 // The main menu: a carousel of game cards in two rows (a "continue" card
-// first when a deal is saved, the 32 games in menu order, five coming-soon
+// first when a deal is saved, every game in menu order, five coming-soon
 // cards), a top bar of four buttons, the experience bar with its level
 // marker, and the chain that every build ends with. Built whole by each
 // showOptions; nothing of an earlier menu is reused.
