@@ -570,6 +570,52 @@ TEST_F(Interruption, TheOfferWaitsForThePlayersPopupToClose) {
   }
 }
 
+// A tip that a redraw opens over a won table (the rules at a game's first
+// deal, the card-size question after five wins) comes first; the offer the
+// same redraw finds due waits behind it and opens once it is answered.
+TEST_F(Interruption, TheOfferWaitsBehindATipOfTheSameRedraw) {
+  struct Case {
+    const char* name;
+    std::function<void(nlohmann::json&)> due;  // what makes the tip due
+    int time;                                   // of the deal
+    const char* answer;                         // the tip's button
+  };
+  const Case cases[] = {
+      {"the rules of a game's first deal",
+       [](nlohmann::json& data) { data["gatheredData"]["klondike_medium"]["games_played"] = 1; }, 0, "ok"},
+      {"the card-size question after five wins",
+       [](nlohmann::json& data) {
+         data["gatheredData"]["allGamesWon"] = 5;
+         data.erase("visibilityTut");
+       },
+       kStartTime, "no"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TableConfiguration won = nearlyWonKlondike();
+    won.columns[1].push_back(won.columns[0].back());  // the winning move made
+    won.columns[0].pop_back();
+    won.currentTime = c.time;
+    PlayOptions options;
+    options.gameKey = won.gameName;
+    options.deal = won;
+    options.data = playerData(kStartExperience);
+    c.due(*options.data);
+    play = std::make_unique<TablePlay>(options);
+    ASSERT_TRUE(play->ready()) << play->problem();
+    play->wait(300);
+    ASSERT_TRUE(tool::findVisibleButton(app(), c.answer)) << "the tip";
+    press(c.answer);
+    play->wait(300);
+    ASSERT_TRUE(tool::findVisibleButton(app(), "yes")) << "the offer once the tip is answered";
+    press("yes");
+    EXPECT_EQ(app().location, Location::winAnimation);
+    leaveTheWinningScreen("menu");
+    settleOnTheMenu();
+    EXPECT_EQ(app().saved.gatheredData.games.at("klondike_medium").games_won, 1);
+  }
+}
+
 // The window closed while the cards fly after a win that reaches a level:
 // the next start announces the level with its popup, as an undisturbed run
 // does on its menu.

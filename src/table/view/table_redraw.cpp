@@ -59,8 +59,8 @@ void reportProblems(const TableLayout& layout) {
   for (const std::string& problem : layout.problems) std::cerr << "solitaire: table: " << problem << "\n";
 }
 
-void runWinTest(TableEngine& engine, const TableConfiguration& deal) {
-  reactToWin(engine, winReaction(deal, engine.win.checkIfGameWon(), [&engine] { return engine.win.areAllBasesFilled(); }));
+WinReaction winTest(TableEngine& engine, const TableConfiguration& deal) {
+  return winReaction(deal, engine.win.checkIfGameWon(), [&engine] { return engine.win.areAllBasesFilled(); });
 }
 
 int gamesPlayed(const App& app, const std::string& game) {
@@ -145,8 +145,12 @@ void updateTableViewFrame(TableEngine& engine, TableConfiguration& deal, std::st
   saveGame(app.saved, app.documentsFolder);
   if (app.saved.settings.hints) showHints(engine);
   if (relayout) return;
-  runWinTest(engine, deal);
-  openDueTip(engine, deal);
+  // A tip due now comes before the offer, which waits until the tip is
+  // closed; opened after it, the tip would replace it. A win that ends the
+  // deal at once leaves the tip for a later deal.
+  const WinReaction reaction = winTest(engine, deal);
+  if (reaction != WinReaction::showWinningAnimation) openDueTip(engine, deal);
+  reactToWin(engine, reaction);
 }
 
 void enrichBackground(App& app) {
