@@ -616,6 +616,41 @@ TEST_F(Interruption, TheOfferWaitsBehindATipOfTheSameRedraw) {
   }
 }
 
+// A tip that falls due while the player's popup is open (the card-size
+// question, at the landing of the first move after 15 s of the sixth deal)
+// waits for a later redraw: the player's settings stay, with what was
+// picked in them, and the tip and the offer follow them.
+TEST_F(Interruption, ATipDueAtALandingWaitsBehindThePlayersPopup) {
+  TableConfiguration nearlyWon = nearlyWonKlondike();
+  nearlyWon.currentTime = 10;
+  PlayOptions options;
+  options.gameKey = nearlyWon.gameName;
+  options.deal = nearlyWon;
+  options.data = playerData(kStartExperience);
+  (*options.data)["gatheredData"]["allGamesWon"] = 5;
+  options.data->erase("visibilityTut");
+  play = std::make_unique<TablePlay>(options);
+  ASSERT_TRUE(play->ready()) << play->problem();
+  play->wait(7000);  // past the tip's 15 s, with no redraw since
+  const std::string back = app().saved.settings.cardReversePickedByUser;
+  makeTheWinningMove();
+  ASSERT_EQ(play->press("settings"), std::nullopt);
+  play->wait(1500);
+  ASSERT_TRUE(tool::findVisibleButton(app(), "ok")) << "the settings are still open";
+  tapInPopup("button_arrow_left");
+  press("ok");
+  EXPECT_NE(app().saved.settings.cardReversePickedByUser, back) << "the picked card back is kept";
+  play->wait(300);
+  // The new card back redraws the table: the question now, the offer behind it.
+  press("no");
+  EXPECT_TRUE(app().saved.settings.visibilityTut.value_or(false)) << "the card-size question was asked";
+  EXPECT_EQ(app().saved.settings.cardSize, "large");
+  EXPECT_FALSE(deal().askedToComplete);
+  play->wait(300);
+  press("yes");
+  EXPECT_EQ(app().location, Location::winAnimation) << "the offer came after it";
+}
+
 // The window closed while the cards fly after a win that reaches a level:
 // the next start announces the level with its popup, as an undisturbed run
 // does on its menu.

@@ -68,7 +68,7 @@ int gamesPlayed(const App& app, const std::string& game) {
   return found == app.saved.gatheredData.games.end() ? 0 : found->second.games_played;
 }
 
-void openDueTip(TableEngine& engine, TableConfiguration& deal) {
+bool openTipIfDue(TableEngine& engine, TableConfiguration& deal) {
   App& app = engine.app;
   if (!app.saved.settings.controlsTut) {
     engine.popups.showControlsTutorial();
@@ -78,7 +78,20 @@ void openDueTip(TableEngine& engine, TableConfiguration& deal) {
   } else if (app.saved.settings.cardSize == "large" && !app.saved.settings.visibilityTut.value_or(false) &&
              app.saved.gatheredData.allGamesWon == 5 && deal.currentTime > 15) {
     engine.popups.showVisibilityTutorial();
+  } else {
+    return false;
   }
+  return true;
+}
+
+// A new deal's start takes the screen whatever was open; a redraw in play
+// opens a tip over its own tip but never over the player's popup (opened
+// while a card flew), which stays: the tip, still due, comes at a later
+// redraw.
+void openDueTip(TableEngine& engine, TableConfiguration& deal, bool start) {
+  const platform::DisplayObject open = engine.app.layers.popupsOverlayGroup;
+  if (!start && open.alive() && !(open == engine.view.tipLayer)) return;
+  if (openTipIfDue(engine, deal)) engine.view.tipLayer = engine.app.layers.popupsOverlayGroup;
 }
 
 // Steps 1-9: nothing of the last redraw is left but the table layer (and,
@@ -149,7 +162,7 @@ void updateTableViewFrame(TableEngine& engine, TableConfiguration& deal, std::st
   // closed; opened after it, the tip would replace it. A win that ends the
   // deal at once leaves the tip for a later deal.
   const WinReaction reaction = winTest(engine, deal);
-  if (reaction != WinReaction::showWinningAnimation) openDueTip(engine, deal);
+  if (reaction != WinReaction::showWinningAnimation) openDueTip(engine, deal, start);
   reactToWin(engine, reaction);
 }
 

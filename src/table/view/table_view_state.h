@@ -85,6 +85,8 @@ struct TableViewState {
   TableHud hud;
   // The auto-complete offer waits for a popup the player opened to close.
   bool offerWaits = false;
+  // The popup layer of the last tip a redraw opened.
+  platform::DisplayObject tipLayer;
 };
 
 }  // namespace sol
