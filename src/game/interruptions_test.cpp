@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -568,6 +569,56 @@ TEST_F(Interruption, TheOfferWaitsForThePlayersPopupToClose) {
     settleOnTheMenu();
     EXPECT_EQ(app().saved.gatheredData.allGamesWon, 1);
   }
+}
+
+// blackhole one card from its end: every card on the foundation but the 2
+// of hearts, which goes on the ace of hearts on top. No offer in this game:
+// the card's landing ends the deal.
+TableConfiguration blackholeOneCardFromTheEnd() {
+  TableConfiguration deal = tool::freshDeal("JTYPE", 3);
+  std::vector<CardRecord> cards;
+  for (const CardRecord* card : cardsLyingOnTable(deal)) cards.push_back(*card);
+  const auto take = [&cards](const char* name) {
+    const auto found = std::find_if(cards.begin(), cards.end(),
+                                    [name](const CardRecord& card) { return card.face == testing::cardNamed(name); });
+    CardRecord card = *found;
+    cards.erase(found);
+    return card;
+  };
+  const CardRecord last = take("c2_H");
+  const CardRecord top = take("cA_H");
+  for (CardList& zone : deal.columns) zone.clear();
+  deal.base[0].clear();
+  for (CardRecord& card : cards) deal.base[0].push_back(testing::cardRecord(sol::cardName(card.face), true, card.number));
+  deal.base[0].push_back(testing::cardRecord("cA_H", true, top.number));
+  deal.columns[0].push_back(testing::cardRecord("c2_H", true, last.number));
+  deal.currentTime = kStartTime;
+  return deal;
+}
+
+// A game without the offer: the settings opened while its last card flies
+// stay open, what is picked in them is kept, and the win sequence starts
+// once they are closed, booked once.
+TEST_F(Interruption, AWinWithoutOfferWaitsForThePlayersPopupToClose) {
+  const TableConfiguration deal = blackholeOneCardFromTheEnd();
+  start(deal, kStartExperience);
+  const std::string back = app().saved.settings.cardReversePickedByUser;
+  press("slide");
+  const int number = deal.columns[0].front().number;
+  ASSERT_EQ(play->dragCard(testing::cardNamed("c2_H"), number, "base", 1), std::nullopt);
+  ASSERT_EQ(play->press("settings"), std::nullopt);
+  play->wait(1500);
+  EXPECT_EQ(app().location, Location::game) << "no win sequence behind the settings";
+  ASSERT_TRUE(tool::findVisibleButton(app(), "ok")) << "the settings are still open";
+  tapInPopup("button_arrow_left");
+  press("ok");
+  EXPECT_NE(app().saved.settings.cardReversePickedByUser, back) << "the picked card back is kept";
+  EXPECT_NE(app().location, Location::game) << "the win sequence once the settings closed";
+  leaveTheWinningScreen("menu");
+  settleOnTheMenu();
+  EXPECT_EQ(app().saved.gatheredData.games.at("blackhole").games_won, 1);
+  EXPECT_EQ(app().saved.gatheredData.allGamesWon, 1);
+  EXPECT_TRUE(this->deal().isEmpty());
 }
 
 // A tip that a redraw opens over a won table (the rules at a game's first

@@ -17,6 +17,7 @@ namespace {
 constexpr double kSymbolAlpha = 0.1;
 constexpr double kLightAlpha = 0.105;
 constexpr int kLightRestFrames = 450;
+constexpr double kPopupPollMs = 100;
 
 void removeCardPictures(TablePictures& pictures) {
   for (auto it = pictures.card.rbegin(); it != pictures.card.rend(); ++it) {
@@ -198,6 +199,30 @@ void enrichBackground(App& app) {
   light.time = kLightRestFrames;
 }
 
+namespace {
+
+// The popup that held the win reaction back has closed: the table, if it
+// still plays, asks its win question afresh (the deal may have changed
+// meanwhile).
+void askAgainOnceClosed(TableEngine& engine) {
+  engine.view.winReactionWaits = false;
+  App& app = engine.app;
+  if (app.location != Location::game) return;  // the menu took the table's place
+  if (app.layers.popupsOverlayGroup.alive()) {
+    waitForPopupToClose(engine);
+    return;
+  }
+  reactToWin(engine, winTest(engine, app.saved.currentTableConfiguration));
+}
+
+}  // namespace
+
+void waitForPopupToClose(TableEngine& engine) {
+  if (engine.view.winReactionWaits) return;
+  engine.view.winReactionWaits = true;
+  engine.callbacks.performWithDelay(kPopupPollMs, [&engine] { askAgainOnceClosed(engine); });
+}
+
 void reactToWin(TableEngine& engine, WinReaction reaction) {
   if (engine.win.closedDealGame()) return;  // won once, booked once
   switch (reaction) {
@@ -205,6 +230,11 @@ void reactToWin(TableEngine& engine, WinReaction reaction) {
       engine.win.askToCompleteDeal();
       break;
     case WinReaction::showWinningAnimation:
+      // The player's popup stays; the deal ends once it has closed.
+      if (engine.app.layers.popupsOverlayGroup.alive()) {
+        waitForPopupToClose(engine);
+        break;
+      }
       engine.win.showWinningAnimation("pointsScatter");
       break;
     case WinReaction::none:
