@@ -636,7 +636,9 @@ TEST_F(Interruption, TheOfferWaitsBehindATipOfTheSameRedraw) {
        [](nlohmann::json& data) { data["gatheredData"]["klondike_medium"]["games_played"] = 1; }, 0, "ok"},
       {"the card-size question after five wins",
        [](nlohmann::json& data) {
+         // Five wins of as many deals, so the totals agree.
          data["gatheredData"]["allGamesWon"] = 5;
+         data["gatheredData"]["allGamesPlayed"] = 5;
          data.erase("visibilityTut");
        },
        kStartTime, "no"},
@@ -679,6 +681,7 @@ TEST_F(Interruption, ATipDueAtALandingWaitsBehindThePlayersPopup) {
   options.deal = nearlyWon;
   options.data = playerData(kStartExperience);
   (*options.data)["gatheredData"]["allGamesWon"] = 5;
+  (*options.data)["gatheredData"]["allGamesPlayed"] = 5;
   options.data->erase("visibilityTut");
   play = std::make_unique<TablePlay>(options);
   ASSERT_TRUE(play->ready()) << play->problem();
