@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -568,6 +569,140 @@ TEST_F(Interruption, TheOfferWaitsForThePlayersPopupToClose) {
     settleOnTheMenu();
     EXPECT_EQ(app().saved.gatheredData.allGamesWon, 1);
   }
+}
+
+// blackhole one card from its end: every card on the foundation but the 2
+// of hearts, which goes on the ace of hearts on top. No offer in this game:
+// the card's landing ends the deal.
+TableConfiguration blackholeOneCardFromTheEnd() {
+  TableConfiguration deal = tool::freshDeal("JTYPE", 3);
+  std::vector<CardRecord> cards;
+  for (const CardRecord* card : cardsLyingOnTable(deal)) cards.push_back(*card);
+  const auto take = [&cards](const char* name) {
+    const auto found = std::find_if(cards.begin(), cards.end(),
+                                    [name](const CardRecord& card) { return card.face == testing::cardNamed(name); });
+    CardRecord card = *found;
+    cards.erase(found);
+    return card;
+  };
+  const CardRecord last = take("c2_H");
+  const CardRecord top = take("cA_H");
+  for (CardList& zone : deal.columns) zone.clear();
+  deal.base[0].clear();
+  for (CardRecord& card : cards) deal.base[0].push_back(testing::cardRecord(sol::cardName(card.face), true, card.number));
+  deal.base[0].push_back(testing::cardRecord("cA_H", true, top.number));
+  deal.columns[0].push_back(testing::cardRecord("c2_H", true, last.number));
+  deal.currentTime = kStartTime;
+  return deal;
+}
+
+// A game without the offer: the settings opened while its last card flies
+// stay open, what is picked in them is kept, and the win sequence starts
+// once they are closed, booked once.
+TEST_F(Interruption, AWinWithoutOfferWaitsForThePlayersPopupToClose) {
+  const TableConfiguration deal = blackholeOneCardFromTheEnd();
+  start(deal, kStartExperience);
+  const std::string back = app().saved.settings.cardReversePickedByUser;
+  press("slide");
+  const int number = deal.columns[0].front().number;
+  ASSERT_EQ(play->dragCard(testing::cardNamed("c2_H"), number, "base", 1), std::nullopt);
+  ASSERT_EQ(play->press("settings"), std::nullopt);
+  play->wait(1500);
+  EXPECT_EQ(app().location, Location::game) << "no win sequence behind the settings";
+  ASSERT_TRUE(tool::findVisibleButton(app(), "ok")) << "the settings are still open";
+  tapInPopup("button_arrow_left");
+  press("ok");
+  EXPECT_NE(app().saved.settings.cardReversePickedByUser, back) << "the picked card back is kept";
+  EXPECT_NE(app().location, Location::game) << "the win sequence once the settings closed";
+  leaveTheWinningScreen("menu");
+  settleOnTheMenu();
+  EXPECT_EQ(app().saved.gatheredData.games.at("blackhole").games_won, 1);
+  EXPECT_EQ(app().saved.gatheredData.allGamesWon, 1);
+  EXPECT_TRUE(this->deal().isEmpty());
+}
+
+// A tip that a redraw opens over a won table (the rules at a game's first
+// deal, the card-size question after five wins) comes first; the offer the
+// same redraw finds due waits behind it and opens once it is answered.
+TEST_F(Interruption, TheOfferWaitsBehindATipOfTheSameRedraw) {
+  struct Case {
+    const char* name;
+    std::function<void(nlohmann::json&)> due;  // what makes the tip due
+    int time;                                   // of the deal
+    const char* answer;                         // the tip's button
+  };
+  const Case cases[] = {
+      {"the rules of a game's first deal",
+       [](nlohmann::json& data) { data["gatheredData"]["klondike_medium"]["games_played"] = 1; }, 0, "ok"},
+      {"the card-size question after five wins",
+       [](nlohmann::json& data) {
+         // Five wins of as many deals, so the totals agree.
+         data["gatheredData"]["allGamesWon"] = 5;
+         data["gatheredData"]["allGamesPlayed"] = 5;
+         data.erase("visibilityTut");
+       },
+       kStartTime, "no"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TableConfiguration won = nearlyWonKlondike();
+    won.columns[1].push_back(won.columns[0].back());  // the winning move made
+    won.columns[0].pop_back();
+    won.currentTime = c.time;
+    PlayOptions options;
+    options.gameKey = won.gameName;
+    options.deal = won;
+    options.data = playerData(kStartExperience);
+    c.due(*options.data);
+    play = std::make_unique<TablePlay>(options);
+    ASSERT_TRUE(play->ready()) << play->problem();
+    play->wait(300);
+    ASSERT_TRUE(tool::findVisibleButton(app(), c.answer)) << "the tip";
+    press(c.answer);
+    play->wait(300);
+    ASSERT_TRUE(tool::findVisibleButton(app(), "yes")) << "the offer once the tip is answered";
+    press("yes");
+    EXPECT_EQ(app().location, Location::winAnimation);
+    leaveTheWinningScreen("menu");
+    settleOnTheMenu();
+    EXPECT_EQ(app().saved.gatheredData.games.at("klondike_medium").games_won, 1);
+  }
+}
+
+// A tip that falls due while the player's popup is open (the card-size
+// question, at the landing of the first move after 15 s of the sixth deal)
+// waits for a later redraw: the player's settings stay, with what was
+// picked in them, and the tip and the offer follow them.
+TEST_F(Interruption, ATipDueAtALandingWaitsBehindThePlayersPopup) {
+  TableConfiguration nearlyWon = nearlyWonKlondike();
+  nearlyWon.currentTime = 10;
+  PlayOptions options;
+  options.gameKey = nearlyWon.gameName;
+  options.deal = nearlyWon;
+  options.data = playerData(kStartExperience);
+  (*options.data)["gatheredData"]["allGamesWon"] = 5;
+  (*options.data)["gatheredData"]["allGamesPlayed"] = 5;
+  options.data->erase("visibilityTut");
+  play = std::make_unique<TablePlay>(options);
+  ASSERT_TRUE(play->ready()) << play->problem();
+  play->wait(7000);  // past the tip's 15 s, with no redraw since
+  const std::string back = app().saved.settings.cardReversePickedByUser;
+  makeTheWinningMove();
+  ASSERT_EQ(play->press("settings"), std::nullopt);
+  play->wait(1500);
+  ASSERT_TRUE(tool::findVisibleButton(app(), "ok")) << "the settings are still open";
+  tapInPopup("button_arrow_left");
+  press("ok");
+  EXPECT_NE(app().saved.settings.cardReversePickedByUser, back) << "the picked card back is kept";
+  play->wait(300);
+  // The new card back redraws the table: the question now, the offer behind it.
+  press("no");
+  EXPECT_TRUE(app().saved.settings.visibilityTut.value_or(false)) << "the card-size question was asked";
+  EXPECT_EQ(app().saved.settings.cardSize, "large");
+  EXPECT_FALSE(deal().askedToComplete);
+  play->wait(300);
+  press("yes");
+  EXPECT_EQ(app().location, Location::winAnimation) << "the offer came after it";
 }
 
 // The window closed while the cards fly after a win that reaches a level:

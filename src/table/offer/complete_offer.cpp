@@ -10,7 +10,6 @@ namespace {
 constexpr double kBackdropAlpha = 0.05;
 constexpr double kButtonScale = 0.2;
 constexpr double kButtonLift = 0.85;
-constexpr double kPopupPollMs = 100;
 
 void whitenBackdrop(platform::DisplayObject layer) {
   platform::DisplayObject backdrop = layer.child(0);
@@ -60,28 +59,6 @@ void openOffer(TableEngine& engine) {
     owner.screens.updateTableViewFrame(owner.saved.currentTableConfiguration, "");
   };
   addPopupButton(app, popup, no);
-}
-
-void waitForPopupToClose(TableEngine& engine);
-
-// The popup that held the offer back has closed: the table, if it still
-// plays, asks its win question afresh (the deal may have changed meanwhile).
-void askAgainOnceClosed(TableEngine& engine) {
-  engine.view.offerWaits = false;
-  App& app = engine.app;
-  if (app.location != Location::game) return;  // the menu took the table's place
-  if (app.layers.popupsOverlayGroup.alive()) {
-    waitForPopupToClose(engine);
-    return;
-  }
-  const TableConfiguration& deal = app.saved.currentTableConfiguration;
-  reactToWin(engine, winReaction(deal, engine.win.checkIfGameWon(), [&engine] { return engine.win.areAllBasesFilled(); }));
-}
-
-void waitForPopupToClose(TableEngine& engine) {
-  if (engine.view.offerWaits) return;
-  engine.view.offerWaits = true;
-  engine.callbacks.performWithDelay(kPopupPollMs, [&engine] { askAgainOnceClosed(engine); });
 }
 
 }  // namespace

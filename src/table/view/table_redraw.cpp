@@ -17,6 +17,7 @@ namespace {
 constexpr double kSymbolAlpha = 0.1;
 constexpr double kLightAlpha = 0.105;
 constexpr int kLightRestFrames = 450;
+constexpr double kPopupPollMs = 100;
 
 void removeCardPictures(TablePictures& pictures) {
   for (auto it = pictures.card.rbegin(); it != pictures.card.rend(); ++it) {
@@ -59,8 +60,8 @@ void reportProblems(const TableLayout& layout) {
   for (const std::string& problem : layout.problems) std::cerr << "solitaire: table: " << problem << "\n";
 }
 
-void runWinTest(TableEngine& engine, const TableConfiguration& deal) {
-  reactToWin(engine, winReaction(deal, engine.win.checkIfGameWon(), [&engine] { return engine.win.areAllBasesFilled(); }));
+WinReaction winTest(TableEngine& engine, const TableConfiguration& deal) {
+  return winReaction(deal, engine.win.checkIfGameWon(), [&engine] { return engine.win.areAllBasesFilled(); });
 }
 
 int gamesPlayed(const App& app, const std::string& game) {
@@ -68,7 +69,7 @@ int gamesPlayed(const App& app, const std::string& game) {
   return found == app.saved.gatheredData.games.end() ? 0 : found->second.games_played;
 }
 
-void openDueTip(TableEngine& engine, TableConfiguration& deal) {
+bool openTipIfDue(TableEngine& engine, TableConfiguration& deal) {
   App& app = engine.app;
   if (!app.saved.settings.controlsTut) {
     engine.popups.showControlsTutorial();
@@ -78,7 +79,20 @@ void openDueTip(TableEngine& engine, TableConfiguration& deal) {
   } else if (app.saved.settings.cardSize == "large" && !app.saved.settings.visibilityTut.value_or(false) &&
              app.saved.gatheredData.allGamesWon == 5 && deal.currentTime > 15) {
     engine.popups.showVisibilityTutorial();
+  } else {
+    return false;
   }
+  return true;
+}
+
+// A new deal's start takes the screen whatever was open; a redraw in play
+// opens a tip over its own tip but never over the player's popup (opened
+// while a card flew), which stays: the tip, still due, comes at a later
+// redraw.
+void openDueTip(TableEngine& engine, TableConfiguration& deal, bool start) {
+  const platform::DisplayObject open = engine.app.layers.popupsOverlayGroup;
+  if (!start && open.alive() && !(open == engine.view.tipLayer)) return;
+  if (openTipIfDue(engine, deal)) engine.view.tipLayer = engine.app.layers.popupsOverlayGroup;
 }
 
 // Steps 1-9: nothing of the last redraw is left but the table layer (and,
@@ -145,8 +159,12 @@ void updateTableViewFrame(TableEngine& engine, TableConfiguration& deal, std::st
   saveGame(app.saved, app.documentsFolder);
   if (app.saved.settings.hints) showHints(engine);
   if (relayout) return;
-  runWinTest(engine, deal);
-  openDueTip(engine, deal);
+  // A tip due now comes before the offer, which waits until the tip is
+  // closed; opened after it, the tip would replace it. A win that ends the
+  // deal at once leaves the tip for a later deal.
+  const WinReaction reaction = winTest(engine, deal);
+  if (reaction != WinReaction::showWinningAnimation) openDueTip(engine, deal, start);
+  reactToWin(engine, reaction);
 }
 
 void enrichBackground(App& app) {
@@ -181,6 +199,30 @@ void enrichBackground(App& app) {
   light.time = kLightRestFrames;
 }
 
+namespace {
+
+// The popup that held the win reaction back has closed: the table, if it
+// still plays, asks its win question afresh (the deal may have changed
+// meanwhile).
+void askAgainOnceClosed(TableEngine& engine) {
+  engine.view.winReactionWaits = false;
+  App& app = engine.app;
+  if (app.location != Location::game) return;  // the menu took the table's place
+  if (app.layers.popupsOverlayGroup.alive()) {
+    waitForPopupToClose(engine);
+    return;
+  }
+  reactToWin(engine, winTest(engine, app.saved.currentTableConfiguration));
+}
+
+}  // namespace
+
+void waitForPopupToClose(TableEngine& engine) {
+  if (engine.view.winReactionWaits) return;
+  engine.view.winReactionWaits = true;
+  engine.callbacks.performWithDelay(kPopupPollMs, [&engine] { askAgainOnceClosed(engine); });
+}
+
 void reactToWin(TableEngine& engine, WinReaction reaction) {
   if (engine.win.closedDealGame()) return;  // won once, booked once
   switch (reaction) {
@@ -188,6 +230,11 @@ void reactToWin(TableEngine& engine, WinReaction reaction) {
       engine.win.askToCompleteDeal();
       break;
     case WinReaction::showWinningAnimation:
+      // The player's popup stays; the deal ends once it has closed.
+      if (engine.app.layers.popupsOverlayGroup.alive()) {
+        waitForPopupToClose(engine);
+        break;
+      }
       engine.win.showWinningAnimation("pointsScatter");
       break;
     case WinReaction::none:

@@ -26,7 +26,10 @@ void enrichBackground(App& app);
 
 // What a won or finished deal opens: the auto-complete offer or the win
 // sequence; the redraw and a tap that closes without one share it.
+// While the player's popup is open, the win reaction waits: once the popup
+// has closed, the table, if it still plays, asks its win question afresh.
 void reactToWin(TableEngine& engine, WinReaction reaction);
+void waitForPopupToClose(TableEngine& engine);
 
 // The layout inputs of the running screen and card size.
 LayoutInputs tableLayoutInputs(const App& app);

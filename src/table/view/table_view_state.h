@@ -83,8 +83,11 @@ struct TableHud {
 struct TableViewState {
   TablePictures pictures;
   TableHud hud;
-  // The auto-complete offer waits for a popup the player opened to close.
-  bool offerWaits = false;
+  // The win reaction (the offer, or the end of a deal won without it) waits
+  // for a popup the player opened to close.
+  bool winReactionWaits = false;
+  // The popup layer of the last tip a redraw opened.
+  platform::DisplayObject tipLayer;
 };
 
 }  // namespace sol
