@@ -18,9 +18,9 @@
 #include "progression/stars/award_chain.h"
 #include "progression/stars/menu_cards.h"
 #include "screens/menu/menu_screens.h"
-#include "screens/rateus/rate_us_opener.h"
+#include "app/scene/rate_us_opener.h"
 #include "screens/winning/win_sequence.h"
-#include "table/deal/deal_starter.h"
+#include "app/scene/deal_starter.h"
 #include "table/view/table_engine.h"
 
 namespace sol {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/boot/test_app_support.h"
+#include "app/catalogue/games_catalogue.h"
 #include "app/popup/popup.h"
 #include "screens/menu/main_menu.h"
 
@@ -22,7 +23,7 @@ TEST(WireMenu, TheGameOpensOnTheMenuAndItsCardsDeal) {
   ASSERT_EQ(app.location, Location::mainMenu);
   ASSERT_TRUE(app.layers.popupsOverlayGroup.alive()) << "a first run opens on the intro";
   removePopupLayer(app, app.layers.popupsOverlayGroup);
-  ASSERT_EQ(menu.optionButton.size(), 37u);
+  ASSERT_EQ(menu.optionButton.size(), gamesOrder.size());
   EXPECT_EQ(app.menuView.expBar.shownLevel, 1);
   EXPECT_NEAR(app.menuView.expBar.shownLevelRatio, 0.02, 1e-12);
 
@@ -35,7 +36,7 @@ TEST(WireMenu, TheGameOpensOnTheMenuAndItsCardsDeal) {
       << "the deal takes the carousel down";
 
   app.screens.showOptions();
-  ASSERT_EQ(menu.optionButton.size(), 38u);
+  ASSERT_EQ(menu.optionButton.size(), gamesOrder.size() + 1);
   EXPECT_EQ(menu.optionButton[0].funct, "continue");
   EXPECT_TRUE(std::find(app.unlockedGames.begin(), app.unlockedGames.end(), "klondike_medium") !=
               app.unlockedGames.end());

@@ -1,12 +1,11 @@
 #include "app/catalogue/games_catalogue.h"
 
 #include <cctype>
-
-#include "table/games/games.h"
+#include <stdexcept>
 
 namespace sol {
 
-const GameInfo& gameInfo(GameId game) { return gameDefinition(game).info; }
+const GameInfo& gameInfo(GameId game) { return gameRows[gameIndex(game)]; }
 
 const GameInfo* findGameByKey(std::string_view key) {
   for (const auto& game : gameCatalogue) {
@@ -39,6 +38,14 @@ std::optional<int> maxScoresPerGame(std::string_view key) {
 std::optional<std::string_view> suitArtsLinks(std::string_view key) {
   const GameInfo* game = findGameByKey(key);
   return game ? std::optional(game->icon) : std::nullopt;
+}
+
+GameId gameOf(const GameInfo& info) {
+  const auto game = gameFromKey(info.key);
+  if (!game) {
+    throw std::logic_error("a catalogue row names no game: " + std::string(info.key));
+  }
+  return *game;
 }
 
 std::string upperKey(std::string_view key) {

@@ -6,8 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "table/games/game_info.h"
-#include "table/games/game_list.h"
+#include "app/catalogue/game_list.h"
 
 namespace sol {
 
@@ -16,19 +15,38 @@ inline constexpr std::string_view kContinueCode = "CONTINUE";  // redraw the sav
 inline constexpr std::string_view kComingSoonCode = "CSOON";   // a coming-soon menu card
 inline constexpr std::string_view kComingSoonKey = "coming_soon";
 
-// The menu order: the 32 games, then five coming-soon places.
-inline constexpr std::array<std::string_view, 37> gamesOrder = [] {
-  std::array<std::string_view, 37> order{};
+inline constexpr int kComingSoonPlaces = 5;
+
+// The menu order: every game, then the coming-soon places.
+inline constexpr std::array<std::string_view, gameCount + kComingSoonPlaces> gamesOrder = [] {
+  std::array<std::string_view, gameCount + kComingSoonPlaces> order{};
   std::fill(std::copy(gameKeys.begin(), gameKeys.end(), order.begin()), order.end(), kComingSoonKey);
   return order;
 }();
 
-// The 32 games' catalogue rows in type order: the type codes alphabetically,
-// except that congress ("QTYPE") follows spider_4suit ("TTYPE").
-extern const std::array<GameInfo, gameCount> gameCatalogue;
+// Type codes in their order: one letter before two, then alphabetically
+// ("ZTYPE" before "ABTYPE").
+constexpr bool typeCodeBefore(std::string_view a, std::string_view b) {
+  return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
 
-// The catalogue row of a game.
+// The catalogue rows in type order: by type code, except that congress
+// ("QTYPE"), a later addition, keeps its place after spider_4suit ("TTYPE").
+inline constexpr std::array<GameInfo, gameCount> gameCatalogue = [] {
+  std::array<GameInfo, gameCount> rows = gameRows;
+  std::sort(rows.begin(), rows.end(),
+            [](const GameInfo& a, const GameInfo& b) { return typeCodeBefore(a.typeCode, b.typeCode); });
+  const auto keyed = [&rows](std::string_view key) {
+    return std::find_if(rows.begin(), rows.end(), [key](const GameInfo& row) { return row.key == key; });
+  };
+  const auto congress = keyed("congress");
+  std::rotate(congress, congress + 1, keyed("spider_4suit") + 1);
+  return rows;
+}();
+
+// The catalogue row of a game, and the game of a catalogue row.
 const GameInfo& gameInfo(GameId game);
+GameId gameOf(const GameInfo& info);
 // The catalogue row of a game key or a type code; nullptr for anything else.
 const GameInfo* findGameByKey(std::string_view key);
 const GameInfo* findGameByType(std::string_view typeCode);

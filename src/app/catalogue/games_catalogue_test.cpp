@@ -26,7 +26,7 @@ TEST(GamesCatalogue, TypeCodesOfKeys) {
 }
 
 TEST(GamesCatalogue, EveryGameOfTheMenuHasOneRowAndItsPlace) {
-  EXPECT_EQ(std::count(gamesOrder.begin(), gamesOrder.end(), kComingSoonKey), 5);
+  EXPECT_EQ(std::count(gamesOrder.begin(), gamesOrder.end(), kComingSoonKey), kComingSoonPlaces);
   EXPECT_TRUE(std::all_of(gamesOrder.begin() + gameCount, gamesOrder.end(),
                           [](auto key) { return key == kComingSoonKey; }));
   std::set<std::string_view> codes;
@@ -36,7 +36,7 @@ TEST(GamesCatalogue, EveryGameOfTheMenuHasOneRowAndItsPlace) {
     EXPECT_EQ(game.typeCode.find("AA"), std::string_view::npos);
     codes.insert(game.typeCode);
   }
-  EXPECT_EQ(codes.size(), 32u);
+  EXPECT_EQ(codes.size(), gameRows.size());
 }
 
 TEST(GamesCatalogue, TypeOrderIsAlphabeticalButCongressFollowsSpider4Suit) {

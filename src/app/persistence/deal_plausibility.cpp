@@ -17,7 +17,8 @@ constexpr std::size_t kFinishedRunLength = 13;  // King down to Ace
 // which foundations it starts.
 TableConfiguration sampleDeal(const GameDefinition& game) {
   platform::SeededRandom random(1);
-  return dealGame(game.info, deckFor(game.info), random);
+  const GameInfo& info = gameInfo(game.game);
+  return dealGame(info, deckFor(info), random);
 }
 
 // How a foundation's base card may have come: by the start rule, or, where

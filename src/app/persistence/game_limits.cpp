@@ -12,7 +12,8 @@ StatisticsLimits gameStatisticsLimits() {
   limits.game = [](std::string_view key) -> std::optional<GameLimits> {
     const GameDefinition* game = findGameDefinition(key);
     if (game == nullptr) return std::nullopt;
-    return GameLimits{game->info.maxScore, cardsCountedPerDeal(game->info), game->bonus.ceiling};
+    const GameInfo& info = gameInfo(game->game);
+    return GameLimits{info.maxScore, cardsCountedPerDeal(info), game->bonus.ceiling};
   };
   return limits;
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/state/app_state.h"
-#include "table/hud/hud_view.h"
+#include "app/state/hud_view.h"
 
 namespace sol {
 

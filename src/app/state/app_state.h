@@ -27,8 +27,8 @@
 #include "records/settings.h"
 #include "records/statistics.h"
 #include "records/table_configuration.h"
-#include "screens/menu/menu_view.h"
-#include "table/hud/hud_view.h"
+#include "app/state/menu_view.h"
+#include "app/state/hud_view.h"
 
 namespace sol {
 
@@ -72,12 +72,11 @@ struct App : AppLinks {
   DisplayLayers layers;  // dead handles while absent
 
   // --- Each screen's view state that outlives its redraws ----------------------
-  // The screens own these types; the scene's tick and the table reach them here.
+  // The scene's tick, the table and the screens all reach these here.
   MenuView menuView;  // the experience bar, the background light, the carousel
   HudView hud;        // the in-game bonus bar
 
   // --- Main scene ------------------------------------------------------------
-  int gameCount = 32;
   TickCounters tick;
   platform::FrameListenerId sceneTickListener = 0;
 

@@ -1,5 +1,6 @@
 #include "app/state/app_state.h"
 
+#include "app/catalogue/game_list.h"
 #include "app/state/card_size.h"
 #include "app/state/quiet_hooks.h"
 
@@ -25,7 +26,7 @@ TEST(App, StartsWithTheStartValues) {
 
   EXPECT_EQ(app.saved.gatheredData.expPoints, 1);
   EXPECT_FALSE(app.saved.gatheredData.tutorial_1_shown);
-  ASSERT_EQ(app.saved.gatheredData.games.size(), 32u);
+  ASSERT_EQ(app.saved.gatheredData.games.size(), gameRows.size()) << "one record per game";
   EXPECT_EQ(app.saved.gatheredData.games.at("montana"), GameStatistics{});
   EXPECT_EQ(GameStatistics{}.stars, (std::array<bool, 5>{false, false, false, false, false}));
 

@@ -6,7 +6,7 @@
 namespace sol {
 
 // The statistics record before anything is loaded: zero counts, experience 1,
-// and a record with five false stars for each of the 32 games.
+// and a record with five false stars for each game.
 Statistics startStatistics();
 
 // The 17 achievement records before "gcdata.json" is read.

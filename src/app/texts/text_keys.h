@@ -8,7 +8,7 @@
 // completeness and tests can walk every key.
 namespace sol {
 
-// The 32 game keys in menu order, upper case as the text keys spell them.
+// The game keys in menu order, upper case as the text keys spell them.
 const std::vector<std::string>& textGameKeys();
 
 // The 17 achievement identifiers, upper case as the text keys spell them.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "table/games/games.h"
 
 namespace sol {
 namespace {
@@ -27,17 +26,14 @@ double endOfDealBonus(BonusFamily family, double score, int seconds) {
 
 }  // namespace
 
-WinResult calculateScore(SavedDocument& saved, std::string_view game) {
-  const GameDefinition* definition = findGameDefinition(game);
-  if (definition == nullptr) return {};
-  const BonusRow* row = &definition->bonus;
+WinResult calculateScore(SavedDocument& saved, std::string_view game, const BonusRow& row) {
   const TableConfiguration& deal = saved.currentTableConfiguration;
   WinResult result;
   result.score = deal.currentScore;
   result.playtime = deal.currentTime;
-  result.bonusscore = endOfDealBonus(row->family, result.score, result.playtime);
-  const double experience = std::floor(result.bonusscore / row->divisor);
-  result.bonusexperience = static_cast<int>(std::min(experience, static_cast<double>(row->ceiling)));
+  result.bonusscore = endOfDealBonus(row.family, result.score, result.playtime);
+  const double experience = std::floor(result.bonusscore / row.divisor);
+  result.bonusexperience = static_cast<int>(std::min(experience, static_cast<double>(row.ceiling)));
   double& best = saved.gatheredData.games[std::string(game)].maxscore;
   best = std::max(best, result.score + result.bonusscore);
   return result;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/state/saved_document.h"
+#include "progression/bonus/bonus_row.h"
 
 namespace sol {
 
@@ -16,9 +17,9 @@ struct WinResult {
   bool operator==(const WinResult&) const = default;
 };
 
-// The result of the deal in play, read as a win of `game`, whose best score
-// (maxscore) rises when S + bonus beats it. A key outside the 32 games gives
-// four zeros and changes nothing. Does not save.
-WinResult calculateScore(SavedDocument& saved, std::string_view game);
+// The result of the deal in play, read as a win of `game` with its bonus row,
+// whose best score (maxscore) rises when S + bonus beats it. Does not save.
+// (table/games/game_scoring.h looks the row up by key.)
+WinResult calculateScore(SavedDocument& saved, std::string_view game, const BonusRow& row);
 
 }  // namespace sol

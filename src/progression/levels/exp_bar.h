@@ -10,7 +10,7 @@
 #include "platform/display/stage.h"
 #include "platform/runtime/callback_scope.h"
 #include "platform/tween/tween_manager.h"
-#include "progression/levels/exp_bar_view.h"
+#include "app/state/exp_bar_view.h"
 #include "records/statistics.h"
 #include "progression/levels/level_up_opener.h"
 

@@ -10,7 +10,7 @@
 #include "app/popup/popup.h"
 #include "app/state/app_state.h"
 #include "progression/locked/video_ads.h"
-#include "table/deal/deal_starter.h"
+#include "app/scene/deal_starter.h"
 
 namespace sol {
 

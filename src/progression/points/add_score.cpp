@@ -3,27 +3,21 @@
 #include <algorithm>
 #include <numeric>
 
-#include "table/games/games.h"
-
 namespace sol {
 
 int experienceCeiling() { return std::accumulate(expLevels.begin(), expLevels.end(), 0) - 1; }
 
-std::optional<ScoreEntry> scoreFor(std::string_view game, std::string_view event) {
-  const GameDefinition* definition = findGameDefinition(game);
+std::optional<ScoreEntry> scoreFor(const PointsRow& row, std::string_view event) {
   const auto column = std::find(pointEvents.begin(), pointEvents.end(), event);
-  if (definition == nullptr || column == pointEvents.end()) {
+  if (column == pointEvents.end()) {
     return std::nullopt;
   }
-  const PointsCell& cell = definition->points[static_cast<std::size_t>(column - pointEvents.begin())];
+  const PointsCell& cell = row[static_cast<std::size_t>(column - pointEvents.begin())];
   return cell.scores ? std::optional<ScoreEntry>(cell.entry) : std::nullopt;
 }
 
-void addScore(const TableConfiguration& deal, ScoreSink& sink, std::string_view event) {
-  if (deal.isEmpty()) {
-    return;
-  }
-  const auto entry = scoreFor(deal.gameName, event);
+void addScore(const PointsRow& row, ScoreSink& sink, std::string_view event) {
+  const auto entry = scoreFor(row, event);
   if (!entry) {
     return;
   }

@@ -7,8 +7,8 @@
 #include "progression/achievements/achievement_check.h"
 #include "progression/levels/exp_bar_step.h"
 #include "progression/stars/menu_cards.h"
-#include "screens/rateus/rate_us_opener.h"
-#include "table/deal/deal_starter.h"
+#include "app/scene/rate_us_opener.h"
+#include "app/scene/deal_starter.h"
 
 namespace sol::testing {
 

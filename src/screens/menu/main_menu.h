@@ -1,7 +1,7 @@
 #pragma once
 
 // The main menu: a carousel of game cards in two rows (a "continue" card
-// first when a deal is saved, the 32 games in menu order, five coming-soon
+// first when a deal is saved, every game in menu order, five coming-soon
 // cards), a top bar of four buttons, the experience bar with its level
 // marker, and the chain that every build ends with. Built whole by each
 // showOptions; nothing of an earlier menu is reused.
@@ -16,7 +16,7 @@
 #include "progression/levels/exp_bar.h"
 #include "progression/stars/award_chain.h"
 #include "screens/menu/menu_screens.h"
-#include "screens/rateus/rate_us_opener.h"
+#include "app/scene/rate_us_opener.h"
 #include "table/view/table_popups.h"
 
 namespace sol {

@@ -11,6 +11,12 @@
 namespace sol {
 namespace {
 
+// The carousel's width on a screen 480 wide for a number of entries.
+double carouselWidth(std::size_t entries) {
+  const double columns = std::ceil(static_cast<double>(entries) / 2);
+  return 24 + columns * 72 + (columns - 1) * 24 + 24;
+}
+
 class Menu : public ::testing::Test {
  protected:
   int openGames() const {
@@ -40,22 +46,24 @@ TEST_F(Menu, FreshInstallOpensThreeGamesAndLocksTheRest) {
   showOptions(menu);
 
   EXPECT_EQ(app.location, Location::mainMenu);
-  ASSERT_EQ(menu.optionButton.size(), 37u);
-  EXPECT_EQ(menu.optionButtonShadow.size(), 37u);
+  ASSERT_EQ(menu.optionButton.size(), gamesOrder.size());
+  EXPECT_EQ(menu.optionButtonShadow.size(), gamesOrder.size());
   EXPECT_EQ(openGames(), 3);
   for (std::size_t i = 0; i < menu.optionButton.size(); ++i) {
     const MenuCard& c = menu.optionButton[i];
     EXPECT_EQ(c.funct, gamesOrder[i]);
     EXPECT_EQ(c.isUnlocked, i < 3) << c.funct;
     EXPECT_EQ(c.lock.alive(), i >= 3) << c.funct;
-    const bool game = i < 32;
+    const bool game = i < gameRows.size();
     EXPECT_EQ(c.infoButton.alive(), game) << c.funct;
     EXPECT_FALSE(c.topRibbon.alive());
     EXPECT_EQ(c.stars[0].alive(), game);
     EXPECT_EQ(c.suit.alive(), game);
   }
   EXPECT_EQ(app.unlockedGames, (std::vector<std::string>{"freecell_2suits", "spider_1suit", "klondike_medium"}));
-  EXPECT_NEAR(app.menuView.menuScrollView->scrollWidth(), 1848, 2.5) << "19 columns and a margin of 24 at each end";
+  EXPECT_NEAR(app.menuView.menuScrollView->scrollWidth(), carouselWidth(gamesOrder.size()), 2.5)
+      << "a column of two cards 72 wide per two entries, 24 between them and a margin of 24 at each end";
+  EXPECT_NEAR(carouselWidth(37), 1848, 1e-9) << "19 columns";
   EXPECT_NE(menu.optionButton[3].name.find("KLONDIKE"), std::string::npos) << "titles come from the text table";
 }
 
@@ -77,7 +85,7 @@ TEST_F(Menu, ASavedDealLeadsWithTheContinueCard) {
   saveDeal("yukon", 30);
   showOptions(menu);
 
-  ASSERT_EQ(menu.optionButton.size(), 38u);
+  ASSERT_EQ(menu.optionButton.size(), gamesOrder.size() + 1);
   const MenuCard& cont = menu.optionButton[0];
   EXPECT_EQ(cont.funct, "continue");
   EXPECT_TRUE(cont.isUnlocked);
@@ -87,7 +95,8 @@ TEST_F(Menu, ASavedDealLeadsWithTheContinueCard) {
   EXPECT_EQ(cont.gameName.text(), "YUKON");
   EXPECT_EQ(menu.optionButton[1].funct, "klondike_medium");
   EXPECT_EQ(openGames(), 3);
-  EXPECT_NEAR(app.menuView.menuScrollView->scrollWidth(), 1848, 2.5) << "the same 19 columns";
+  EXPECT_NEAR(app.menuView.menuScrollView->scrollWidth(), carouselWidth(gamesOrder.size() + 1), 2.5)
+      << "the continue card";
 }
 
 TEST_F(Menu, OpenGamesFollowTheShownLevel) {

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "app/catalogue/game_list.h"
 #include "app/state/app_state.h"
 
 namespace sol {
 
-inline constexpr int kStatsPages = 33;  // all games, then the 32 games
+inline constexpr int kStatsPages = 1 + gameCount;  // all games, then each game
 
 // "TXT_STATS_GENERAL" for page 1, else "TXT_STATS_" + the page's upper-case
 // game key + "_COMB".

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/boot/test_app_support.h"
+#include "app/catalogue/games_catalogue.h"
 #include "app/text/text_functions.h"
 #include "app/texts/localization_loader.h"
 
@@ -73,8 +74,10 @@ TEST(StatsFormat, PageTitlesAndWrapping) {
   EXPECT_EQ(statsPageTitleKey(1), "TXT_STATS_GENERAL");
   EXPECT_EQ(statsPageTitleKey(2), "TXT_STATS_KLONDIKE_MEDIUM_COMB");
   EXPECT_EQ(statsPageTitleKey(33), "TXT_STATS_MONTANA_COMB");
-  EXPECT_EQ(nextStatsPage(33), 1);
-  EXPECT_EQ(previousStatsPage(1), 33);
+  EXPECT_EQ(statsPageTitleKey(kStatsPages), "TXT_STATS_" + upperKey(gameKeys.back()) + "_COMB");
+  EXPECT_EQ(kStatsPages, 1 + gameCount) << "the general page, then one page per game";
+  EXPECT_EQ(nextStatsPage(kStatsPages), 1);
+  EXPECT_EQ(previousStatsPage(1), kStatsPages);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ struct StatsScreen {
   platform::DisplayObject rightArrow;
 };
 
-// Builds the popup at page 1 to 33, replacing any open popup.
+// Builds the popup at page 1 to kStatsPages, replacing any open popup.
 StatsScreen showStatsScreen(App& app, int page);
 
 }  // namespace sol

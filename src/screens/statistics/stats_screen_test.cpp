@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "app/boot/test_app_support.h"
 #include "app/texts/localization_loader.h"
+#include "screens/statistics/stats_page.h"
 
 namespace sol {
 namespace {
@@ -27,7 +29,7 @@ TEST_F(StatsScreenTest, OpensWithItsHeaderCounterAndArrowsOutsideTheFrame) {
   const StatsScreen screen = showStatsScreen(app, 1);
   EXPECT_EQ(screen.header.text(),
             app.locs.displayString("TXT_STATS_HEADER") + app.locs.displayString("TXT_STATS_GENERAL"));
-  EXPECT_EQ(screen.counter.text(), "1/33");
+  EXPECT_EQ(screen.counter.text(), "1/" + std::to_string(kStatsPages));
   EXPECT_GT(screen.rightArrow.x() - 240, 0.625 * screen.frame.anchor.width());
   EXPECT_LT(screen.leftArrow.x() - 240, -0.625 * screen.frame.anchor.width());
 }
@@ -60,8 +62,8 @@ TEST_F(StatsScreenTest, TheHeadersFirstLineStandsAtTheHeaderPoint) {
 
 TEST_F(StatsScreenTest, TheArrowsWrapAroundAtBothEnds) {
   tap(showStatsScreen(app, 1).leftArrow);
-  EXPECT_EQ(shownPage(), page(33));
-  tap(showStatsScreen(app, 33).rightArrow);
+  EXPECT_EQ(shownPage(), page(kStatsPages));
+  tap(showStatsScreen(app, kStatsPages).rightArrow);
   EXPECT_EQ(shownPage(), page(1));
   tap(showStatsScreen(app, 9).rightArrow);
   EXPECT_EQ(shownPage(), page(10));

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "progression/points/add_score.h"
+#include "table/games/game_scoring.h"
 #include "screens/winning/winning_screen.h"
 #include "table/change/app_table.h"
 #include "table/games/games.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/display/display_text.h"
-#include "progression/bonus/calculate_score.h"
-#include "screens/rateus/rate_us_opener.h"
+#include "table/games/game_scoring.h"
+#include "app/scene/rate_us_opener.h"
 #include "table/view/table_engine.h"
 
 namespace sol {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "progression/levels/levels.h"
-#include "progression/points/add_score.h"
+#include "table/games/game_scoring.h"
 
 namespace sol {
 

@@ -1,6 +1,6 @@
 #include "table/change/table_change.h"
 
-#include "progression/points/add_score.h"
+#include "table/games/game_scoring.h"
 
 namespace sol {
 

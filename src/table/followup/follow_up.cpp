@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "table/rules/game_rules.h"
+#include "table/rules/rules_for.h"
 #include "table/rules/placement.h"
 
 namespace sol {

@@ -1,15 +1,15 @@
 #pragma once
 
-// What a game is: one record per game, written in the shared vocabularies of
-// the rules, the deal, the table layout, the points and the bonus.
+// How a game plays: one record per game, written in the shared vocabularies of
+// the rules, the deal, the table layout, the points and the bonus. Its
+// identity and catalogue row are in the registry (app/catalogue/game_list.h).
 
 #include <string_view>
 
+#include "app/catalogue/game_list.h"
 #include "progression/bonus/bonus_row.h"
 #include "progression/points/points_row.h"
 #include "table/deal/deal_blocks.h"
-#include "table/games/game_info.h"
-#include "table/games/game_list.h"
 #include "table/layout/layout_blocks.h"
 #include "table/rules/game_rules.h"
 
@@ -27,7 +27,6 @@ struct GameFlags {
 
 struct GameDefinition {
   GameId game;
-  GameInfo info;
   GameRules rules;
   deal::DealFunction deal;
   layout::GameLayout (*layout)();

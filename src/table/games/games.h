@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "app/catalogue/game_list.h"
 #include "table/games/game_definition.h"
-#include "table/games/game_list.h"
 
 namespace sol {
 
@@ -11,7 +11,5 @@ namespace sol {
 const GameDefinition& gameDefinition(GameId game);
 // The definition of a game key; nullptr for any other text.
 const GameDefinition* findGameDefinition(std::string_view key);
-// The game of a catalogue row.
-GameId gameOf(const GameInfo& info);
 
 }  // namespace sol

@@ -30,7 +30,7 @@ TEST(Games, OnlyTheNamedGamesCarryTheirSpecialCases) {
     std::string keys;
     for (int i = 0; i < gameCount; ++i) {
       const GameDefinition& game = gameDefinition(static_cast<GameId>(i));
-      if (game.flags.*flag) keys += std::string(game.info.key) + " ";
+      if (game.flags.*flag) keys += std::string(gameKey(game.game)) + " ";
     }
     return keys;
   };

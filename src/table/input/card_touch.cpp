@@ -9,7 +9,7 @@
 #include "table/input/shake.h"
 #include "table/moves/table_touch.h"
 #include "table/moves/touch_closing.h"
-#include "table/rules/game_rules.h"
+#include "table/rules/rules_for.h"
 #include "table/view/fan_shadows.h"
 #include "table/view/hints.h"
 #include "table/view/table_redraw.h"

@@ -1,7 +1,7 @@
 #include "table/input/table_input.h"
 
 #include "table/change/app_table.h"
-#include "table/rules/game_rules.h"
+#include "table/rules/rules_for.h"
 #include "table/stock/stock_actions.h"
 
 namespace sol {

@@ -10,7 +10,7 @@
 
 #include "records/table_configuration.h"
 #include "table/moves/selection.h"
-#include "table/rules/game_rules.h"
+#include "table/rules/rules_for.h"
 
 namespace sol::testing {
 

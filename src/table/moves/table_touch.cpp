@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "table/moves/selection.h"
-#include "table/rules/game_rules.h"
+#include "table/rules/rules_for.h"
 #include "table/rules/placement.h"
 #include "table/rules/second_tap.h"
 #include "table/rules/zones.h"

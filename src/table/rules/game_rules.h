@@ -112,9 +112,5 @@ struct GameRules {
   WinTest win = WinTest::none;
 };
 
-// The row of a game key; an unknown key gets the default row.
-const GameRules& rulesFor(std::string_view key);
-// The row that every unknown game key gets.
-const GameRules& defaultRules();
 
 }  // namespace sol

@@ -1,6 +1,6 @@
 #include "table/rules/hint_places.h"
 
-#include "table/rules/game_rules.h"
+#include "table/rules/rules_for.h"
 #include "table/rules/placement.h"
 
 namespace sol {

@@ -14,7 +14,7 @@
 
 #include "records/card_name_test_support.h"
 #include "table/rules/deal_builder_test_support.h"
-#include "table/rules/game_rules.h"
+#include "table/rules/rules_for.h"
 #include "table/rules/placement.h"
 
 namespace sol {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "table/rules/game_rules.h"
+#include "table/rules/rules_for.h"
 #include "table/stock/montana_reshuffle.h"
 #include "table/undo/undo_chain.h"
 

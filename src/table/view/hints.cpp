@@ -2,7 +2,7 @@
 
 #include "app/state/app_art.h"
 #include "table/layout/table_layout.h"
-#include "table/rules/game_rules.h"
+#include "table/rules/rules_for.h"
 #include "table/view/table_pictures.h"
 
 namespace sol {

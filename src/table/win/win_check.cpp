@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "table/games/games.h"
-#include "table/rules/game_rules.h"
+#include "table/rules/rules_for.h"
 #include "table/rules/montana_rows.h"
 #include "table/rules/placement.h"
 #include "table/rules/zones.h"

@@ -1,0 +1,31 @@
+#pragma once
+
+// A game's points and end-of-deal bonus looked up by its key: progression
+// works them out from the rows it is given, and these give it the rows of
+// the game's definition.
+
+#include <optional>
+#include <string_view>
+
+#include "app/state/saved_document.h"
+#include "progression/bonus/calculate_score.h"
+#include "progression/points/add_score.h"
+#include "progression/points/score_sink.h"
+#include "records/table_configuration.h"
+
+namespace sol {
+
+// What one play event is worth in a game; nothing where it changes nothing
+// or the key names no game.
+std::optional<ScoreEntry> scoreFor(std::string_view game, std::string_view event);
+
+// Books one play event of the deal in play: its points and its experience
+// into the sink. Nothing without a deal. Neither saves nor redraws.
+void addScore(const TableConfiguration& deal, ScoreSink& sink, std::string_view event);
+
+// The result of the deal in play, read as a win of `game` (see the
+// row-taking calculateScore). A key outside the games gives four zeros and
+// changes nothing. Does not save.
+WinResult calculateScore(SavedDocument& saved, std::string_view game);
+
+}  // namespace sol

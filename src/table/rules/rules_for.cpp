@@ -1,0 +1,19 @@
+#include "table/rules/rules_for.h"
+
+#include "table/games/games.h"
+
+namespace sol {
+namespace {
+
+constexpr GameRules kDefault{.key = ""};
+
+}  // namespace
+
+const GameRules& defaultRules() { return kDefault; }
+
+const GameRules& rulesFor(std::string_view key) {
+  const GameDefinition* game = findGameDefinition(key);
+  return game ? game->rules : kDefault;
+}
+
+}  // namespace sol
