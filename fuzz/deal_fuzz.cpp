@@ -6,6 +6,7 @@
 #include "app/persistence/saved_deal.h"
 #include "fuzz_support.h"
 #include "solitaire-tool/table_play.h"
+#include "table/save_checks/game_knowledge.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const nlohmann::json document = nlohmann::json::parse(sol::fuzz::textOf(data, size), nullptr, false);
   if (document.is_discarded()) return 0;
   sol::Problems problems;
-  const auto deal = sol::restoreSavedDeal(document, problems);
+  const auto deal = sol::restoreSavedDeal(document, sol::gameKnowledge(), problems);
   if (deal && !deal->isEmpty()) play(*deal);
   return 0;
 }

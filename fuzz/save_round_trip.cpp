@@ -11,6 +11,7 @@
 #include "app/state/app_state.h"
 #include "fuzz_support.h"
 #include "platform/device/random_source.h"
+#include "table/save_checks/game_knowledge.h"
 
 namespace sol::fuzz {
 namespace {
@@ -31,7 +32,7 @@ std::size_t filesIn(const fs::path& folder) {
 std::unique_ptr<App> loadedApp(platform::RandomSource& random, QuietHooks& hooks) {
   auto app = std::make_unique<App>(random, hooks.links());
   app->documentsFolder = documentsFolder();
-  loadGame(app->saved, app->documentsFolder);
+  loadGame(app->saved, app->documentsFolder, gameKnowledge());
   return app;
 }
 

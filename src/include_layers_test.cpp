@@ -27,19 +27,9 @@ const std::map<std::string, int> kLayers{
 };
 
 // The includes that still run up, each "file -> included", until they are
-// turned around; the test also fails when one of them is gone, so that the
-// list only shrinks.
-const std::set<std::string> kStillUpward{
-    "app/persistence/deal_plausibility.cpp -> progression/levels/levels.h",
-    "app/persistence/deal_plausibility.cpp -> table/deal/game_deals.h",
-    "app/persistence/deal_plausibility.h -> table/games/game_definition.h",
-    "app/persistence/deal_plausibility_test.cpp -> table/deal/game_deals.h",
-    "app/persistence/deal_plausibility_test.cpp -> table/games/games.h",
-    "app/persistence/game_limits.cpp -> progression/points/add_score.h",
-    "app/persistence/game_limits.cpp -> table/deal/game_deals.h",
-    "app/persistence/game_limits.cpp -> table/games/games.h",
-    "app/persistence/saved_deal.cpp -> table/games/games.h",
-};
+// turned around (none is left); the test also fails when one of them is
+// gone, so that the list only shrinks.
+const std::set<std::string> kStillUpward{};
 
 // What a line of a source file includes from src/, if it includes anything.
 std::optional<std::string> includedBy(const std::string& line) {

@@ -24,6 +24,7 @@
 #include "platform/storage/file_faults_test_support.h"
 #include "records/save_document.h"
 #include "records/star_rules.h"
+#include "table/save_checks/game_knowledge.h"
 
 namespace sol {
 namespace {
@@ -159,7 +160,7 @@ Started startWith(const std::function<void(const fs::path&)>& writeFiles, platfo
 std::string reloadReport(const fs::path& folder, SavedDocument& into) {
   std::ostringstream errors;
   std::streambuf* const stderrBuffer = std::cerr.rdbuf(errors.rdbuf());
-  loadGame(into, folder);
+  loadGame(into, folder, gameKnowledge());
   std::cerr.rdbuf(stderrBuffer);
   return errors.str();
 }

@@ -21,6 +21,7 @@
 #include "app/scene/rate_us_opener.h"
 #include "screens/winning/win_sequence.h"
 #include "app/scene/deal_starter.h"
+#include "table/save_checks/game_knowledge.h"
 #include "table/view/table_engine.h"
 
 namespace sol {
@@ -64,6 +65,8 @@ struct Game final : SoundPlayer,
 
   // While set, the menu is built again without starting its music anew.
   bool keepMusic = false;
+  // What the saves are loaded against: the games' limits and checks.
+  GameKnowledge knowledgeOfGames = sol::gameKnowledge();
 
   void playSound(const std::string& key) override;
   void playMusic(const std::string& mode) override;
@@ -82,6 +85,7 @@ struct Game final : SoundPlayer,
   void loadAnalytics() override;
   void loadAds() override;
   void manageNotifications() override;
+  const GameKnowledge& gameKnowledge() override { return knowledgeOfGames; }
   LevelProgress getCurrentLevel() override;
   void winCountUpStep() override;
   void fireworksStep() override;

@@ -24,6 +24,7 @@
 #include "solitaire-tool/table_play.h"
 #include "solitaire-tool/touch_points.h"
 #include "solitaire-tool/visible_buttons.h"
+#include "table/save_checks/game_knowledge.h"
 
 namespace sol {
 namespace {
@@ -412,7 +413,7 @@ LeftOnDisk leftByAKill(const std::filesystem::path& documents, const std::string
   LeftOnDisk left{when, {}, {}};
   std::ifstream in(folder / kSaveFileName);
   left.data = nlohmann::json::parse(in, nullptr, false);
-  loadGame(left.loaded, folder);
+  loadGame(left.loaded, folder, gameKnowledge());
   return left;
 }
 

@@ -19,6 +19,7 @@
 #include "table/moves/table_invariants_test_support.h"
 #include "table/rules/game_rules.h"
 #include "table/rules/hint_places.h"
+#include "table/save_checks/game_knowledge.h"
 
 namespace sol {
 namespace {
@@ -44,7 +45,7 @@ std::string saveFault(const std::filesystem::path& documents, const TableConfigu
   const auto saved = nlohmann::json::parse(in, nullptr, false);
   if (saved.is_discarded() || !saved.contains("currentTableConfiguration")) return "data.json is unreadable";
   Problems problems;
-  const auto restored = restoreSavedDeal(saved["currentTableConfiguration"], problems);
+  const auto restored = restoreSavedDeal(saved["currentTableConfiguration"], gameKnowledge(), problems);
   TableConfiguration unchained = deal;
   unchained.previousStates = nullptr;
   if (!restored || !problems.empty()) return "data.json does not reload";

@@ -16,8 +16,6 @@ using nlohmann::json;
 
 namespace {
 
-constexpr int kLastLevel = 30;  // of the experience levels
-
 // Whole values are written without a fraction, as the files always had them.
 json numberJson(double value) {
   const bool whole = std::floor(value) == value && std::fabs(value) < 9.0e15;
@@ -259,7 +257,7 @@ void applySavedStatistics(const json& saved, Statistics& statistics, const Stati
   fields.readWhole("allCardsDealt", statistics.allCardsDealt, 0, kMostCardsDealt);
   fields.readWhole("expPoints", statistics.expPoints, 0, kMostExperience);
   int shownLevel = 1;
-  if (saved.contains("shownLevel") && fields.readWhole("shownLevel", shownLevel, 1, kLastLevel)) {
+  if (saved.contains("shownLevel") && fields.readWhole("shownLevel", shownLevel, 1, limits.lastLevel)) {
     statistics.shownLevel = shownLevel;
   }
   for (auto& [key, game] : statistics.games) {

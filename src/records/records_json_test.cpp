@@ -135,9 +135,10 @@ TEST(TableConfigurationJson, ADamagedSelectionIsOnlyForgotten) {
 }
 
 // Every game's reference top score is 1000 here, a deal counts 52 cards and
-// a win brings at most 100 bonus experience; play earns up to 50,000.
+// a win brings at most 100 bonus experience; play earns up to 50,000 and
+// the last level is 30.
 const StatisticsLimits referenceOf{[](std::string_view) { return std::optional<GameLimits>({1000, 52, 100}); },
-                                   50'000};
+                                   50'000, 30};
 
 Statistics twoGameStatistics() {
   Statistics statistics;

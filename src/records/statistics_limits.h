@@ -20,6 +20,8 @@ struct StatisticsLimits {
   std::function<std::optional<GameLimits>(std::string_view game)> game;
   // The most experience play earns; only bonus experience of wins goes past it.
   int experienceCeiling = 0;
+  // The highest experience level, the most an announced level can be.
+  int lastLevel = 0;
 };
 
 }  // namespace sol

@@ -17,8 +17,9 @@ namespace {
 using nlohmann::json;
 
 // A reference top score of 1000, 52 cards a deal, at most 100 bonus
-// experience a win, and 50,000 experience from play.
-const StatisticsLimits kLimits{[](std::string_view) { return std::optional<GameLimits>({1000, 52, 100}); }, 50'000};
+// experience a win, 50,000 experience from play and 30 levels.
+const StatisticsLimits kLimits{[](std::string_view) { return std::optional<GameLimits>({1000, 52, 100}); }, 50'000,
+                               30};
 
 // One game that has been played `played` times and won `won` times, with
 // totals that agree.

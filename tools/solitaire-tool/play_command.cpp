@@ -7,6 +7,7 @@
 
 #include "app/persistence/saved_deal.h"
 #include "table_play.h"
+#include "table/save_checks/game_knowledge.h"
 
 namespace sol::tool {
 namespace {
@@ -53,7 +54,7 @@ std::optional<TableConfiguration> readDealFile(const std::filesystem::path& file
     return std::nullopt;
   }
   Problems problems;
-  auto deal = restoreSavedDeal(document, problems);
+  auto deal = restoreSavedDeal(document, gameKnowledge(), problems);
   if (!deal || deal->isEmpty()) {
     error = "the deal file " + file.string() + " holds no playable deal";
     for (const std::string& problem : problems) error += "\n  " + problem;

@@ -8,6 +8,7 @@
 
 #include "app/persistence/saved_deal.h"
 #include "platform/headless/headless.h"
+#include "table/save_checks/game_knowledge.h"
 
 namespace sol::tool {
 namespace {
@@ -30,7 +31,7 @@ TEST(SolitaireTool, DealPrintsARestorableDealOfTheGame) {
   ASSERT_EQ(result.status, 0) << result.err;
   const auto document = nlohmann::json::parse(result.out);
   Problems problems;
-  const auto deal = restoreSavedDeal(document, problems);
+  const auto deal = restoreSavedDeal(document, gameKnowledge(), problems);
   ASSERT_TRUE(deal);
   EXPECT_TRUE(problems.empty());
   EXPECT_EQ(deal->gameName, "penguin");

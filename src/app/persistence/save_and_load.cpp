@@ -4,7 +4,6 @@
 
 #include "app/catalogue/games_catalogue.h"
 #include "app/persistence/aside_copies.h"
-#include "app/persistence/game_limits.h"
 #include "app/persistence/saved_deal.h"
 #include "platform/services/notifications.h"
 #include "platform/storage/storage.h"
@@ -94,11 +93,11 @@ void loadFile(LoadedFile file, Apply apply) {
 }
 
 // The statistics first: the deal is checked against the level they give.
-void applyDataDocument(SavedDocument& saved, const json& document, Problems& problems) {
-  applySaveDocument(document, saved.settings, saved.gatheredData, gameStatisticsLimits(), problems);
+void applyDataDocument(SavedDocument& saved, const json& document, const GameKnowledge& games, Problems& problems) {
+  applySaveDocument(document, saved.settings, saved.gatheredData, games.statistics, problems);
   if (const auto found = document.find("currentTableConfiguration"); found != document.end()) {
-    auto deal = restoreSavedDeal(*found, problems);
-    if (deal && dealIsOfAnOpenGame(*deal, saved.gatheredData, problems)) {
+    auto deal = restoreSavedDeal(*found, games, problems);
+    if (deal && dealIsOfAnOpenGame(*deal, saved.gatheredData, games, problems)) {
       saved.currentTableConfiguration = std::move(*deal);
     }
   }
@@ -128,11 +127,13 @@ bool saveGCData(const SavedDocument& saved, const SaveFolder& folder) {
   return writeDocument(folder, kAchievementsFileName, encodeGCDataDocument(saved.achievData));
 }
 
-std::vector<std::string> loadGame(SavedDocument& saved, SaveFolder& folder) {
+std::vector<std::string> loadGame(SavedDocument& saved, SaveFolder& folder, const GameKnowledge& games) {
   std::vector<std::string> notices;
   removeLeftovers(folder);
   loadFile({folder, kSaveFileName, notices},
-           [&saved](const json& document, Problems& problems) { applyDataDocument(saved, document, problems); });
+           [&saved, &games](const json& document, Problems& problems) {
+             applyDataDocument(saved, document, games, problems);
+           });
   loadFile({folder, kAchievementsFileName, notices}, [&saved](const json& document, Problems& problems) {
     applyGCDataDocument(document, saved.achievData, problems);
   });
@@ -145,9 +146,9 @@ bool saveGCData(const SavedDocument& saved, const fs::path& folder) {
   return saveGCData(saved, SaveFolder(folder));
 }
 
-std::vector<std::string> loadGame(SavedDocument& saved, const fs::path& folder) {
+std::vector<std::string> loadGame(SavedDocument& saved, const fs::path& folder, const GameKnowledge& games) {
   SaveFolder once(folder);
-  return loadGame(saved, once);
+  return loadGame(saved, once, games);
 }
 
 void checkMemory() {}

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/persistence/game_knowledge.h"
 #include "app/state/save_folder.h"
 #include "app/state/saved_document.h"
 
@@ -26,7 +27,8 @@ bool saveGame(const SavedDocument& saved, const SaveFolder& folder);
 // Writes the achievement records to "gcdata.json", the same way.
 bool saveGCData(const SavedDocument& saved, const SaveFolder& folder);
 
-// Restores what the two files hold over the start values. A missing file is
+// Restores what the two files hold over the start values, checked against
+// what `games` tells of the games. A missing file is
 // a first start. A file that does not decode, or is too large to be a save,
 // is set aside as "<name>.bad.N" (N counting up, so earlier copies stay) and
 // the start values are used; a file with values that are missing, unfit or
@@ -38,13 +40,14 @@ bool saveGCData(const SavedDocument& saved, const SaveFolder& folder);
 // fallback is reported on stderr; the result holds what the player must be
 // told at once about files kept as they are (empty when there is none).
 // Temporary files left by interrupted saves are removed.
-std::vector<std::string> loadGame(SavedDocument& saved, SaveFolder& folder);
+std::vector<std::string> loadGame(SavedDocument& saved, SaveFolder& folder, const GameKnowledge& games);
 
 // The same on a bare folder, for one load or one save without the others
 // (tests, tools): nothing is remembered between calls.
 bool saveGame(const SavedDocument& saved, const std::filesystem::path& folder);
 bool saveGCData(const SavedDocument& saved, const std::filesystem::path& folder);
-std::vector<std::string> loadGame(SavedDocument& saved, const std::filesystem::path& folder);
+std::vector<std::string> loadGame(SavedDocument& saved, const std::filesystem::path& folder,
+                                  const GameKnowledge& games);
 
 // Called by the per-frame tick; there is nothing to do.
 void checkMemory();

@@ -6,10 +6,8 @@
 
 #include "app/catalogue/games_catalogue.h"
 #include "app/catalogue/table_templates.h"
-#include "app/persistence/deal_plausibility.h"
 #include "records/json_excerpt.h"
 #include "records/records_json.h"
-#include "table/games/games.h"
 
 namespace sol {
 namespace {
@@ -71,7 +69,8 @@ std::optional<TableConfiguration> dropped(Problems& problems, const std::string&
 
 }  // namespace
 
-std::optional<TableConfiguration> restoreSavedDeal(const nlohmann::json& saved, Problems& problems) {
+std::optional<TableConfiguration> restoreSavedDeal(const nlohmann::json& saved, const GameKnowledge& games,
+                                                   Problems& problems) {
   if (!saved.is_object()) {
     return dropped(problems, "not a record");
   }
@@ -96,16 +95,16 @@ std::optional<TableConfiguration> restoreSavedDeal(const nlohmann::json& saved, 
   if (!holdsExactlyTheDeck(cards, deckFor(*game))) {
     return dropped(problems, "its cards are not exactly the deck of " + deal->gameName);
   }
-  const GameDefinition& definition = gameDefinition(*id);
-  for (const auto& fault : {faceDownFault(*deal, definition), foundationFault(*deal, definition)}) {
-    if (fault) return dropped(problems, *fault);
+  if (const auto fault = games.playFault(*deal)) {
+    return dropped(problems, *fault);
   }
   keepSoundSelection(*deal, cards, problems);
   return deal;
 }
 
-bool dealIsOfAnOpenGame(const TableConfiguration& deal, const Statistics& statistics, Problems& problems) {
-  const auto fault = lockedGameFault(deal, statistics);
+bool dealIsOfAnOpenGame(const TableConfiguration& deal, const Statistics& statistics, const GameKnowledge& games,
+                        Problems& problems) {
+  const auto fault = games.lockedFault(deal, statistics);
   if (fault) dropped(problems, *fault);
   return !fault;
 }

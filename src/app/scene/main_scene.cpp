@@ -56,7 +56,7 @@ void setSceneDefaults(App& app) {
 
 void createMainScene(App& app, platform::DisplayObject view) {
   app.layers.mainGameGroup = std::move(view);
-  tellAtOnce(app, loadGame(app.saved, app.documentsFolder));
+  tellAtOnce(app, loadGame(app.saved, app.documentsFolder, app.scene.gameKnowledge()));
   app.layers.cardMoveGroup = app.host->stage().newGroup();
   const LevelProgress progress = app.scene.getCurrentLevel();
   ExpBarView& bar = app.menuView.expBar;

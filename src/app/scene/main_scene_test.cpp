@@ -49,6 +49,24 @@ TEST(MainScene, CreationRestoresTheSaveAndShowsTheLevelItHolds) {
             std::optional<int>(app.layers.mainGameGroup.child(0).lock()->frameIndex));
 }
 
+// The save is checked against what the games tell the scene, not against
+// start values of the loader's own.
+TEST(MainScene, TheSaveIsLoadedAgainstTheLimitsTheGamesGive) {
+  testing::ShellTestApp t;
+  App& app = *t.app;
+  {
+    App earlier(t.platform(), t.links());
+    earlier.saved.gatheredData.expPoints = 250;
+    earlier.saved.gatheredData.shownLevel = 3;
+    ASSERT_TRUE(saveGame(earlier.saved, earlier.documentsFolder));
+  }
+  t.hooks.games.statistics.experienceCeiling = 200;
+  t.hooks.games.statistics.lastLevel = 2;
+  gotoMainScene(app);
+  EXPECT_EQ(app.saved.gatheredData.expPoints, 200);
+  EXPECT_EQ(app.saved.gatheredData.shownLevel, std::nullopt);
+}
+
 TEST(MainScene, TheMenuReplacesTheStandIn) {
   testing::ShellTestApp t;
   App& app = *t.app;

@@ -54,6 +54,8 @@ struct AppHookFakes {
   std::function<void()> loadAds = [] {};
   std::function<void()> manageNotifications;
   std::function<LevelProgress()> getCurrentLevel;
+  // What a loaded save is checked against.
+  GameKnowledge games = knowingNoGameRules();
   std::function<void()> winCountUpStep;
   std::function<void()> fireworksStep;
   std::function<void()> animateExpBarSparkles;
@@ -84,6 +86,7 @@ class AppFakeLinks final : public SoundPlayer,
   void loadAnalytics() override { f.loadAnalytics(); }
   void loadAds() override { f.loadAds(); }
   void manageNotifications() override { f.manageNotifications(); }
+  const GameKnowledge& gameKnowledge() override { return f.games; }
   LevelProgress getCurrentLevel() override { return f.getCurrentLevel(); }
   void winCountUpStep() override { f.winCountUpStep(); }
   void fireworksStep() override { f.fireworksStep(); }

@@ -32,12 +32,16 @@ class QuietHooks final : public SoundPlayer,
   void loadAnalytics() override {}
   void loadAds() override {}
   void manageNotifications() override {}
+  const GameKnowledge& gameKnowledge() override { return games_; }
   LevelProgress getCurrentLevel() override { return {}; }
   void winCountUpStep() override {}
   void fireworksStep() override {}
   void animateExpBarSparkles() override {}
 
   AppLinks links() { return linksTo(*this); }
+
+ private:
+  GameKnowledge games_ = knowingNoGameRules();
 };
 
 }  // namespace sol

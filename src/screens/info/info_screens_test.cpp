@@ -13,6 +13,7 @@
 #include "app/text/text_functions.h"
 #include "app/texts/id_matrix.h"
 #include "app/texts/localization_loader.h"
+#include "table/save_checks/game_knowledge.h"
 
 namespace sol {
 namespace {
@@ -116,7 +117,7 @@ TEST(InfoScreens, IntroMarksItselfSeenAndSavesAtOk) {
   t.press(shown.ok);
   ASSERT_TRUE(std::filesystem::exists(saved));
   App restarted(t.platform(), t.links());
-  loadGame(restarted.saved, restarted.documentsFolder);
+  loadGame(restarted.saved, restarted.documentsFolder, gameKnowledge());
   EXPECT_TRUE(restarted.saved.gatheredData.tutorial_1_shown);
   t.run.advanceMs(20);
   EXPECT_FALSE(shown.popup.layer.alive());

@@ -10,6 +10,7 @@
 #include "app/text/text_functions.h"
 #include "app/texts/localization_loader.h"
 #include "progression/stars/award_fakes_test_support.h"
+#include "table/save_checks/game_knowledge.h"
 
 namespace sol {
 namespace {
@@ -63,7 +64,7 @@ TEST_F(RateUsTest, AcceptRecordsTheAnswerAsksTheStoreAndSaysItIsUnavailable) {
   EXPECT_TRUE(app.saved.settings.didUserRate);
   EXPECT_TRUE(saved());
   App reloaded(t.platform(), t.links());
-  loadGame(reloaded.saved, reloaded.documentsFolder);
+  loadGame(reloaded.saved, reloaded.documentsFolder, gameKnowledge());
   EXPECT_TRUE(reloaded.saved.settings.didUserRate) << "the answer is in the save file";
   EXPECT_EQ(storeRequests().size(), 1U);
   t.run.advanceMs(20);

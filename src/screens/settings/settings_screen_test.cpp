@@ -10,6 +10,7 @@
 #include "app/boot/test_app_support.h"
 #include "app/persistence/save_and_load.h"
 #include "app/texts/localization_loader.h"
+#include "table/save_checks/game_knowledge.h"
 
 namespace sol {
 namespace {
@@ -45,7 +46,7 @@ class SettingsScreenTest : public ::testing::Test {
   // The settings as the next start reads them back.
   Settings saved() {
     App restarted(t.platform(), t.links());
-    loadGame(restarted.saved, restarted.documentsFolder);
+    loadGame(restarted.saved, restarted.documentsFolder, gameKnowledge());
     return restarted.saved.settings;
   }
 

@@ -24,6 +24,7 @@
 #include "table/stock/stock_actions.h"
 #include "table/undo/undo_chain.h"
 #include "table/win/win_check.h"
+#include "table/save_checks/game_knowledge.h"
 
 namespace sol {
 namespace {
@@ -38,7 +39,7 @@ constexpr int kStepsPerDeal = 250;
 
 bool reloadsTheSame(const TableConfiguration& deal) {
   Problems problems;
-  const auto restored = restoreSavedDeal(nlohmann::json(deal), problems);
+  const auto restored = restoreSavedDeal(nlohmann::json(deal), gameKnowledge(), problems);
   TableConfiguration unchained = deal;
   unchained.previousStates = nullptr;
   return restored && problems.empty() && *restored == unchained;

@@ -9,6 +9,7 @@
 #include "app/persistence/save_and_load.h"
 #include "app/texts/localization_loader.h"
 #include "table/view/table_test_support.h"
+#include "table/save_checks/game_knowledge.h"
 
 namespace sol {
 namespace {
@@ -46,7 +47,7 @@ class TipPopups : public ::testing::Test {
 
   Settings saved() {
     App restarted(t.platform(), t.links());
-    loadGame(restarted.saved, restarted.documentsFolder);
+    loadGame(restarted.saved, restarted.documentsFolder, gameKnowledge());
     return restarted.saved.settings;
   }
 

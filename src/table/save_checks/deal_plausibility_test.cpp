@@ -1,4 +1,4 @@
-#include "app/persistence/deal_plausibility.h"
+#include "table/save_checks/deal_plausibility.h"
 
 #include <gtest/gtest.h>
 

@@ -11,6 +11,7 @@
 #include "app/persistence/temp_folder_test_support.h"
 #include "records/card_name_test_support.h"
 #include "records/save_document.h"
+#include "table/save_checks/game_knowledge.h"
 
 namespace sol {
 namespace {
@@ -43,7 +44,7 @@ struct SaveFiles : ::testing::Test {
   std::unique_ptr<SavedDocument> freshDocument() { return std::make_unique<SavedDocument>(); }
   std::unique_ptr<SavedDocument> loaded() {
     auto saved = freshDocument();
-    loadGame(*saved, folder.path());
+    loadGame(*saved, folder.path(), gameKnowledge());
     return saved;
   }
   // A player who changed everything from its start value.
