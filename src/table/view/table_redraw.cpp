@@ -6,9 +6,9 @@
 #include "app/state/app_art.h"
 #include "app/state/card_size.h"
 #include "table/hud/game_hud.h"
+#include "table/view/after_move.h"
 #include "table/view/hints.h"
 #include "table/view/table_pictures.h"
-#include "table/view/after_move.h"
 
 namespace sol {
 namespace {
