@@ -3,6 +3,7 @@
 
 #include "app/catalogue/games_catalogue.h"
 #include "app/state/app_art.h"
+#include "progression/booking/deal_booking.h"
 #include "progression/statistics/statistics_booking.h"
 #include "screens/menu/menu_parts.h"
 #include "table/deal/start_fresh_game.h"
@@ -101,7 +102,7 @@ bool onMenuCardTap(MainMenu& menu, std::size_t index) {
     app.sound.playSound("start_game");
     // Leaving an unfinished deal for another game books its play time.
     if (!app.saved.currentTableConfiguration.isEmpty()) {
-      onCompleteGameAddValue(app.saved, app.saved.currentTableConfiguration.gameName, false, 0);
+      bookFinishedDeal(app, {app.saved.currentTableConfiguration.gameName, DealEnd::abandoned});
     }
     startFreshGame(app, game->typeCode);
   }

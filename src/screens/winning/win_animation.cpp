@@ -205,7 +205,7 @@ void showWinningAnimation(WinSequence& sequence, std::string_view) {
   const std::string_view animation = chooseWinAnimation(app.random, app.saved.currentTableConfiguration.gameName);
   // The cards-left points and the win land in one save, before anything
   // moves: a kill from here on finds the win booked and no deal to continue.
-  bookWonDeal(sequence);
+  closeWonDeal(sequence);
   playWinAnimation(sequence, animation);
 }
 

@@ -10,8 +10,8 @@ namespace sol {
 inline constexpr std::array<std::string_view, 4> kWinAnimations{"falling", "shield", "pointsScatter", "scatter"};
 
 // Starts the win sequence of the deal in play: marks the win animation as the location, shows every
-// card's shadow, scores the cards left in the columns, books the whole win
-// in one save (the deal is closed from here), and plays one of the
+// card's shadow, scores the cards left in the columns, has the whole win
+// booked in one save (the deal is closed from here), and plays one of the
 // animations drawn at random (montana's 40 cards only fall or form the
 // shield), which opens the winning screen. `kind` does not matter. A second
 // call, while the deal is closed, does nothing.

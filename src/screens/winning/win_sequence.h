@@ -1,8 +1,9 @@
 #pragma once
 
 // The end of a won deal: the win animation on the table's card pictures,
-// then the winning screen that books the win, counts the figures up beside
-// fireworks, and leads to the same game again or to the menu.
+// then the winning screen that counts the booked figures up beside
+// fireworks and leads to the same game again or to the menu. The win is
+// booked by progression (bookFinishedDeal) when the sequence starts.
 
 #include <array>
 #include <memory>
@@ -26,8 +27,8 @@ struct WinSequence {
   TableEngine& table;
   App& app;
 
-  // The won deal's game, from the start of its win sequence (which books
-  // the win) until the table is replaced by a new deal or the menu; empty
+  // The won deal's game, from the start of its win sequence (which has
+  // the win booked) until the table is replaced by a new deal or the menu; empty
   // while the table plays. Every input path of the table asks it first.
   std::string closedGame;
 

@@ -4,15 +4,14 @@
 #include <cmath>
 #include <sstream>
 
-#include "app/analytics/fa_module.h"
 #include "app/audio/music_and_sounds.h"
 #include "app/catalogue/games_catalogue.h"
-#include "app/persistence/save_and_load.h"
 #include "app/popup/popup.h"
 #include "app/state/app_art.h"
-#include "progression/statistics/statistics_booking.h"
+#include "progression/booking/deal_booking.h"
 #include "screens/winning/fireworks.h"
 #include "table/deal/start_fresh_game.h"
+#include "table/games/games.h"
 
 namespace sol {
 namespace {
@@ -153,23 +152,22 @@ void winCountUpStep(WinSequence& sequence) {
   sequence.winValuesText.setText(winValueColumn(sequence.app, sequence.winShownResult));
 }
 
-std::string bookWonDeal(WinSequence& sequence) {
+std::string closeWonDeal(WinSequence& sequence) {
   App& app = sequence.app;
   const std::string game = app.saved.currentTableConfiguration.gameName;
-  sequence.winTargetResult = calculateScore(app.saved, game);
+  const GameDefinition* definition = findGameDefinition(game);
+  const BookedDeal booked =
+      bookFinishedDeal(app, {game, DealEnd::won, definition != nullptr ? &definition->bonus : nullptr});
+  sequence.winTargetResult = booked.figures;
   sequence.winShownResult = {};
-  onCompleteGameAddValue(app.saved, game, true, sequence.winTargetResult.bonusexperience);
-  faGameWon(app, game);
-  app.saved.currentTableConfiguration = {};
   sequence.closedGame = game;
-  saveGame(app.saved, app.documentsFolder);
   return game;
 }
 
 bool settleWinInProgress(WinSequence& sequence) {
   App& app = sequence.app;
   if (app.location != Location::winAnimation) return false;
-  if (sequence.closedGame.empty()) bookWonDeal(sequence);
+  if (sequence.closedGame.empty()) closeWonDeal(sequence);
   // The won table stays, closed, until the caller replaces it; the
   // animation's end opens no winning screen.
   app.location = Location::game;
@@ -186,7 +184,7 @@ void reopenTable(WinSequence& sequence) { sequence.closedGame.clear(); }
 void showWinningScreen(WinSequence& sequence) {
   App& app = sequence.app;
   pauseMusic(app);
-  const std::string game = sequence.closedGame.empty() ? bookWonDeal(sequence) : sequence.closedGame;
+  const std::string game = sequence.closedGame.empty() ? closeWonDeal(sequence) : sequence.closedGame;
   app.sound.playSound("game_won");
   buildWinningPopup(sequence, game);
   app.location = Location::winningScreen;

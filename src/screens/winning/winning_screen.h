@@ -12,11 +12,10 @@ namespace sol {
 // is booked first.
 void showWinningScreen(WinSequence& sequence);
 
-// Books the won deal in play (result, best score, win, time and bonus
-// experience, with the cards-left points already in its score), clears it
-// and saves it all in one write; from here the deal is closed. Returns its
-// game.
-std::string bookWonDeal(WinSequence& sequence);
+// Has the won deal in play booked (bookFinishedDeal, with the cards-left
+// points already in its score) and keeps its figures to show; from here the
+// deal is closed. Returns its game.
+std::string closeWonDeal(WinSequence& sequence);
 
 // Leaves a running win animation (the win is booked already) so that its
 // end opens no winning screen; the screen state becomes "ingame" (the won

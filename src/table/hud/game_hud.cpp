@@ -7,7 +7,7 @@
 #include "app/popup/popup.h"
 #include "app/scene/scene_tick.h"
 #include "app/state/app_art.h"
-#include "progression/statistics/statistics_booking.h"
+#include "progression/booking/deal_booking.h"
 #include "table/deal/start_fresh_game.h"
 
 namespace sol {
@@ -109,7 +109,7 @@ std::string gameOnTheTable(TableEngine& engine) {
 void restartDeal(TableEngine& engine) {
   App& app = engine.app;
   const std::string game = gameOnTheTable(engine);
-  if (!engine.win.settleWinInProgress()) onCompleteGameAddValue(app.saved, game, false, 0);
+  if (!engine.win.settleWinInProgress()) bookFinishedDeal(app, {game, DealEnd::abandoned});
   const std::optional<std::string_view> code = returnGameType(game);
   if (!code) {
     std::cerr << "solitaire: no type code for the game \"" << game << "\"; nothing dealt\n";

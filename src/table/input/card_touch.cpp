@@ -12,7 +12,7 @@
 #include "table/rules/rules_for.h"
 #include "table/view/fan_shadows.h"
 #include "table/view/hints.h"
-#include "table/view/table_redraw.h"
+#include "table/view/after_move.h"
 
 namespace sol {
 namespace {

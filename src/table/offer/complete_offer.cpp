@@ -2,7 +2,7 @@
 
 #include "app/popup/popup.h"
 #include "app/state/app_art.h"
-#include "table/view/table_redraw.h"
+#include "table/view/after_move.h"
 
 namespace sol {
 namespace {

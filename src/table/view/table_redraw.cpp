@@ -3,13 +3,12 @@
 #include <array>
 #include <iostream>
 
-#include "app/persistence/save_and_load.h"
 #include "app/state/app_art.h"
 #include "app/state/card_size.h"
 #include "table/hud/game_hud.h"
+#include "table/view/after_move.h"
 #include "table/view/hints.h"
 #include "table/view/table_pictures.h"
-#include "table/win/win_check.h"
 
 namespace sol {
 namespace {
@@ -17,7 +16,6 @@ namespace {
 constexpr double kSymbolAlpha = 0.1;
 constexpr double kLightAlpha = 0.105;
 constexpr int kLightRestFrames = 450;
-constexpr double kPopupPollMs = 100;
 
 void removeCardPictures(TablePictures& pictures) {
   for (auto it = pictures.card.rbegin(); it != pictures.card.rend(); ++it) {
@@ -60,41 +58,6 @@ void reportProblems(const TableLayout& layout) {
   for (const std::string& problem : layout.problems) std::cerr << "solitaire: table: " << problem << "\n";
 }
 
-WinReaction winTest(TableEngine& engine, const TableConfiguration& deal) {
-  return winReaction(deal, engine.win.checkIfGameWon(), [&engine] { return engine.win.areAllBasesFilled(); });
-}
-
-int gamesPlayed(const App& app, const std::string& game) {
-  auto found = app.saved.gatheredData.games.find(game);
-  return found == app.saved.gatheredData.games.end() ? 0 : found->second.games_played;
-}
-
-bool openTipIfDue(TableEngine& engine, TableConfiguration& deal) {
-  App& app = engine.app;
-  if (!app.saved.settings.controlsTut) {
-    engine.popups.showControlsTutorial();
-  } else if (gamesPlayed(app, deal.gameName) == 1 && deal.currentTime <= 1) {
-    deal.currentTime += 1;
-    engine.popups.showInfoScreen(deal.gameName);
-  } else if (app.saved.settings.cardSize == "large" && !app.saved.settings.visibilityTut.value_or(false) &&
-             app.saved.gatheredData.allGamesWon == 5 && deal.currentTime > 15) {
-    engine.popups.showVisibilityTutorial();
-  } else {
-    return false;
-  }
-  return true;
-}
-
-// A new deal's start takes the screen whatever was open; a redraw in play
-// opens a tip over its own tip but never over the player's popup (opened
-// while a card flew), which stays: the tip, still due, comes at a later
-// redraw.
-void openDueTip(TableEngine& engine, TableConfiguration& deal, bool start) {
-  const platform::DisplayObject open = engine.app.layers.popupsOverlayGroup;
-  if (!start && open.alive() && !(open == engine.view.tipLayer)) return;
-  if (openTipIfDue(engine, deal)) engine.view.tipLayer = engine.app.layers.popupsOverlayGroup;
-}
-
 // Steps 1-9: nothing of the last redraw is left but the table layer (and,
 // outside "start", its background and buttons).
 void clearLastRedraw(TableEngine& engine, bool start) {
@@ -130,9 +93,7 @@ LayoutInputs tableLayoutInputs(const App& app) {
   return inputs;
 }
 
-void updateTableViewFrame(TableEngine& engine, TableConfiguration& deal, std::string_view mode) {
-  // A won deal's table stays as its win sequence leaves it until it is replaced.
-  if (engine.win.closedDealGame()) return;
+void redrawTable(TableEngine& engine, TableConfiguration& deal, std::string_view mode) {
   App& app = engine.app;
   const bool relayout = mode == kRelayoutMode;
   const bool start = mode == kStartMode || relayout;
@@ -156,15 +117,14 @@ void updateTableViewFrame(TableEngine& engine, TableConfiguration& deal, std::st
   } else {
     updateUndoButton(engine);
   }
-  saveGame(app.saved, app.documentsFolder);
   if (app.saved.settings.hints) showHints(engine);
-  if (relayout) return;
-  // A tip due now comes before the offer, which waits until the tip is
-  // closed; opened after it, the tip would replace it. A win that ends the
-  // deal at once leaves the tip for a later deal.
-  const WinReaction reaction = winTest(engine, deal);
-  if (reaction != WinReaction::showWinningAnimation) openDueTip(engine, deal, start);
-  reactToWin(engine, reaction);
+}
+
+void updateTableViewFrame(TableEngine& engine, TableConfiguration& deal, std::string_view mode) {
+  // A won deal's table stays as its win sequence leaves it until it is replaced.
+  if (engine.win.closedDealGame()) return;
+  redrawTable(engine, deal, mode);
+  afterTableChange(engine, deal, mode);
 }
 
 void enrichBackground(App& app) {
@@ -197,49 +157,6 @@ void enrichBackground(App& app) {
   light.object.setPosition(light.initX, aH / 2);
   light.object.setAlpha(kLightAlpha);
   light.time = kLightRestFrames;
-}
-
-namespace {
-
-// The popup that held the win reaction back has closed: the table, if it
-// still plays, asks its win question afresh (the deal may have changed
-// meanwhile).
-void askAgainOnceClosed(TableEngine& engine) {
-  engine.view.winReactionWaits = false;
-  App& app = engine.app;
-  if (app.location != Location::game) return;  // the menu took the table's place
-  if (app.layers.popupsOverlayGroup.alive()) {
-    waitForPopupToClose(engine);
-    return;
-  }
-  reactToWin(engine, winTest(engine, app.saved.currentTableConfiguration));
-}
-
-}  // namespace
-
-void waitForPopupToClose(TableEngine& engine) {
-  if (engine.view.winReactionWaits) return;
-  engine.view.winReactionWaits = true;
-  engine.callbacks.performWithDelay(kPopupPollMs, [&engine] { askAgainOnceClosed(engine); });
-}
-
-void reactToWin(TableEngine& engine, WinReaction reaction) {
-  if (engine.win.closedDealGame()) return;  // won once, booked once
-  switch (reaction) {
-    case WinReaction::askToCompleteDeal:
-      engine.win.askToCompleteDeal();
-      break;
-    case WinReaction::showWinningAnimation:
-      // The player's popup stays; the deal ends once it has closed.
-      if (engine.app.layers.popupsOverlayGroup.alive()) {
-        waitForPopupToClose(engine);
-        break;
-      }
-      engine.win.showWinningAnimation("pointsScatter");
-      break;
-    case WinReaction::none:
-      break;
-  }
 }
 
 }  // namespace sol

@@ -1,35 +1,28 @@
 #pragma once
 
 // The full redraw of the card table from the deal record: every slot, card
-// and shadow picture made anew, "data.json" written, the selection and its
-// legal destinations marked, the win test run and the tip that is due
-// opened. Mode "start" also makes the table layer, its background and
+// and shadow picture made anew and the selection and its legal destinations
+// marked. Mode "start" also makes the table layer, its background and
 // decoration, and the in-game buttons anew.
 
 #include <string_view>
 
+#include "table/view/after_move.h"
+#include "table/view/redraw_mode.h"
 #include "table/view/table_engine.h"
-#include "table/win/win_check.h"
 
 namespace sol {
 
-inline constexpr std::string_view kStartMode = "start";
-// The same table built again for a new window shape: as "start", but
-// without the win test and the tips, since nothing of the deal changed.
-inline constexpr std::string_view kRelayoutMode = "relayout";
-
+// A change of the deal shown: the redraw, then the after-move step (the
+// save, the win test, the tip). A won deal's closed table is left as it is.
 void updateTableViewFrame(TableEngine& engine, TableConfiguration& deal, std::string_view mode = {});
+
+// The pictures only; it neither saves nor asks anything of the deal.
+void redrawTable(TableEngine& engine, TableConfiguration& deal, std::string_view mode = {});
 
 // The table decoration over the background: five rows of faint suit
 // symbols and the light that sweeps across while no deal is in play.
 void enrichBackground(App& app);
-
-// What a won or finished deal opens: the auto-complete offer or the win
-// sequence; the redraw and a tap that closes without one share it.
-// While the player's popup is open, the win reaction waits: once the popup
-// has closed, the table, if it still plays, asks its win question afresh.
-void reactToWin(TableEngine& engine, WinReaction reaction);
-void waitForPopupToClose(TableEngine& engine);
 
 // The layout inputs of the running screen and card size.
 LayoutInputs tableLayoutInputs(const App& app);

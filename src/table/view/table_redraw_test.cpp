@@ -149,6 +149,27 @@ TEST(TableRedraw, WinTestBranches) {
   }
 }
 
+TEST(TableRedraw, TheRedrawOnlyDrawsAndTheAfterMoveStepSavesAsksAndTips) {
+  struct Case {
+    std::string_view mode;
+    bool asks;  // the win test and the due tip
+  };
+  for (const Case& c : {Case{kStartMode, true}, Case{kRelayoutMode, false}}) {
+    TableTestApp t;
+    t.app->saved.settings.controlsTut = false;  // the how-to-play tip is due
+    t.dealOnly("klondike_medium");
+    redrawTable(t.engine, t.deal(), c.mode);
+    EXPECT_EQ(t.engine.view.pictures.card.size(), 52u) << c.mode;
+    EXPECT_EQ(t.savedFile(), "") << c.mode;
+    EXPECT_FALSE(called(t.hookCalls, "checkIfGameWon") || called(t.hookCalls, "showControlsTutorial")) << c.mode;
+
+    afterTableChange(t.engine, t.deal(), c.mode);
+    EXPECT_NE(t.savedFile().find("\"klondike_medium\""), std::string::npos) << c.mode;
+    EXPECT_EQ(called(t.hookCalls, "checkIfGameWon"), c.asks) << c.mode;
+    EXPECT_EQ(called(t.hookCalls, "showControlsTutorial"), c.asks) << c.mode;
+  }
+}
+
 struct TipCase {
   const char* name;
   bool controlsTut;

@@ -1,0 +1,42 @@
+#pragma once
+
+// Every deal that leaves the table is booked here, once, in one step; the
+// screens show what it returns and book nothing themselves.
+
+#include <string>
+
+#include "app/state/app_state.h"
+#include "progression/bonus/bonus_row.h"
+#include "progression/bonus/calculate_score.h"
+
+namespace sol {
+
+// How the deal in play left the table. A deal that can no longer be won is
+// left like any other (a restart, another game from the menu), so a lost
+// deal is booked as abandoned.
+enum class DealEnd { won, abandoned };
+
+struct FinishedDeal {
+  std::string game;  // key of the deal's game
+  DealEnd end = DealEnd::abandoned;
+  // The game's end-of-deal bonus; a won deal without one scores nothing.
+  const BonusRow* bonus = nullptr;
+};
+
+// What the screens show of a booked deal: the won deal's figures, zeros
+// for an abandoned one.
+struct BookedDeal {
+  std::string game;
+  WinResult figures;
+};
+
+// Books the deal in play as it ended.
+// Won: its result and best score, the win, its bonus experience (no
+// ceiling) and its play time; the "won" event; the deal is cleared, so that
+// nothing can continue or book it again, and all of it is saved in one
+// write.
+// Abandoned: the play time not booked yet, nothing else; it does not save
+// (the next redraw or the close does).
+BookedDeal bookFinishedDeal(App& app, const FinishedDeal& deal);
+
+}  // namespace sol
