@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/boot/test_app_support.h"
+#include "app/persistence/game_knowledge.h"
 #include "app/persistence/save_and_load.h"
 
 namespace sol {
@@ -25,7 +26,7 @@ class DealBookingTest : public ::testing::Test {
   // What the next start reads from the folder.
   SavedDocument savedOnDisk() {
     SavedDocument read;
-    loadGame(read, app.documentsFolder);
+    loadGame(read, app.documentsFolder, knowingNoGameRules());
     return read;
   }
 
