@@ -26,11 +26,6 @@ const std::map<std::string, int> kLayers{
     {"table", 3},    {"screens", 4}, {"game", 5}, {"main", 6},
 };
 
-// The includes that still run up, each "file -> included", until they are
-// turned around (none is left); the test also fails when one of them is
-// gone, so that the list only shrinks.
-const std::set<std::string> kStillUpward{};
-
 // What a line of a source file includes from src/, if it includes anything.
 std::optional<std::string> includedBy(const std::string& line) {
   static const std::regex include(R"re(^\s*#\s*include\s+"([^"]+)")re");
@@ -66,14 +61,7 @@ std::set<std::string> upwardIncludes(const fs::path& src) {
 
 TEST(IncludeLayers, NoIncludeRunsUpALayer) {
   const std::set<std::string> upward = upwardIncludes(fs::path(SOLITAIRE_SOURCE_DIR) / "src");
-  std::vector<std::string> added;
-  std::set_difference(upward.begin(), upward.end(), kStillUpward.begin(), kStillUpward.end(),
-                      std::back_inserter(added));
-  std::vector<std::string> gone;
-  std::set_difference(kStillUpward.begin(), kStillUpward.end(), upward.begin(), upward.end(),
-                      std::back_inserter(gone));
-  for (const std::string& include : added) ADD_FAILURE() << "runs up a layer: " << include;
-  for (const std::string& include : gone) ADD_FAILURE() << "no longer runs up, take it off the list: " << include;
+  for (const std::string& include : upward) ADD_FAILURE() << "runs up a layer: " << include;
 }
 
 TEST(IncludeLayers, TheRegistryIncludesOnlyWhatIsBelowIt) {

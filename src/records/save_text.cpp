@@ -134,11 +134,12 @@ class Scanner {
   }
 
   void noteJunk() {
-    std::size_t unread = 0;
     for (std::size_t i = at_; i < text_.size(); ++i) {
-      if (!isJsonSpace(text_[i])) unread = text_.size() - at_;
+      if (!isJsonSpace(text_[i])) {
+        junk_.note(at_, text_.size() - at_);
+        return;
+      }
     }
-    if (unread > 0) junk_.note(at_, unread);
   }
 
   void scanString() {

@@ -69,9 +69,8 @@ bool keepAside(const SaveFolder& folder, const std::string& name,
 std::string nextAsideNumber(const SaveFolder& folder, const std::string& name) {
   const std::string prefix = asidePrefix(name);
   std::string newest = "0";
-  std::error_code error;
-  for (const auto& entry : fs::directory_iterator(folder.path, error)) {
-    const std::string digits = asideDigits(entry.path().filename().string(), prefix);
+  for (const std::string& file : platform::folderEntryNames(folder.path)) {
+    const std::string digits = asideDigits(file, prefix);
     if (!digits.empty() && numberBelow(newest, digits)) {
       newest = digits;
     }

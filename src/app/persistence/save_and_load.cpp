@@ -109,7 +109,9 @@ bool writeDocument(const SaveFolder& folder, const char* fileName, const json& d
   if (!folder.mayWrite(fileName)) {
     return false;
   }
-  const auto result = platform::writeFileAtomically(folder / fileName, document.dump(), *folder.files);
+  // A text that is not UTF-8 is written with its bad bytes replaced rather than failing the save.
+  const std::string text = document.dump(-1, ' ', false, json::error_handler_t::replace);
+  const auto result = platform::writeFileAtomically(folder / fileName, text, *folder.files);
   if (!result) {
     std::cerr << "solitaire: " << result.error << "; the previous file is kept\n";
   }

@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_opengl.h>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <csignal>
 #include <cstring>
 #include <iostream>
 #include <optional>
@@ -74,12 +77,18 @@ DrawingChoice::DrawingChoice() : decided_(drawingAsked()) {
     return;
   }
   std::array<int, 2> pipeEnds{};
-  if (pipe(pipeEnds.data()) != 0) {
+  if (pipe2(pipeEnds.data(), O_CLOEXEC) != 0) {
     decided_ = Drawing::Accelerated;
     return;
   }
+  const pid_t parent = getpid();
   const pid_t child = fork();
   if (child == 0) {
+    // The child shares the parent's open files, the data folder's lock among
+    // them: it must never outlive the parent, even one killed outright.
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) {
+      _exit(1);
+    }
     close(pipeEnds[0]);
     const std::string name = openGlRenderer();
     [[maybe_unused]] const ssize_t written = write(pipeEnds[1], name.data(), name.size());

@@ -25,7 +25,8 @@ void Notifications::save() const {
   for (const ScheduledNotification& n : scheduled_) {
     list.push_back({{"id", n.id}, {"utc", n.utcSeconds}, {"alert", n.alert}, {"sound", n.sound}, {"custom", n.custom}});
   }
-  const WriteResult written = writeFileAtomically(documents_ / kFileName, list.dump(2) + "\n", *files_);
+  const std::string text = list.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  const WriteResult written = writeFileAtomically(documents_ / kFileName, text, *files_);
   if (!written) {
     std::cerr << "notifications not saved: " << written.error << "\n";
   }

@@ -62,6 +62,9 @@ WriteResult writeAll(int fd, const fs::path& path, const std::string& content, F
       continue;
     }
     if (n <= 0) {
+      if (n == 0) {
+        errno = EIO;  // a write that takes nothing sets no reason of its own
+      }
       return failure("cannot write", path);
     }
     written += static_cast<std::size_t>(n);
@@ -275,15 +278,24 @@ WriteResult moveNoReplace(const fs::path& from, const fs::path& to, FileCalls& c
   return {true, {}};
 }
 
+std::vector<std::string> folderEntryNames(const fs::path& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  // The range-for's increment would throw on a read error.
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    names.push_back(entry->path().filename().string());
+  }
+  return names;
+}
+
 std::vector<std::string> removeTemporaryLeftovers(const fs::path& folder, const std::string& name,
                                                   FileCalls& calls) {
   std::vector<std::string> removed;
-  std::error_code error;
-  for (const auto& entry : fs::directory_iterator(folder, error)) {
-    const std::string file = entry.path().filename().string();
+  for (const std::string& file : folderEntryNames(folder)) {
+    const fs::path path = folder / file;
     struct stat status {};
-    if (isTemporaryName(file, name) && calls.status(entry.path(), status, false) == 0 &&
-        S_ISREG(status.st_mode) && calls.unlink(entry.path()) == 0) {
+    if (isTemporaryName(file, name) && calls.status(path, status, false) == 0 && S_ISREG(status.st_mode) &&
+        calls.unlink(path) == 0) {
       removed.push_back(file);
     }
   }

@@ -65,6 +65,10 @@ WriteResult writeNewFile(const std::filesystem::path& path, const std::string& c
 WriteResult moveNoReplace(const std::filesystem::path& from, const std::filesystem::path& to,
                           FileCalls& calls = systemFileCalls());
 
+// The names of the entries of `folder`; as many as could be read when the
+// folder cannot be read to its end (never throws).
+std::vector<std::string> folderEntryNames(const std::filesystem::path& folder);
+
 // Removes the temporary files that interrupted writes of `name` left in
 // `folder` ("<name>.tmp" and "<name>....tmp.XXXXXX"); returns their names.
 // Only safe while no other writer uses the folder (the folder lock).
