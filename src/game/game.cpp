@@ -132,7 +132,7 @@ void Game::loadPreviousState() {
   }
 }
 
-void Game::startFreshGame(const std::string& code) { sol::startFreshGame(*app, code); }
+void Game::startFreshGame(GameId game) { sol::startFreshGame(*app, game); }
 
 void Game::showRateUsPopup(const std::string& funct, const std::string& gameName) {
   sol::showRateUsPopup(awards->rateUs, funct, gameName);

@@ -105,7 +105,7 @@ struct Game final : SoundPlayer,
   bool canBePlacedOnBase(int base) override;
   bool canBePlacedOnColumn(int column) override;
   void loadPreviousState() override;
-  void startFreshGame(const std::string& code) override;
+  void startFreshGame(GameId game) override;
   void showRateUsPopup(const std::string& funct, const std::string& gameName) override;
   std::vector<CarouselCard> list() const override;
   void markUnlocked(const std::string& funct) override;

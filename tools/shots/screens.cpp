@@ -26,7 +26,7 @@ void dealKlondike(Scene& scene) {
   app.saved.settings.controlsTut = true;
   app.saved.settings.visibilityTut = true;
   app.saved.gatheredData.games["klondike_medium"].games_played = 1;
-  sol::startFreshGame(app, "DTYPE");
+  sol::startFreshGame(app, sol::GameId::klondikeMedium);
   scene.run.advanceMs(300);
   sol::removePopupLayer(app, app.layers.popupsOverlayGroup);
 }

@@ -1,5 +1,7 @@
 #include "progression/locked/locked_popup.h"
 
+#include <iostream>
+
 #include "app/analytics/fa_module.h"
 #include "app/catalogue/games_catalogue.h"
 #include "app/persistence/save_and_load.h"
@@ -51,11 +53,15 @@ void dealAfterVideo(LockedGame& locked, const std::function<void()>& showVideo, 
   closePopupAfter(locked.app, 10);
   showVideo();
   faPlayVideo(locked.app);
-  locked.deals.startFreshGame(gameType);
+  const GameInfo* game = findGameByType(gameType);
+  if (game == nullptr) {
+    std::cerr << "solitaire: no game has the type code \"" << gameType << "\"; nothing dealt\n";
+    return;
+  }
+  locked.deals.startFreshGame(gameOf(*game));
   // Marked, and saved so, for the next start to offer it though the game is locked.
   TableConfiguration& deal = locked.app.saved.currentTableConfiguration;
-  const GameInfo* game = findGameByType(gameType);
-  if (game != nullptr && deal.gameName == game->key) {
+  if (deal.gameName == game->key) {
     deal.videoDeal = true;
     saveGame(locked.app.saved, locked.app.documentsFolder);
   }

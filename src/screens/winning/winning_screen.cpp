@@ -74,7 +74,7 @@ void leaveWinningScreen(WinSequence& sequence, const std::string& funct, const s
   if (!app.saved.settings.didUserRate) {
     sequence.rateUs.showRateUsPopup(funct, gameName);
   } else if (funct == "reshuffle") {
-    if (const auto code = returnGameType(gameName)) startFreshGame(app, *code);
+    if (const auto game = gameFromKey(gameName)) startFreshGame(app, *game);
   } else {
     app.callbacks.performWithDelay(kMenuDelayMs, [&app] {
       app.screens.showOptions();

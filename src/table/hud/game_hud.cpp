@@ -110,17 +110,17 @@ void restartDeal(TableEngine& engine) {
   App& app = engine.app;
   const std::string game = gameOnTheTable(engine);
   if (!engine.win.settleWinInProgress()) bookFinishedDeal(app, {game, DealEnd::abandoned});
-  const std::optional<std::string_view> code = returnGameType(game);
-  if (!code) {
+  const std::optional<GameId> id = gameFromKey(game);
+  if (!id) {
     std::cerr << "solitaire: no type code for the game \"" << game << "\"; nothing dealt\n";
     return;
   }
   app.sound.playSound("reshuffle_ingame");
   const bool open = std::find(app.unlockedGames.begin(), app.unlockedGames.end(), game) != app.unlockedGames.end();
   if (open) {
-    startFreshGame(app, *code);
+    startFreshGame(app, *id);
   } else {
-    engine.popups.showLockedInfoScreen(game, std::string(*code));
+    engine.popups.showLockedInfoScreen(game, std::string(gameInfo(*id).typeCode));
   }
 }
 
