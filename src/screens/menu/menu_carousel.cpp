@@ -99,8 +99,8 @@ bool onMenuCardTap(MainMenu& menu, std::size_t index) {
     }
     app.sound.playSound("start_game");
     // Leaving an unfinished deal for another game books its play time.
-    if (!app.saved.currentTableConfiguration.isEmpty()) {
-      bookFinishedDeal(app, {app.saved.currentTableConfiguration.gameName, DealEnd::abandoned});
+    if (const auto playing = gameFromKey(app.saved.currentTableConfiguration.gameName)) {
+      bookFinishedDeal(app, {*playing, DealEnd::abandoned});
     }
     startFreshGame(app, *card.game);
   }

@@ -155,10 +155,10 @@ void winCountUpStep(WinSequence& sequence) {
 std::string closeWonDeal(WinSequence& sequence) {
   App& app = sequence.app;
   const std::string game = app.saved.currentTableConfiguration.gameName;
-  const GameDefinition* definition = findGameDefinition(game);
-  const BookedDeal booked =
-      bookFinishedDeal(app, {game, DealEnd::won, definition != nullptr ? &definition->bonus : nullptr});
-  sequence.winTargetResult = booked.figures;
+  sequence.winTargetResult = {};
+  if (const auto id = gameFromKey(game)) {
+    sequence.winTargetResult = bookFinishedDeal(app, {*id, DealEnd::won, &gameDefinition(*id).bonus}).figures;
+  }
   sequence.winShownResult = {};
   sequence.closedGame = game;
   return game;

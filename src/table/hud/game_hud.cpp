@@ -109,8 +109,8 @@ std::string gameOnTheTable(TableEngine& engine) {
 void restartDeal(TableEngine& engine) {
   App& app = engine.app;
   const std::string game = gameOnTheTable(engine);
-  if (!engine.win.settleWinInProgress()) bookFinishedDeal(app, {game, DealEnd::abandoned});
   const std::optional<GameId> id = gameFromKey(game);
+  if (!engine.win.settleWinInProgress() && id) bookFinishedDeal(app, {*id, DealEnd::abandoned});
   if (!id) {
     std::cerr << "solitaire: no type code for the game \"" << game << "\"; nothing dealt\n";
     return;
