@@ -97,8 +97,8 @@ void Game::showInfoScreen(const std::string& game) { sol::showInfoScreen(*app, g
 
 void Game::showSettingsScreen() { sol::showSettingsScreen(*app); }
 
-void Game::showLockedInfoScreen(const std::string& game, const std::string& code) {
-  sol::showLockedInfoScreen(awards->locked, game, code);
+void Game::showLockedInfoScreen(std::optional<GameId> game) {
+  sol::showLockedInfoScreen(awards->locked, game);
 }
 
 // The table's questions go to the rules of the deal in play.

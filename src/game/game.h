@@ -94,7 +94,7 @@ struct Game final : SoundPlayer,
   void showVisibilityTutorial() override;
   void showInfoScreen(const std::string& game) override;
   void showSettingsScreen() override;
-  void showLockedInfoScreen(const std::string& game, const std::string& code) override;
+  void showLockedInfoScreen(std::optional<GameId> game) override;
   bool checkIfGameWon() override;
   bool areAllBasesFilled() override;
   void askToCompleteDeal() override;

@@ -29,7 +29,7 @@ class StillTable final : public sol::TablePopups,
   void showVisibilityTutorial() override {}
   void showInfoScreen(const std::string&) override {}
   void showSettingsScreen() override {}
-  void showLockedInfoScreen(const std::string&, const std::string&) override {}
+  void showLockedInfoScreen(std::optional<sol::GameId>) override {}
   bool checkIfGameWon() override { return false; }
   bool areAllBasesFilled() override { return false; }
   void askToCompleteDeal() override {}

@@ -91,10 +91,10 @@ bool onMenuCardTap(MainMenu& menu, std::size_t index) {
     app.sound.playSound("start_game");
     continueSavedGame(app);
   } else if (card.funct == kComingSoonKey) {
-    menu.popups.showLockedInfoScreen(std::string(kComingSoonKey), std::string(kComingSoonCode));
+    menu.popups.showLockedInfoScreen(std::nullopt);
   } else if (card.game) {
     if (!card.isUnlocked) {
-      menu.popups.showLockedInfoScreen(card.funct, std::string(gameInfo(*card.game).typeCode));
+      menu.popups.showLockedInfoScreen(card.game);
       return true;
     }
     app.sound.playSound("start_game");

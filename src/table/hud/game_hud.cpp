@@ -120,7 +120,7 @@ void restartDeal(TableEngine& engine) {
   if (open) {
     startFreshGame(app, *id);
   } else {
-    engine.popups.showLockedInfoScreen(game, std::string(gameInfo(*id).typeCode));
+    engine.popups.showLockedInfoScreen(*id);
   }
 }
 

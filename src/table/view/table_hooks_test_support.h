@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/catalogue/games_catalogue.h"
 #include "records/card_name.h"
 #include "table/view/table_engine.h"
 
@@ -75,8 +76,13 @@ class TableFakeLinks final : public TablePopups, public WinFlow, public Placemen
   void showVisibilityTutorial() override { f.showVisibilityTutorial(); }
   void showInfoScreen(const std::string& game) override { f.showInfoScreen(game); }
   void showSettingsScreen() override { f.showSettingsScreen(); }
-  void showLockedInfoScreen(const std::string& game, const std::string& code) override {
-    f.showLockedInfoScreen(game, code);
+  // Noted by the words the tests read: the key and the type code.
+  void showLockedInfoScreen(std::optional<GameId> game) override {
+    if (game) {
+      f.showLockedInfoScreen(std::string(gameKey(*game)), std::string(gameInfo(*game).typeCode));
+    } else {
+      f.showLockedInfoScreen(std::string(kComingSoonKey), std::string(kComingSoonCode));
+    }
   }
   bool checkIfGameWon() override { return f.checkIfGameWon(); }
   bool areAllBasesFilled() override { return f.areAllBasesFilled(); }
