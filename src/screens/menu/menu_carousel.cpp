@@ -107,12 +107,11 @@ bool onMenuCardTap(MainMenu& menu, std::size_t index) {
   return true;
 }
 
-void addIcon(MainMenu& menu, MenuCard& card, const CardPlace& p, const std::string& iconKey) {
-  const auto icon = suitArtsLinks(iconKey);
-  if (!icon) return;
+void addIcon(MainMenu& menu, MenuCard& card, const CardPlace& p, std::optional<GameId> game) {
+  if (!game) return;
   const double s = 0.55 * p.cw;
   const double y = card.funct == "continue" ? p.y - 0.05 * p.ch : p.y + p.ch / 2 - 0.875 * s;
-  card.suit = addImage(menu, *icon, s, s, p.x, y);
+  card.suit = addImage(menu, gameInfo(*game).icon, s, s, p.x, y);
 }
 
 void addPadlock(MainMenu& menu, MenuCard& card, const CardPlace& p) {
@@ -187,7 +186,7 @@ void addCard(MainMenu& menu, std::size_t index, bool open, const std::string& fa
   card.isUnlocked = entry == "continue" || (card.game && open);
   if (card.isUnlocked && card.game) app.unlockedGames.insert(app.unlockedGames.begin(), entry);
 
-  addIcon(menu, card, p, entry == "continue" ? savedGame : entry);
+  addIcon(menu, card, p, entry == "continue" ? gameFromKey(savedGame) : card.game);
   if (entry == "continue") {
     card.gameName = addTitle(menu, app.locs.displayString("TXT_CAPITAL_" + upperKey(savedGame)), "font_cow_white_40",
                              p.x, p.y + 0.345 * p.ch);
