@@ -112,7 +112,7 @@ void Game::showWinningAnimation(const std::string& kind) { sol::showWinningAnima
 
 bool Game::settleWinInProgress() { return sol::settleWinInProgress(*winning); }
 
-std::optional<std::string> Game::closedDealGame() { return sol::closedDealGame(*winning); }
+std::optional<GameId> Game::closedDealGame() { return sol::closedDealGame(*winning); }
 
 bool Game::canBePlacedOnCard(Card face, int number) {
   return sol::canBePlacedOnCard(app->saved.currentTableConfiguration, face, number);

@@ -100,7 +100,7 @@ struct Game final : SoundPlayer,
   void askToCompleteDeal() override;
   void showWinningAnimation(const std::string& kind) override;
   bool settleWinInProgress() override;
-  std::optional<std::string> closedDealGame() override;
+  std::optional<GameId> closedDealGame() override;
   bool canBePlacedOnCard(Card face, int number) override;
   bool canBePlacedOnBase(int base) override;
   bool canBePlacedOnColumn(int column) override;

@@ -35,7 +35,7 @@ class StillTable final : public sol::TablePopups,
   void askToCompleteDeal() override {}
   void showWinningAnimation(const std::string&) override {}
   bool settleWinInProgress() override { return false; }
-  std::optional<std::string> closedDealGame() override { return std::nullopt; }
+  std::optional<sol::GameId> closedDealGame() override { return std::nullopt; }
   bool canBePlacedOnCard(sol::Card, int) override { return false; }
   bool canBePlacedOnBase(int) override { return false; }
   bool canBePlacedOnColumn(int) override { return false; }

@@ -27,7 +27,7 @@ struct TableHookFakes {
     askToCompleteDeal = noting("askToCompleteDeal");
     showWinningAnimation = [&calls](const std::string& kind) { calls.push_back("showWinningAnimation " + kind); };
     settleWinInProgress = answeringNo("settleWinInProgress");
-    closedDealGame = [] { return std::optional<std::string>(); };
+    closedDealGame = [] { return std::optional<GameId>(); };
     showControlsTutorial = noting("showControlsTutorial");
     showVisibilityTutorial = noting("showVisibilityTutorial");
     showInfoScreen = [&calls](const std::string& game) { calls.push_back("showInfoScreen " + game); };
@@ -55,7 +55,7 @@ struct TableHookFakes {
   std::function<void()> askToCompleteDeal;
   std::function<void(const std::string& kind)> showWinningAnimation;
   std::function<bool()> settleWinInProgress;
-  std::function<std::optional<std::string>()> closedDealGame;
+  std::function<std::optional<GameId>()> closedDealGame;
   std::function<void()> showControlsTutorial;
   std::function<void()> showVisibilityTutorial;
   std::function<void(const std::string& game)> showInfoScreen;
@@ -89,7 +89,7 @@ class TableFakeLinks final : public TablePopups, public WinFlow, public Placemen
   void askToCompleteDeal() override { f.askToCompleteDeal(); }
   void showWinningAnimation(const std::string& kind) override { f.showWinningAnimation(kind); }
   bool settleWinInProgress() override { return f.settleWinInProgress(); }
-  std::optional<std::string> closedDealGame() override { return f.closedDealGame(); }
+  std::optional<GameId> closedDealGame() override { return f.closedDealGame(); }
   bool canBePlacedOnCard(Card face, int number) override { return f.canBePlacedOnCard(face, number); }
   bool canBePlacedOnBase(int base) override { return f.canBePlacedOnBase(base); }
   bool canBePlacedOnColumn(int column) override { return f.canBePlacedOnColumn(column); }
