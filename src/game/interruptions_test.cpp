@@ -545,7 +545,8 @@ TEST_F(Interruption, TheOfferWaitsForThePlayersPopupToClose) {
     std::function<void(Interruption&)> closeAgain;  // back to the table
   };
   const Case cases[] = {
-      {"the settings", GameId::klondikeMedium, kStartExperience, "settings", "ok", [](Interruption& t) { t.press("ok"); }},
+      {"the settings", GameId::klondikeMedium, kStartExperience, "settings", "ok",
+       [](Interruption& t) { t.press("ok"); }},
       {"a locked game's popup from a restart", GameId::klondikeHard, 20, "restart", "video",
        [](Interruption& t) {
          t.press("back");

@@ -74,10 +74,10 @@ LockedPopup showLockedInfoScreen(LockedGame& locked, std::optional<GameId> game)
   padlock.setPosition(popup.anchor.x() + 0.4 * side, header.y());
   padlock.setRotation(-20);
 
-  const std::string body = comingSoon
-                               ? app.locs.displayString("TXT_COMINGSOON_BODY")
-                               : app.locs.displayString("TXT_UNLOCK_P1") + std::to_string(levelThatOpens(gameKey(*game))) +
-                                     "\n\n" + app.locs.displayString("TXT_ADS_POPUP_BODY");
+  const std::string body =
+      comingSoon ? app.locs.displayString("TXT_COMINGSOON_BODY")
+                 : app.locs.displayString("TXT_UNLOCK_P1") + std::to_string(levelThatOpens(gameKey(*game))) + "\n\n" +
+                       app.locs.displayString("TXT_ADS_POPUP_BODY");
   DisplayText bodyText = addUnwrappedBody(app, popup, body, app.textSizes.basicBodySize);
 
   const std::string backLabel = app.locs.displayString("TXT_BUTTON_BACK");
