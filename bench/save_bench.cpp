@@ -14,7 +14,7 @@ namespace {
 // A spider deal of 104 cards with every game's statistics filled in: what
 // is saved after every move.
 void fillApp(sol::App& app) {
-  sol::startFreshGame(app, "TTYPE");
+  sol::startFreshGame(app, sol::GameId::spider4Suit);
   for (auto& [key, game] : app.saved.gatheredData.games) {
     game = {120, 45, 36000, 8123.5, {true, true, true, false, false}};
   }

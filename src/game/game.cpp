@@ -97,8 +97,8 @@ void Game::showInfoScreen(const std::string& game) { sol::showInfoScreen(*app, g
 
 void Game::showSettingsScreen() { sol::showSettingsScreen(*app); }
 
-void Game::showLockedInfoScreen(const std::string& game, const std::string& code) {
-  sol::showLockedInfoScreen(awards->locked, game, code);
+void Game::showLockedInfoScreen(std::optional<GameId> game) {
+  sol::showLockedInfoScreen(awards->locked, game);
 }
 
 // The table's questions go to the rules of the deal in play.
@@ -112,7 +112,7 @@ void Game::showWinningAnimation(const std::string& kind) { sol::showWinningAnima
 
 bool Game::settleWinInProgress() { return sol::settleWinInProgress(*winning); }
 
-std::optional<std::string> Game::closedDealGame() { return sol::closedDealGame(*winning); }
+std::optional<GameId> Game::closedDealGame() { return sol::closedDealGame(*winning); }
 
 bool Game::canBePlacedOnCard(Card face, int number) {
   return sol::canBePlacedOnCard(app->saved.currentTableConfiguration, face, number);
@@ -132,7 +132,7 @@ void Game::loadPreviousState() {
   }
 }
 
-void Game::startFreshGame(const std::string& code) { sol::startFreshGame(*app, code); }
+void Game::startFreshGame(GameId game) { sol::startFreshGame(*app, game); }
 
 void Game::showRateUsPopup(const std::string& funct, const std::string& gameName) {
   sol::showRateUsPopup(awards->rateUs, funct, gameName);

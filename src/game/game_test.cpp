@@ -50,7 +50,7 @@ std::unique_ptr<Game> klondikeOnTheTable(platform::headless::Headless& run) {
   auto game = startGame(run.platform());
   run.advanceMs(1500);
   skipTableTips(*game->app);
-  if (!startFreshGame(*game->app, "DTYPE")) return nullptr;
+  if (!startFreshGame(*game->app, GameId::klondikeMedium)) return nullptr;
   run.advanceFrames(1);
   return game;
 }
@@ -96,7 +96,7 @@ TEST(Game, ADealIsDrawnAndSaved) {
   platform::headless::Headless run(options("en"));
   auto game = startGame(run.platform());
   run.advanceMs(1500);
-  ASSERT_TRUE(startFreshGame(*game->app, "DTYPE"));
+  ASSERT_TRUE(startFreshGame(*game->app, GameId::klondikeMedium));
   run.advanceFrames(1);
   EXPECT_EQ(game->app->location, Location::game);
   EXPECT_EQ(game->table->view.pictures.card.size(), 52u);
@@ -146,7 +146,7 @@ TEST(Game, TheLastCardHomeOpensTheWinningScreen) {
   auto game = startGame(run.platform());
   run.advanceMs(1500);
   skipTableTips(*game->app);
-  ASSERT_TRUE(startFreshGame(*game->app, "DTYPE"));
+  ASSERT_TRUE(startFreshGame(*game->app, GameId::klondikeMedium));
   TableConfiguration& deal = game->app->saved.currentTableConfiguration;
   // Every card home by suit, but the King of hearts, left alone in column 1.
   std::vector<CardRecord> cards;
@@ -193,7 +193,7 @@ TEST(Game, ClosingSavesTheDealAndProgressAsTheyStand) {
   run.advanceMs(1500);
   App& app = *game->app;
   skipTableTips(app);
-  ASSERT_TRUE(startFreshGame(app, "DTYPE"));
+  ASSERT_TRUE(startFreshGame(app, GameId::klondikeMedium));
   run.advanceMs(12'500);  // the clock counts; nothing redraws
   ASSERT_GE(app.saved.currentTableConfiguration.currentTime, 12);
   app.saved.gatheredData.expPoints = 77;
@@ -230,7 +230,7 @@ TEST(Game, DestroyedMidDealLeavesNoCallbackBehind) {
   auto game = startGame(platform);
   run.advanceMs(1500);
   skipTableTips(*game->app);
-  ASSERT_TRUE(startFreshGame(*game->app, "DTYPE"));
+  ASSERT_TRUE(startFreshGame(*game->app, GameId::klondikeMedium));
   // The play clock's next second redraws the bar and schedules its sparkles.
   for (int frame = 0; frame < 60 && platform.timers().size() == 0; ++frame) run.advanceFrames(1);
   const CardImage* stockCard = topStockCard(*game);

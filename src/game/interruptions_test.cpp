@@ -50,8 +50,8 @@ std::string cardName(int value, char suit) {
 // klondike_medium one move from the auto-complete offer: spades and hearts
 // on the foundations with the diamonds and clubs up to 4, the rest in two
 // alternating runs, the 5 of diamonds lying wrongly on the 5 of clubs.
-TableConfiguration nearlyWonKlondike(const char* typeCode = "DTYPE") {
-  TableConfiguration deal = tool::freshDeal(typeCode, 7);
+TableConfiguration nearlyWonKlondike(GameId game = GameId::klondikeMedium) {
+  TableConfiguration deal = tool::freshDeal(game, 7);
   std::map<std::string, int> numbers;
   for (const CardRecord* card : cardsLyingOnTable(deal)) numbers[sol::cardName(card->face)] = card->number;
   const auto card = [&numbers](int value, char suit) {
@@ -342,7 +342,7 @@ TEST_F(Interruption, UndosAfterALevelCrossingStopAtWhatTheDealBeganWith) {
 // locked popup, Back to the menu, and another game started from there books
 // the deal's time once, however often the player goes round.
 TEST_F(Interruption, ALockedGamesRestartBooksItsTimeOnce) {
-  TableConfiguration yukon = tool::freshDeal("GTYPE", 3);
+  TableConfiguration yukon = tool::freshDeal(GameId::yukon, 3);
   yukon.currentTime = kStartTime;
   start(yukon, kStartExperience);  // level 5: yukon opens at 6
   const auto yukonTime = [this] { return app().saved.gatheredData.games.at("yukon").total_time_played; };
@@ -538,15 +538,16 @@ TEST_F(Interruption, UndosKeepTheExperienceTheDealBeganWithAndTheLevelReached) {
 TEST_F(Interruption, TheOfferWaitsForThePlayersPopupToClose) {
   struct Case {
     const char* name;
-    const char* typeCode;
+    GameId game;
     int experience;
     const char* opens;                              // pressed while the card flies
     const char* shows;                              // a button of the popup
     std::function<void(Interruption&)> closeAgain;  // back to the table
   };
   const Case cases[] = {
-      {"the settings", "DTYPE", kStartExperience, "settings", "ok", [](Interruption& t) { t.press("ok"); }},
-      {"a locked game's popup from a restart", "ATYPE", 20, "restart", "video",
+      {"the settings", GameId::klondikeMedium, kStartExperience, "settings", "ok",
+       [](Interruption& t) { t.press("ok"); }},
+      {"a locked game's popup from a restart", GameId::klondikeHard, 20, "restart", "video",
        [](Interruption& t) {
          t.press("back");
          t.settleOnTheMenu();
@@ -556,7 +557,7 @@ TEST_F(Interruption, TheOfferWaitsForThePlayersPopupToClose) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    start(nearlyWonKlondike(c.typeCode), c.experience);
+    start(nearlyWonKlondike(c.game), c.experience);
     makeTheWinningMove();
     ASSERT_EQ(play->press(c.opens), std::nullopt);
     play->wait(1500);
@@ -576,7 +577,7 @@ TEST_F(Interruption, TheOfferWaitsForThePlayersPopupToClose) {
 // of hearts, which goes on the ace of hearts on top. No offer in this game:
 // the card's landing ends the deal.
 TableConfiguration blackholeOneCardFromTheEnd() {
-  TableConfiguration deal = tool::freshDeal("JTYPE", 3);
+  TableConfiguration deal = tool::freshDeal(GameId::blackHole, 3);
   std::vector<CardRecord> cards;
   for (const CardRecord* card : cardsLyingOnTable(deal)) cards.push_back(*card);
   const auto take = [&cards](const char* name) {
@@ -733,7 +734,7 @@ TEST_F(Interruption, ALevelReachedByAWinClosedInFlightIsAnnouncedAtTheNextStart)
 // tournament at its offer: the Ace foundations full, the King foundations
 // down to the 2s, the four Aces left alone in the first columns.
 TableConfiguration wonTournament() {
-  TableConfiguration deal = tool::freshDeal("NTYPE", 5);
+  TableConfiguration deal = tool::freshDeal(GameId::tournament, 5);
   std::map<std::string, std::vector<int>> numbers;
   for (const CardRecord* card : cardsLyingOnTable(deal)) numbers[sol::cardName(card->face)].push_back(card->number);
   const auto card = [&numbers](int value, char suit) {

@@ -30,7 +30,7 @@ constexpr double kChainMs = 30'000;  // the winning screen, then the menu's star
 // alone in the first column: the completion offer comes at once, and its
 // Skip scores that king (10 points, 2 experience) before the win.
 TableConfiguration oneKingLeft(double points, int seconds) {
-  TableConfiguration deal = tool::freshDeal("DTYPE", 7);
+  TableConfiguration deal = tool::freshDeal(GameId::klondikeMedium, 7);
   std::vector<CardRecord> cards;
   for (const CardRecord* card : cardsLyingOnTable(deal)) cards.push_back(*card);
   for (CardList& zone : deal.columns) zone.clear();
@@ -148,7 +148,7 @@ TEST(UndoThresholds, AnUndoCostsTenExperienceDownToWhatThePlayerHadAtTheDealsSta
   };
   for (const Case c : {Case{11, 1}, Case{10, 0}, Case{9, 0}, Case{5, 0}, Case{30, 20}}) {
     SCOPED_TRACE("earned " + std::to_string(c.earned));
-    const auto started = playing(tool::freshDeal("DTYPE", 3), kAtTheStart);
+    const auto started = playing(tool::freshDeal(GameId::klondikeMedium, 3), kAtTheStart);
     TablePlay& play = *started;
     ASSERT_EQ(play.app().menuView.expBar.shownExpPoints, kAtTheStart) << "the bar starts at the stored experience";
     ASSERT_EQ(play.tapStock(), std::nullopt);  // a step to take back; it scores nothing

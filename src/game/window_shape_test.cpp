@@ -75,7 +75,7 @@ TEST(WindowShape, TheTableIsRebuiltOnceItsPopupCloses) {
   RunningGame t;
   App& app = *t.game->app;
   app.saved.settings.controlsTut = true;
-  ASSERT_TRUE(startFreshGame(app, "DTYPE"));
+  ASSERT_TRUE(startFreshGame(app, GameId::klondikeMedium));
   t.run.advanceFrames(1);
   ASSERT_EQ(app.location, Location::game);
   ASSERT_TRUE(app.layers.popupsOverlayGroup.alive()) << "the rules of a first deal";

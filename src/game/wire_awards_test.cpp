@@ -17,7 +17,7 @@ TEST(WireAwards, TheTablesLockedPopupOffersAVideoThatIsNeverAvailable) {
   run.advanceMs(1500);
   App& app = *game->app;
 
-  game->table->popups.showLockedInfoScreen("yukon", "GTYPE");
+  game->table->popups.showLockedInfoScreen(GameId::yukon);
   ASSERT_TRUE(app.layers.popupsOverlayGroup.alive());
   const platform::DisplayObject locked = app.layers.popupsOverlayGroup;
   platform::DisplayObject video;

@@ -26,7 +26,7 @@ TEST(WireScreens, AFirstDealShowsHowToPlayThenTheRules) {
   auto game = startGame(run.platform());
   run.advanceMs(1500);
   App& app = *game->app;
-  ASSERT_TRUE(startFreshGame(app, "DTYPE"));
+  ASSERT_TRUE(startFreshGame(app, GameId::klondikeMedium));
   run.advanceFrames(1);
 
   const platform::DisplayObject tip = app.layers.popupsOverlayGroup;

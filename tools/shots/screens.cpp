@@ -26,7 +26,7 @@ void dealKlondike(Scene& scene) {
   app.saved.settings.controlsTut = true;
   app.saved.settings.visibilityTut = true;
   app.saved.gatheredData.games["klondike_medium"].games_played = 1;
-  sol::startFreshGame(app, "DTYPE");
+  sol::startFreshGame(app, sol::GameId::klondikeMedium);
   scene.run.advanceMs(300);
   sol::removePopupLayer(app, app.layers.popupsOverlayGroup);
 }
@@ -103,8 +103,8 @@ const std::vector<ScreenShot>& screenShots() {
       {"star_help", [](Scene& s) { sol::showStarRatingScreen(menu(s), "spider_4suit"); }},
       {"progress_help", [](Scene& s) { sol::showProgressSystemScreen(menu(s)); }},
       {"rules", [](Scene& s) { menu(s).popups.showInfoScreen("klondike_medium"); }},
-      {"locked_game", [](Scene& s) { menu(s).popups.showLockedInfoScreen("fourtyandeight", std::string(sol::returnGameType("fourtyandeight").value_or(""))); }},
-      {"coming_soon", [](Scene& s) { menu(s).popups.showLockedInfoScreen("coming_soon", "CSOON"); }},
+      {"locked_game", [](Scene& s) { menu(s).popups.showLockedInfoScreen(sol::GameId::fortyAndEight); }},
+      {"coming_soon", [](Scene& s) { menu(s).popups.showLockedInfoScreen(std::nullopt); }},
       {"no_video",
        [](Scene& s) {
          s.closePopups();

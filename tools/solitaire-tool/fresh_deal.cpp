@@ -6,11 +6,11 @@
 
 namespace sol::tool {
 
-TableConfiguration freshDeal(std::string_view typeCode, std::uint64_t seed) {
+TableConfiguration freshDeal(GameId game, std::uint64_t seed) {
   platform::SeededRandom random(seed);
   QuietHooks quiet;
   App app(random, quiet.links());
-  startFreshGame(app, typeCode);
+  startFreshGame(app, game);
   return app.saved.currentTableConfiguration;
 }
 

@@ -118,18 +118,18 @@ void TablePlay::startDeal(const PlayOptions& options) {
     problem_ = "unknown game key \"" + options.gameKey + "\"";
     return;
   }
-  std::optional<TableConfiguration> deal = dealToPlay(options, gameInfo(*game).typeCode);
+  std::optional<TableConfiguration> deal = dealToPlay(options, *game);
   if (!deal) return;
   // Drawn as a continued deal: the same way into the table for all.
   app().saved.currentTableConfiguration = std::move(*deal);
-  if (!startFreshGame(app(), kContinueCode)) {
+  if (!continueSavedGame(app())) {
     problem_ = "the deal could not be drawn";
     return;
   }
   run_.advanceFrames(1);
 }
 
-std::optional<TableConfiguration> TablePlay::dealToPlay(const PlayOptions& options, std::string_view typeCode) {
+std::optional<TableConfiguration> TablePlay::dealToPlay(const PlayOptions& options, GameId game) {
   const auto ofTheGame = [this, &options](const TableConfiguration& deal, const char* what) {
     if (deal.gameName == options.gameKey) return true;
     problem_ = std::string(what) + " is of \"" + deal.gameName + "\", not of \"" + options.gameKey + "\"";
@@ -143,7 +143,7 @@ std::optional<TableConfiguration> TablePlay::dealToPlay(const PlayOptions& optio
     if (!ofTheGame(app().saved.currentTableConfiguration, "the deal saved in the data")) return std::nullopt;
     return app().saved.currentTableConfiguration;
   }
-  return freshDeal(typeCode, options.seed);
+  return freshDeal(game, options.seed);
 }
 
 bool TablePlay::touchInputConnected() const {

@@ -94,7 +94,7 @@ class TablePlay {
  private:
   void boot(const PlayOptions& options);
   void startDeal(const PlayOptions& options);
-  std::optional<TableConfiguration> dealToPlay(const PlayOptions& options, std::string_view typeCode);
+  std::optional<TableConfiguration> dealToPlay(const PlayOptions& options, GameId game);
 
   platform::headless::Headless run_;
   std::unique_ptr<Game> game_;

@@ -56,7 +56,7 @@ int dealCommand(Arguments arguments, std::ostream& out, std::ostream& err) {
     err << "solitaire-tool: the seed must be a whole number from 0, not \"" << arguments[2] << "\"\n";
     return 2;
   }
-  out << nlohmann::json(freshDeal(gameInfo(*game).typeCode, *seed)).dump(2) << "\n";
+  out << nlohmann::json(freshDeal(*game, *seed)).dump(2) << "\n";
   return 0;
 }
 

@@ -29,13 +29,13 @@ class StillTable final : public sol::TablePopups,
   void showVisibilityTutorial() override {}
   void showInfoScreen(const std::string&) override {}
   void showSettingsScreen() override {}
-  void showLockedInfoScreen(const std::string&, const std::string&) override {}
+  void showLockedInfoScreen(std::optional<sol::GameId>) override {}
   bool checkIfGameWon() override { return false; }
   bool areAllBasesFilled() override { return false; }
   void askToCompleteDeal() override {}
   void showWinningAnimation(const std::string&) override {}
   bool settleWinInProgress() override { return false; }
-  std::optional<std::string> closedDealGame() override { return std::nullopt; }
+  std::optional<sol::GameId> closedDealGame() override { return std::nullopt; }
   bool canBePlacedOnCard(sol::Card, int) override { return false; }
   bool canBePlacedOnBase(int) override { return false; }
   bool canBePlacedOnColumn(int) override { return false; }

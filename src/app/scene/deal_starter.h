@@ -1,13 +1,13 @@
 #pragma once
 
-#include <string>
+#include "app/catalogue/game_list.h"
 
 namespace sol {
 
-// Deals a fresh game of a type code, for modules that offer one.
+// Deals a fresh game, for modules that offer one.
 class DealStarter {
  public:
-  virtual void startFreshGame(const std::string& code) = 0;
+  virtual void startFreshGame(GameId game) = 0;
 
  protected:
   ~DealStarter() = default;

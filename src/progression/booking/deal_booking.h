@@ -3,8 +3,7 @@
 // Every deal that leaves the table is booked here, once, in one step; the
 // screens show what it returns and book nothing themselves.
 
-#include <string>
-
+#include "app/catalogue/game_list.h"
 #include "app/state/app_state.h"
 #include "progression/bonus/bonus_row.h"
 #include "progression/bonus/calculate_score.h"
@@ -17,7 +16,7 @@ namespace sol {
 enum class DealEnd { won, abandoned };
 
 struct FinishedDeal {
-  std::string game;  // key of the deal's game
+  GameId game = GameId::klondikeMedium;
   DealEnd end = DealEnd::abandoned;
   // The game's end-of-deal bonus; a won deal without one scores nothing.
   const BonusRow* bonus = nullptr;
@@ -26,7 +25,7 @@ struct FinishedDeal {
 // What the screens show of a booked deal: the won deal's figures, zeros
 // for an abandoned one.
 struct BookedDeal {
-  std::string game;
+  GameId game = GameId::klondikeMedium;
   WinResult figures;
 };
 

@@ -35,9 +35,9 @@ class DealBookingTest : public ::testing::Test {
 };
 
 TEST_F(DealBookingTest, AWonDealIsBookedWholeClosedAndSavedInOneWrite) {
-  const BookedDeal booked = bookFinishedDeal(app, {"klondike_hard", DealEnd::won, &kPointsLessTime});
+  const BookedDeal booked = bookFinishedDeal(app, {GameId::klondikeHard, DealEnd::won, &kPointsLessTime});
   // (500 - 250) x 10 = 2500 bonus, 250 bonus experience (under the ceiling).
-  EXPECT_EQ(booked.game, "klondike_hard");
+  EXPECT_EQ(booked.game, GameId::klondikeHard);
   EXPECT_EQ(booked.figures, (WinResult{500, 250, 2500, 250}));
   for (const SavedDocument& saved : {app.saved, savedOnDisk()}) {
     const Statistics& statistics = saved.gatheredData;
@@ -53,14 +53,14 @@ TEST_F(DealBookingTest, AWonDealIsBookedWholeClosedAndSavedInOneWrite) {
 }
 
 TEST_F(DealBookingTest, AWonDealWithoutABonusScoresNothingButCountsTheWin) {
-  const BookedDeal booked = bookFinishedDeal(app, {"klondike_hard", DealEnd::won, nullptr});
+  const BookedDeal booked = bookFinishedDeal(app, {GameId::klondikeHard, DealEnd::won, nullptr});
   EXPECT_EQ(booked.figures, WinResult{});
   EXPECT_EQ(app.saved.gatheredData.allGamesWon, 1);
   EXPECT_EQ(app.saved.gatheredData.expPoints, 1000);
 }
 
 TEST_F(DealBookingTest, AnAbandonedDealBooksItsTimeOnlyAndIsNotSaved) {
-  const BookedDeal booked = bookFinishedDeal(app, {"klondike_hard", DealEnd::abandoned});
+  const BookedDeal booked = bookFinishedDeal(app, {GameId::klondikeHard, DealEnd::abandoned});
   EXPECT_EQ(booked.figures, WinResult{});
   const Statistics& statistics = app.saved.gatheredData;
   EXPECT_EQ(statistics.allTimePlayed, 250);
@@ -70,7 +70,7 @@ TEST_F(DealBookingTest, AnAbandonedDealBooksItsTimeOnlyAndIsNotSaved) {
   EXPECT_EQ(app.saved.currentTableConfiguration.gameName, "klondike_hard");  // the caller replaces it
   EXPECT_EQ(savedOnDisk().gatheredData.allTimePlayed, 0);  // the next redraw or the close saves
   // Booked once: a second booking of the same deal adds no time.
-  bookFinishedDeal(app, {"klondike_hard", DealEnd::abandoned});
+  bookFinishedDeal(app, {GameId::klondikeHard, DealEnd::abandoned});
   EXPECT_EQ(statistics.allTimePlayed, 250);
 }
 

@@ -47,15 +47,14 @@ void backFromLocked(LockedGame& locked) {
   });
 }
 
-void dealAfterVideo(LockedGame& locked, const std::function<void()>& showVideo, const std::string& gameType) {
+void dealAfterVideo(LockedGame& locked, const std::function<void()>& showVideo, GameId game) {
   closePopupAfter(locked.app, 10);
   showVideo();
   faPlayVideo(locked.app);
-  locked.deals.startFreshGame(gameType);
+  locked.deals.startFreshGame(game);
   // Marked, and saved so, for the next start to offer it though the game is locked.
   TableConfiguration& deal = locked.app.saved.currentTableConfiguration;
-  const GameInfo* game = findGameByType(gameType);
-  if (game != nullptr && deal.gameName == game->key) {
+  if (deal.gameName == gameKey(game)) {
     deal.videoDeal = true;
     saveGame(locked.app.saved, locked.app.documentsFolder);
   }
@@ -63,9 +62,9 @@ void dealAfterVideo(LockedGame& locked, const std::function<void()>& showVideo, 
 
 }  // namespace
 
-LockedPopup showLockedInfoScreen(LockedGame& locked, const std::string& gameName, const std::string& gameType) {
+LockedPopup showLockedInfoScreen(LockedGame& locked, std::optional<GameId> game) {
   App& app = locked.app;
-  const bool comingSoon = gameType == kComingSoonCode;
+  const bool comingSoon = !game;
   const double side = 0.6 * app.layout.cH;
   const PopupFrame popup = openPopup(app, side, side);
   DisplayText header = addPopupHeader(app, popup, app.locs.displayString(comingSoon ? "TXT_CSOON" : "TXT_LOCKED"),
@@ -75,10 +74,10 @@ LockedPopup showLockedInfoScreen(LockedGame& locked, const std::string& gameName
   padlock.setPosition(popup.anchor.x() + 0.4 * side, header.y());
   padlock.setRotation(-20);
 
-  const std::string body = comingSoon
-                               ? app.locs.displayString("TXT_COMINGSOON_BODY")
-                               : app.locs.displayString("TXT_UNLOCK_P1") + std::to_string(levelThatOpens(gameName)) +
-                                     "\n\n" + app.locs.displayString("TXT_ADS_POPUP_BODY");
+  const std::string body =
+      comingSoon ? app.locs.displayString("TXT_COMINGSOON_BODY")
+                 : app.locs.displayString("TXT_UNLOCK_P1") + std::to_string(levelThatOpens(gameKey(*game))) + "\n\n" +
+                       app.locs.displayString("TXT_ADS_POPUP_BODY");
   DisplayText bodyText = addUnwrappedBody(app, popup, body, app.textSizes.basicBodySize);
 
   const std::string backLabel = app.locs.displayString("TXT_BUTTON_BACK");
@@ -102,19 +101,19 @@ LockedPopup showLockedInfoScreen(LockedGame& locked, const std::string& gameName
                    popup.anchor.x() + quarter,
                    "oswald_brown_40",
                    9,
-                   [&locked, gameType] { playVideoAd(locked, gameType); }};
+                   [&locked, played = *game] { playVideoAd(locked, played); }};
   shown.video = addButton(app, popup, video);
-  shown.video->funct = gameName;
+  shown.video->funct = std::string(gameKey(*game));
   return shown;
 }
 
-void playVideoAd(LockedGame& locked, const std::string& gameType) {
+void playVideoAd(LockedGame& locked, GameId game) {
   App& app = locked.app;
   const bool simulator = app.host != nullptr && app.host->device().isSimulator();
   if (!simulator && locked.ads.isPrimaryVideoAvailable()) {
-    dealAfterVideo(locked, locked.ads.showPrimaryVideo, gameType);
+    dealAfterVideo(locked, locked.ads.showPrimaryVideo, game);
   } else if (!simulator && locked.ads.isBackupVideoAvailable()) {
-    dealAfterVideo(locked, locked.ads.showBackupVideo, gameType);
+    dealAfterVideo(locked, locked.ads.showBackupVideo, game);
   } else {
     faNoVideo(app);
     showNoVideoPopup(locked);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/catalogue/game_list.h"
 #include "app/popup/popup.h"
 #include "app/state/app_state.h"
 #include "progression/locked/video_ads.h"
@@ -30,13 +31,12 @@ struct LockedPopup {
   std::optional<PopupButton> video;  // absent on the coming-soon popup
 };
 
-// The locked-game popup of a game key and its type code, or the coming-soon
-// popup when the code is "CSOON".
-LockedPopup showLockedInfoScreen(LockedGame& locked, const std::string& gameName, const std::string& gameType);
+// The locked-game popup of a game, or the coming-soon popup for no game.
+LockedPopup showLockedInfoScreen(LockedGame& locked, std::optional<GameId> game);
 
 // What the video button does on release: a deal of the game when a video
 // could be shown, else the no-video popup.
-void playVideoAd(LockedGame& locked, const std::string& gameType);
+void playVideoAd(LockedGame& locked, GameId game);
 
 struct NoVideoPopup {
   PopupFrame frame;

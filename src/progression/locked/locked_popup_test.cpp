@@ -29,8 +29,8 @@ class LockedPopupTest : public ::testing::Test {
 };
 
 TEST_F(LockedPopupTest, TheBodyNamesTheLevelThatOpensTheGame) {
-  for (const auto& [game, level] : {std::pair{"alaska", 3}, std::pair{"montana", 30}}) {
-    const LockedPopup popup = showLockedInfoScreen(locked, game, "FTYPE");
+  for (const auto& [game, level] : {std::pair{GameId::alaska, 3}, std::pair{GameId::montana, 30}}) {
+    const LockedPopup popup = showLockedInfoScreen(locked, game);
     EXPECT_EQ(popup.header.text(), text("TXT_LOCKED"));
     EXPECT_EQ(popup.body.text(), text("TXT_UNLOCK_P1") + std::to_string(level) + "\n\n" + text("TXT_ADS_POPUP_BODY"));
     ASSERT_TRUE(popup.video.has_value());
@@ -46,7 +46,7 @@ TEST_F(LockedPopupTest, TheBodyNamesTheLevelThatOpensTheGame) {
 }
 
 TEST_F(LockedPopupTest, AComingSoonCardHasOnlyACentredBack) {
-  const LockedPopup popup = showLockedInfoScreen(locked, "coming_soon", "CSOON");
+  const LockedPopup popup = showLockedInfoScreen(locked, std::nullopt);
   EXPECT_EQ(popup.header.text(), text("TXT_CSOON"));
   EXPECT_EQ(popup.body.text(), text("TXT_COMINGSOON_BODY"));
   EXPECT_FALSE(popup.video.has_value());
@@ -57,21 +57,21 @@ TEST_F(LockedPopupTest, BackInADealReturnsToTheMenu) {
   int menus = 0;
   t.hooks.showOptions = [&menus] { ++menus; };
   app.location = Location::game;
-  tap(showLockedInfoScreen(locked, "yukon", "GTYPE").back);
+  tap(showLockedInfoScreen(locked, GameId::yukon).back);
   EXPECT_EQ(calls("playSound button_press"), 1);
   t.run.advanceMs(20);
   EXPECT_TRUE(app.layers.popupsOverlayGroup.isNull());
   EXPECT_EQ(menus, 1);
 
   app.location = Location::mainMenu;
-  tap(showLockedInfoScreen(locked, "yukon", "GTYPE").back);
+  tap(showLockedInfoScreen(locked, GameId::yukon).back);
   t.run.advanceMs(20);
   EXPECT_EQ(menus, 1) << "on the menu Back only closes";
 }
 
 TEST_F(LockedPopupTest, WithoutAVideoTheNoVideoPopupFollowsAndItsBackLeavesNothingOpen) {
   loadAdsModule(locked.ads, t.run.platform().ads(), "0123456789abcdef01234567", "key");
-  const LockedPopup popup = showLockedInfoScreen(locked, "yukon", "GTYPE");
+  const LockedPopup popup = showLockedInfoScreen(locked, GameId::yukon);
   tap(*popup.video);
   EXPECT_FALSE(popup.frame.layer.alive()) << "replaced by the no-video popup";
   EXPECT_EQ(calls("startFreshGame GTYPE"), 0);
@@ -93,7 +93,7 @@ TEST_F(LockedPopupTest, AVideoDealsTheGameAndClosesThePopup) {
   int shown = 0;
   locked.ads.isBackupVideoAvailable = [] { return true; };
   locked.ads.showBackupVideo = [&shown] { ++shown; };
-  tap(*showLockedInfoScreen(locked, "yukon", "GTYPE").video);
+  tap(*showLockedInfoScreen(locked, GameId::yukon).video);
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(calls("startFreshGame GTYPE"), 1);
   t.run.advanceMs(20);

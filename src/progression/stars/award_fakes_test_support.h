@@ -47,7 +47,8 @@ class AwardFakeLinks final : public MenuCards,
   void markUnlocked(const std::string& funct) override { f.markUnlocked(funct); }
   void animateExpBar() override { f.animateExpBar(); }
   void updateGCdata() override { f.updateGCdata(); }
-  void startFreshGame(const std::string& code) override { f.startFreshGame(code); }
+  // Noted by the game's type code, the words the tests read.
+  void startFreshGame(GameId game) override { f.startFreshGame(std::string(gameRows[gameIndex(game)].typeCode)); }
   void showRateUsPopup(const std::string& funct, const std::string& gameName) override {
     f.showRateUsPopup(funct, gameName);
   }

@@ -7,9 +7,11 @@
 // showOptions; nothing of an earlier menu is reused.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/catalogue/game_list.h"
 #include "app/display/display_text.h"
 #include "app/state/app_state.h"
 #include "progression/achievements/achievement_check.h"
@@ -25,6 +27,7 @@ namespace sol {
 struct MenuCard {
   platform::DisplayObject picture;  // the card's sprite; listens to taps
   std::string funct;                // game key, "continue" or "coming_soon"
+  std::optional<GameId> game;       // the game a game card deals
   std::string name;                 // the title text
   bool isUnlocked = false;          // a tap plays the card
   platform::DisplayObject lock;     // padlock, on locked cards only

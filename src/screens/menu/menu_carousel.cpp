@@ -36,8 +36,6 @@ std::string titleKey(const std::string& entry) {
   return "TXT_CAPITAL_" + upperKey(entry);
 }
 
-bool isGame(const std::string& entry) { return findGameByKey(entry) != nullptr; }
-
 void createScrollView(MainMenu& menu) {
   App& app = menu.app;
   const platform::Viewport& screen = app.host->viewport();
@@ -91,30 +89,29 @@ bool onMenuCardTap(MainMenu& menu, std::size_t index) {
   const MenuCard& card = menu.optionButton[index];
   if (card.funct == "continue") {
     app.sound.playSound("start_game");
-    startFreshGame(app, kContinueCode);
+    continueSavedGame(app);
   } else if (card.funct == kComingSoonKey) {
-    menu.popups.showLockedInfoScreen(std::string(kComingSoonKey), std::string(kComingSoonCode));
-  } else if (const GameInfo* game = findGameByKey(card.funct)) {
+    menu.popups.showLockedInfoScreen(std::nullopt);
+  } else if (card.game) {
     if (!card.isUnlocked) {
-      menu.popups.showLockedInfoScreen(card.funct, std::string(game->typeCode));
+      menu.popups.showLockedInfoScreen(card.game);
       return true;
     }
     app.sound.playSound("start_game");
     // Leaving an unfinished deal for another game books its play time.
-    if (!app.saved.currentTableConfiguration.isEmpty()) {
-      bookFinishedDeal(app, {app.saved.currentTableConfiguration.gameName, DealEnd::abandoned});
+    if (const auto playing = gameFromKey(app.saved.currentTableConfiguration.gameName)) {
+      bookFinishedDeal(app, {*playing, DealEnd::abandoned});
     }
-    startFreshGame(app, game->typeCode);
+    startFreshGame(app, *card.game);
   }
   return true;
 }
 
-void addIcon(MainMenu& menu, MenuCard& card, const CardPlace& p, const std::string& iconKey) {
-  const auto icon = suitArtsLinks(iconKey);
-  if (!icon) return;
+void addIcon(MainMenu& menu, MenuCard& card, const CardPlace& p, std::optional<GameId> game) {
+  if (!game) return;
   const double s = 0.55 * p.cw;
   const double y = card.funct == "continue" ? p.y - 0.05 * p.ch : p.y + p.ch / 2 - 0.875 * s;
-  card.suit = addImage(menu, *icon, s, s, p.x, y);
+  card.suit = addImage(menu, gameInfo(*game).icon, s, s, p.x, y);
 }
 
 void addPadlock(MainMenu& menu, MenuCard& card, const CardPlace& p) {
@@ -171,6 +168,7 @@ void addCard(MainMenu& menu, std::size_t index, bool open, const std::string& fa
   platform::DisplayObject shadow = newCommonImage(app, content(menu), "hud_mainmenubutton_shadow", 1, 1);
   MenuCard card;
   card.funct = entry;
+  card.game = gameFromKey(entry);
   card.picture = newCommonSprite(app, content(menu), cardSequence(entry));
   card.picture.setScale(kCardScale, kCardScale);
   CardPlace p;
@@ -185,20 +183,20 @@ void addCard(MainMenu& menu, std::size_t index, bool open, const std::string& fa
   shadow.setPosition(p.x + kShadowOffset, p.y + kShadowOffset);
 
   card.name = app.locs.displayString(titleKey(entry));
-  card.isUnlocked = entry == "continue" || (isGame(entry) && open);
-  if (card.isUnlocked && isGame(entry)) app.unlockedGames.insert(app.unlockedGames.begin(), entry);
+  card.isUnlocked = entry == "continue" || (card.game && open);
+  if (card.isUnlocked && card.game) app.unlockedGames.insert(app.unlockedGames.begin(), entry);
 
-  addIcon(menu, card, p, entry == "continue" ? savedGame : entry);
+  addIcon(menu, card, p, entry == "continue" ? gameFromKey(savedGame) : card.game);
   if (entry == "continue") {
     card.gameName = addTitle(menu, app.locs.displayString("TXT_CAPITAL_" + upperKey(savedGame)), "font_cow_white_40",
                              p.x, p.y + 0.345 * p.ch);
   }
   if (!card.isUnlocked) addPadlock(menu, card, p);
-  if (isGame(entry)) addInfoOrRibbon(menu, card, p, entry == favourite);
+  if (card.game) addInfoOrRibbon(menu, card, p, entry == favourite);
   const bool onContinue = entry == "continue";
   card.text = addTitle(menu, card.name, onContinue ? "oswald_brown_40" : "font_cow_white_40", p.x,
                        p.y - (onContinue ? 0.4 : 0.175) * p.ch);
-  if (isGame(entry)) addStars(menu, card, p);
+  if (card.game) addStars(menu, card, p);
 
   card.picture.setTapListener([&menu, index](const platform::TapEvent&) { return onMenuCardTap(menu, index); });
   menu.optionButton.push_back(std::move(card));

@@ -99,7 +99,7 @@ void showRatingUnavailableNote(App& app) {
 void runPendingAction(RateUs& rateUs, const std::string& funct, const std::string& name) {
   App& app = rateUs.app;
   if (funct == "reshuffle") {
-    if (const auto type = returnGameType(name)) rateUs.deals.startFreshGame(std::string(*type));
+    if (const auto game = gameFromKey(name)) rateUs.deals.startFreshGame(*game);
   } else if (funct == "backtomain") {
     app.saved.currentTableConfiguration = TableConfiguration{};
     app.callbacks.performWithDelay(10, [&app] {

@@ -84,9 +84,11 @@ void addIcon(App& app, const PopupFrame& popup, int page, const DisplayText& hea
         .setPosition(placement.x(), placement.y());
     return;
   }
-  const std::optional<std::string_view> icon = suitArtsLinks(gamesOrder[static_cast<std::size_t>(page - 2)]);
+  // Pages after the first follow the menu order; a coming-soon place has no icon.
+  const auto index = static_cast<std::size_t>(page - 2);
+  const std::string_view icon = index < gameRows.size() ? gameRows[index].icon : "";
   const double side = 0.75 * placement.width();
-  newCommonImage(app, popup.layer, icon.value_or(""), side, side).setPosition(placement.x(), placement.y());
+  newCommonImage(app, popup.layer, icon, side, side).setPosition(placement.x(), placement.y());
   header.raw().toFront();
 }
 

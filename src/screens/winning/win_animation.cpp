@@ -190,7 +190,7 @@ void playWinAnimation(WinSequence& sequence, std::string_view name) {
 void showWinningAnimation(WinSequence& sequence, std::string_view) {
   App& app = sequence.app;
   // One win sequence per won deal: a second call would book the win twice.
-  if (!sequence.closedGame.empty() || app.location == Location::winAnimation ||
+  if (sequence.closedGame || app.location == Location::winAnimation ||
       app.location == Location::winningScreen) {
     return;
   }

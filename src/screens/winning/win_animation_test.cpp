@@ -114,7 +114,7 @@ TEST_F(WinAnimation, TheSequenceStartsOnceScoresTheCardsLeftAndBooksAtOnce) {
   const int booked = app.saved.gatheredData.expPoints;
   EXPECT_EQ(booked, experience + 28 * 2 + sequence.winTargetResult.bonusexperience);
   EXPECT_TRUE(app.saved.currentTableConfiguration.isEmpty()) << "no deal left to continue";
-  EXPECT_EQ(closedDealGame(sequence), "klondike_medium");
+  EXPECT_EQ(closedDealGame(sequence), GameId::klondikeMedium);
   t.engine.win.showWinningAnimation("pointsScatter");
   EXPECT_DOUBLE_EQ(sequence.winTargetResult.score, points + 28 * 10);
   EXPECT_EQ(app.saved.gatheredData.expPoints, booked);

@@ -7,9 +7,11 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/catalogue/game_list.h"
 #include "app/display/display_text.h"
 #include "table/games/game_scoring.h"
 #include "app/scene/rate_us_opener.h"
@@ -28,9 +30,9 @@ struct WinSequence {
   App& app;
 
   // The won deal's game, from the start of its win sequence (which has
-  // the win booked) until the table is replaced by a new deal or the menu; empty
+  // the win booked) until the table is replaced by a new deal or the menu; none
   // while the table plays. Every input path of the table asks it first.
-  std::string closedGame;
+  std::optional<GameId> closedGame;
 
   WinResult winTargetResult;  // the figures to count up to
   WinResult winShownResult;   // the figures shown so far

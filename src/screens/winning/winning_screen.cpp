@@ -74,7 +74,7 @@ void leaveWinningScreen(WinSequence& sequence, const std::string& funct, const s
   if (!app.saved.settings.didUserRate) {
     sequence.rateUs.showRateUsPopup(funct, gameName);
   } else if (funct == "reshuffle") {
-    if (const auto code = returnGameType(gameName)) startFreshGame(app, *code);
+    if (const auto game = gameFromKey(gameName)) startFreshGame(app, *game);
   } else {
     app.callbacks.performWithDelay(kMenuDelayMs, [&app] {
       app.screens.showOptions();
@@ -152,13 +152,13 @@ void winCountUpStep(WinSequence& sequence) {
   sequence.winValuesText.setText(winValueColumn(sequence.app, sequence.winShownResult));
 }
 
-std::string closeWonDeal(WinSequence& sequence) {
+std::optional<GameId> closeWonDeal(WinSequence& sequence) {
   App& app = sequence.app;
-  const std::string game = app.saved.currentTableConfiguration.gameName;
-  const GameDefinition* definition = findGameDefinition(game);
-  const BookedDeal booked =
-      bookFinishedDeal(app, {game, DealEnd::won, definition != nullptr ? &definition->bonus : nullptr});
-  sequence.winTargetResult = booked.figures;
+  const std::optional<GameId> game = gameFromKey(app.saved.currentTableConfiguration.gameName);
+  sequence.winTargetResult = {};
+  if (game) {
+    sequence.winTargetResult = bookFinishedDeal(app, {*game, DealEnd::won, &gameDefinition(*game).bonus}).figures;
+  }
   sequence.winShownResult = {};
   sequence.closedGame = game;
   return game;
@@ -167,26 +167,23 @@ std::string closeWonDeal(WinSequence& sequence) {
 bool settleWinInProgress(WinSequence& sequence) {
   App& app = sequence.app;
   if (app.location != Location::winAnimation) return false;
-  if (sequence.closedGame.empty()) closeWonDeal(sequence);
+  if (!sequence.closedGame) closeWonDeal(sequence);
   // The won table stays, closed, until the caller replaces it; the
   // animation's end opens no winning screen.
   app.location = Location::game;
   return true;
 }
 
-std::optional<std::string> closedDealGame(const WinSequence& sequence) {
-  if (sequence.closedGame.empty()) return std::nullopt;
-  return sequence.closedGame;
-}
+std::optional<GameId> closedDealGame(const WinSequence& sequence) { return sequence.closedGame; }
 
-void reopenTable(WinSequence& sequence) { sequence.closedGame.clear(); }
+void reopenTable(WinSequence& sequence) { sequence.closedGame.reset(); }
 
 void showWinningScreen(WinSequence& sequence) {
   App& app = sequence.app;
   pauseMusic(app);
-  const std::string game = sequence.closedGame.empty() ? closeWonDeal(sequence) : sequence.closedGame;
+  const std::optional<GameId> game = sequence.closedGame ? sequence.closedGame : closeWonDeal(sequence);
   app.sound.playSound("game_won");
-  buildWinningPopup(sequence, game);
+  buildWinningPopup(sequence, game ? std::string(gameKey(*game)) : std::string());
   app.location = Location::winningScreen;
 }
 

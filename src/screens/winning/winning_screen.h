@@ -15,7 +15,7 @@ void showWinningScreen(WinSequence& sequence);
 // Has the won deal in play booked (bookFinishedDeal, with the cards-left
 // points already in its score) and keeps its figures to show; from here the
 // deal is closed. Returns its game.
-std::string closeWonDeal(WinSequence& sequence);
+std::optional<GameId> closeWonDeal(WinSequence& sequence);
 
 // Leaves a running win animation (the win is booked already) so that its
 // end opens no winning screen; the screen state becomes "ingame" (the won
@@ -25,7 +25,7 @@ bool settleWinInProgress(WinSequence& sequence);
 
 // The closed deal's game (see WinSequence::closedGame), none while the
 // table plays.
-std::optional<std::string> closedDealGame(const WinSequence& sequence);
+std::optional<GameId> closedDealGame(const WinSequence& sequence);
 
 // The table is replaced (a new deal, the menu): it plays again.
 void reopenTable(WinSequence& sequence);

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/catalogue/games_catalogue.h"
 #include "table/deal/game_deals.h"
 #include "table/deal/shuffle.h"
 #include "records/value_ranges.h"
@@ -16,26 +17,15 @@ void countDeal(Statistics& statistics, const GameInfo& game) {
   statistics.allCardsDealt = addSaturating(statistics.allCardsDealt, cardsCountedPerDeal(game), kMostCardsDealt);
 }
 
-}  // namespace
-
-bool startFreshGame(App& app, std::string_view code) {
-  const bool resume = code == kContinueCode;
-  const GameInfo* game = resume ? nullptr : findGameByType(code);
-  if (!resume && game == nullptr) {
-    std::cerr << "solitaire: no game has the type code \"" << code << "\"; nothing dealt\n";
-    return false;
-  }
-  if (resume && app.saved.currentTableConfiguration.isEmpty()) {
-    std::cerr << "solitaire: there is no saved deal to continue\n";
-    return false;
-  }
-  app.usage.faStartGame(std::string(code));
+// The part every start shares once the deal to draw is in the save.
+void drawTheDeal(App& app, std::string_view analyticsCode, const GameInfo* fresh) {
+  app.usage.faStartGame(std::string(analyticsCode));
   app.sound.playMusic("random");
   app.screens.clearMainScreen();
-  if (!resume) {
-    auto shuffled = buildShuffledDeck(*game, app.random);
-    app.saved.currentTableConfiguration = dealGame(*game, std::move(shuffled), app.random);
-    countDeal(app.saved.gatheredData, *game);
+  if (fresh != nullptr) {
+    auto shuffled = buildShuffledDeck(*fresh, app.random);
+    app.saved.currentTableConfiguration = dealGame(*fresh, std::move(shuffled), app.random);
+    countDeal(app.saved.gatheredData, *fresh);
   }
   app.expAtDealStart = app.saved.gatheredData.expPoints;
   // What play earns from here is announced by the bar, at the latest at the
@@ -43,6 +33,22 @@ bool startFreshGame(App& app, std::string_view code) {
   std::optional<int>& announced = app.saved.gatheredData.shownLevel;
   if (!announced) announced = app.menuView.expBar.shownLevel;
   app.screens.updateTableViewFrame(app.saved.currentTableConfiguration, "start");
+}
+
+}  // namespace
+
+bool startFreshGame(App& app, GameId game) {
+  const GameInfo& info = gameInfo(game);
+  drawTheDeal(app, info.typeCode, &info);
+  return true;
+}
+
+bool continueSavedGame(App& app) {
+  if (app.saved.currentTableConfiguration.isEmpty()) {
+    std::cerr << "solitaire: there is no saved deal to continue\n";
+    return false;
+  }
+  drawTheDeal(app, kContinueCode, nullptr);
   return true;
 }
 

@@ -23,7 +23,7 @@ using StartFreshGame = Fixture;
 TEST_F(StartFreshGame, CallsOutInOrderAndDealsAFreshTemplate) {
   app.saved.currentTableConfiguration.gameName = "yukon";
   app.saved.currentTableConfiguration.currentScore = 300;
-  ASSERT_TRUE(startFreshGame(app, "DTYPE"));
+  ASSERT_TRUE(startFreshGame(app, GameId::klondikeMedium));
   EXPECT_EQ(hookCalls, (std::vector<std::string>{"faStartGame DTYPE", "playMusic random", "clearMainScreen",
                                                  "updateTableViewFrame start"}));
   const auto& deal = app.saved.currentTableConfiguration;
@@ -43,7 +43,7 @@ TEST_F(StartFreshGame, CountsEveryDealInTheStatistics) {
   int dealt = 0;
   for (const auto& game : gameCatalogue) {
     SCOPED_TRACE(game.key);
-    ASSERT_TRUE(startFreshGame(app, game.typeCode));
+    ASSERT_TRUE(startFreshGame(app, gameOf(game)));
     const int counted = twoDeckCounts.contains(std::string(game.key)) ? 104
                         : game.key == "montana"                       ? 40
                                                                       : 52;
@@ -56,22 +56,20 @@ TEST_F(StartFreshGame, CountsEveryDealInTheStatistics) {
 }
 
 TEST_F(StartFreshGame, ContinueRedrawsTheSavedDealUnchangedAndUncounted) {
-  ASSERT_TRUE(startFreshGame(app, "NTYPE"));
+  ASSERT_TRUE(startFreshGame(app, GameId::tournament));
   app.saved.currentTableConfiguration.currentTime = 77;
   const TableConfiguration saved = app.saved.currentTableConfiguration;
   const Statistics counted = app.saved.gatheredData;
   hookCalls.clear();
-  ASSERT_TRUE(startFreshGame(app, "CONTINUE"));
+  ASSERT_TRUE(continueSavedGame(app));
   EXPECT_EQ(app.saved.currentTableConfiguration, saved);
   EXPECT_EQ(app.saved.gatheredData, counted);
   EXPECT_EQ(hookCalls.front(), "faStartGame CONTINUE");
   EXPECT_EQ(hookCalls.back(), "updateTableViewFrame start");
 }
 
-TEST_F(StartFreshGame, RefusesCodesWithNothingToDraw) {
-  for (const char* code : {"CONTINUE", "CSOON", "AATYPE", ""}) {
-    EXPECT_FALSE(startFreshGame(app, code)) << code;
-  }
+TEST_F(StartFreshGame, ContinueRefusesWhenNoDealIsSaved) {
+  EXPECT_FALSE(continueSavedGame(app));
   EXPECT_TRUE(hookCalls.empty());
   EXPECT_EQ(app.saved.gatheredData.allGamesPlayed, 0);
 }
@@ -79,22 +77,22 @@ TEST_F(StartFreshGame, RefusesCodesWithNothingToDraw) {
 // Golden deals: a change to the shuffle or the deal order shows here.
 TEST_F(StartFreshGame, SeededDealsAreTheGoldenOnes) {
   struct Golden {
-    const char* code;
+    GameId game;
     std::uint64_t seed;
     std::vector<std::string> columnTops;
     std::string stockTop;
   };
   const Golden goldens[] = {
-      {"ATYPE", 42, {"cK_W", "c3_H", "cK_S", "cJ_H", "c7_H", "c3_W", "cJ_S"}, "c3_S"},
-      {"TTYPE", 7, {"c4_D", "c9_H", "c3_D", "c6_W", "c8_W", "c2_H", "cQ_W", "cJ_D", "c3_H", "c5_W"},
+      {GameId::klondikeHard, 42, {"cK_W", "c3_H", "cK_S", "cJ_H", "c7_H", "c3_W", "cJ_S"}, "c3_S"},
+      {GameId::spider4Suit, 7, {"c4_D", "c9_H", "c3_D", "c6_W", "c8_W", "c2_H", "cQ_W", "cJ_D", "c3_H", "c5_W"},
        "c5_S"},
   };
   for (const auto& golden : goldens) {
-    SCOPED_TRACE(golden.code);
+    SCOPED_TRACE(gameKey(golden.game));
     platform::SeededRandom seeded(golden.seed);
     testing::NotedAppHooks freshHooks;
     App fresh(seeded, freshHooks.links());
-    ASSERT_TRUE(startFreshGame(fresh, golden.code));
+    ASSERT_TRUE(startFreshGame(fresh, golden.game));
     std::vector<std::string> tops;
     for (const auto& column : fresh.saved.currentTableConfiguration.columns) {
       tops.push_back(cardName(column.back().face));

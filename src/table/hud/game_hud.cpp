@@ -101,26 +101,28 @@ void buildBonusBar(TableEngine& engine) {
 }
 
 // The deal in play, or the won one whose table is still shown.
-std::string gameOnTheTable(TableEngine& engine) {
-  return engine.win.closedDealGame().value_or(engine.app.saved.currentTableConfiguration.gameName);
+std::optional<GameId> gameOnTheTable(TableEngine& engine) {
+  const std::optional<GameId> closed = engine.win.closedDealGame();
+  return closed ? closed : gameFromKey(engine.app.saved.currentTableConfiguration.gameName);
 }
 
 // A deal whose win animation runs is booked as won, never as abandoned.
 void restartDeal(TableEngine& engine) {
   App& app = engine.app;
-  const std::string game = gameOnTheTable(engine);
-  if (!engine.win.settleWinInProgress()) bookFinishedDeal(app, {game, DealEnd::abandoned});
-  const std::optional<std::string_view> code = returnGameType(game);
-  if (!code) {
+  const std::optional<GameId> id = gameOnTheTable(engine);
+  if (!engine.win.settleWinInProgress() && id) bookFinishedDeal(app, {*id, DealEnd::abandoned});
+  if (!id) {
+    const std::string& game = app.saved.currentTableConfiguration.gameName;
     std::cerr << "solitaire: no type code for the game \"" << game << "\"; nothing dealt\n";
     return;
   }
   app.sound.playSound("reshuffle_ingame");
-  const bool open = std::find(app.unlockedGames.begin(), app.unlockedGames.end(), game) != app.unlockedGames.end();
+  const bool open =
+      std::find(app.unlockedGames.begin(), app.unlockedGames.end(), gameKey(*id)) != app.unlockedGames.end();
   if (open) {
-    startFreshGame(app, *code);
+    startFreshGame(app, *id);
   } else {
-    engine.popups.showLockedInfoScreen(game, std::string(*code));
+    engine.popups.showLockedInfoScreen(*id);
   }
 }
 
@@ -170,13 +172,14 @@ void updateUndoButton(TableEngine& engine) {
 }
 
 void onHudButton(TableEngine& engine, const std::string& funct) {
-  const std::string game = gameOnTheTable(engine);
   if (funct == "restart") {
     restartDeal(engine);
   } else if (funct == "backtomain") {
     backToMenu(engine);
   } else if (funct == "info") {
-    engine.popups.showInfoScreen(game);
+    const std::optional<GameId> game = gameOnTheTable(engine);
+    const std::string& dealt = engine.app.saved.currentTableConfiguration.gameName;
+    engine.popups.showInfoScreen(game ? std::string(gameKey(*game)) : dealt);
   } else if (funct == "settings") {
     engine.popups.showSettingsScreen();
   } else if (funct == "undo") {

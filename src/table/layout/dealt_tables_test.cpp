@@ -79,7 +79,7 @@ class DealtTable : public ::testing::TestWithParam<GameInfo> {
     platform::SeededRandom random(7);
     testing::NotedAppHooks noted;
     App app(random, noted.links());
-    EXPECT_TRUE(startFreshGame(app, GetParam().typeCode));
+    EXPECT_TRUE(startFreshGame(app, gameOf(GetParam())));
     return app.saved.currentTableConfiguration;
   }
 };

@@ -18,10 +18,9 @@ std::array<GameLayout, gameCount> buildLayouts() {
 
 }  // namespace
 
-const GameLayout* findGameLayout(std::string_view key) {
+const GameLayout& gameLayout(GameId game) {
   static const std::array<GameLayout, gameCount> layouts = buildLayouts();
-  const auto game = gameFromKey(key);
-  return game ? &layouts[gameIndex(*game)] : nullptr;
+  return layouts[gameIndex(game)];
 }
 
 }  // namespace sol::layout

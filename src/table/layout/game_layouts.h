@@ -1,12 +1,11 @@
 #pragma once
 
-#include <string_view>
-
+#include "app/catalogue/game_list.h"
 #include "table/layout/layout_vocabulary.h"
 
 namespace sol::layout {
 
-// The table layout of a game key; nullptr for a key that names no game.
-const GameLayout* findGameLayout(std::string_view key);
+// The table layout of a game.
+const GameLayout& gameLayout(GameId game);
 
 }  // namespace sol::layout

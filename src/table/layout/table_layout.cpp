@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "app/catalogue/games_catalogue.h"
@@ -367,14 +368,13 @@ const CardGeometry* TableLayout::card(Card face, int number) const {
 }
 
 TableLayout computeTableLayout(const TableConfiguration& deal, const LayoutInputs& inputs) {
-  const GameInfo* game = findGameByKey(deal.gameName);
-  const GameLayout* row = layout::findGameLayout(deal.gameName);
-  if (game == nullptr || row == nullptr) {
+  const std::optional<GameId> game = gameFromKey(deal.gameName);
+  if (!game) {
     TableLayout unknown;
     unknown.problems.push_back("no table layout for the game \"" + deal.gameName + "\"");
     return unknown;
   }
-  return LayoutBuilder(deal, inputs, *game, *row).build();
+  return LayoutBuilder(deal, inputs, gameInfo(*game), layout::gameLayout(*game)).build();
 }
 
 platform::Point fanOffset(const SlotGeometry& slot, int steps) {

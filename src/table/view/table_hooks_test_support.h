@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/catalogue/games_catalogue.h"
 #include "records/card_name.h"
 #include "table/view/table_engine.h"
 
@@ -26,7 +27,7 @@ struct TableHookFakes {
     askToCompleteDeal = noting("askToCompleteDeal");
     showWinningAnimation = [&calls](const std::string& kind) { calls.push_back("showWinningAnimation " + kind); };
     settleWinInProgress = answeringNo("settleWinInProgress");
-    closedDealGame = [] { return std::optional<std::string>(); };
+    closedDealGame = [] { return std::optional<GameId>(); };
     showControlsTutorial = noting("showControlsTutorial");
     showVisibilityTutorial = noting("showVisibilityTutorial");
     showInfoScreen = [&calls](const std::string& game) { calls.push_back("showInfoScreen " + game); };
@@ -54,7 +55,7 @@ struct TableHookFakes {
   std::function<void()> askToCompleteDeal;
   std::function<void(const std::string& kind)> showWinningAnimation;
   std::function<bool()> settleWinInProgress;
-  std::function<std::optional<std::string>()> closedDealGame;
+  std::function<std::optional<GameId>()> closedDealGame;
   std::function<void()> showControlsTutorial;
   std::function<void()> showVisibilityTutorial;
   std::function<void(const std::string& game)> showInfoScreen;
@@ -75,15 +76,20 @@ class TableFakeLinks final : public TablePopups, public WinFlow, public Placemen
   void showVisibilityTutorial() override { f.showVisibilityTutorial(); }
   void showInfoScreen(const std::string& game) override { f.showInfoScreen(game); }
   void showSettingsScreen() override { f.showSettingsScreen(); }
-  void showLockedInfoScreen(const std::string& game, const std::string& code) override {
-    f.showLockedInfoScreen(game, code);
+  // Noted by the words the tests read: the key and the type code.
+  void showLockedInfoScreen(std::optional<GameId> game) override {
+    if (game) {
+      f.showLockedInfoScreen(std::string(gameKey(*game)), std::string(gameInfo(*game).typeCode));
+    } else {
+      f.showLockedInfoScreen(std::string(kComingSoonKey), std::string(kComingSoonCode));
+    }
   }
   bool checkIfGameWon() override { return f.checkIfGameWon(); }
   bool areAllBasesFilled() override { return f.areAllBasesFilled(); }
   void askToCompleteDeal() override { f.askToCompleteDeal(); }
   void showWinningAnimation(const std::string& kind) override { f.showWinningAnimation(kind); }
   bool settleWinInProgress() override { return f.settleWinInProgress(); }
-  std::optional<std::string> closedDealGame() override { return f.closedDealGame(); }
+  std::optional<GameId> closedDealGame() override { return f.closedDealGame(); }
   bool canBePlacedOnCard(Card face, int number) override { return f.canBePlacedOnCard(face, number); }
   bool canBePlacedOnBase(int base) override { return f.canBePlacedOnBase(base); }
   bool canBePlacedOnColumn(int column) override { return f.canBePlacedOnColumn(column); }

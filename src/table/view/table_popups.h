@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "app/catalogue/game_list.h"
 
 namespace sol {
 
@@ -11,7 +14,8 @@ class TablePopups {
   virtual void showVisibilityTutorial() = 0;
   virtual void showInfoScreen(const std::string& game) = 0;
   virtual void showSettingsScreen() = 0;
-  virtual void showLockedInfoScreen(const std::string& game, const std::string& code) = 0;
+  // A locked game's popup, or the coming-soon popup for no game.
+  virtual void showLockedInfoScreen(std::optional<GameId> game) = 0;
 
  protected:
   ~TablePopups() = default;

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <optional>
-#include <string>
+
+#include "app/catalogue/game_list.h"
 
 namespace sol {
 
@@ -16,10 +17,10 @@ class WinFlow {
   // winning screen, before the player leaves the table or deals anew; says
   // whether one ran.
   virtual bool settleWinInProgress() = 0;
-  // The won game's key once its win sequence has started, until the table
+  // The won game once its win sequence has started, until the table
   // is replaced: the deal is closed, and no touch, stock action, follow-up,
   // redraw, undo or offer may act on it. None while the table plays.
-  virtual std::optional<std::string> closedDealGame() = 0;
+  virtual std::optional<GameId> closedDealGame() = 0;
 
  protected:
   ~WinFlow() = default;
