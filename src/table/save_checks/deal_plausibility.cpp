@@ -130,8 +130,8 @@ std::optional<std::string> faceDownFault(const TableConfiguration& deal, const G
     return "a card lies face down where " + deal.gameName + " has none";
   }
   const std::size_t most = faceDownCount(sample);
-  if (faceDownCount(deal) > most) {
-    return std::to_string(faceDownCount(deal)) + " cards lie face down; a deal of " + deal.gameName + " has " +
+  if (const std::size_t found = faceDownCount(deal); found > most) {
+    return std::to_string(found) + " cards lie face down; a deal of " + deal.gameName + " has " +
            std::to_string(most);
   }
   return std::nullopt;
