@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "app/persistence/save_and_load.h"
 #include "app/state/quiet_hooks.h"
 #include "records/save_document.h"

@@ -1,7 +1,8 @@
 // Includes point down the layers only: main -> game -> screens -> table ->
-// progression -> app -> records and platform. The table books its moves'
-// points through progression, so progression sits below it; the registry of
-// games (app/catalogue) sits below everything that counts or looks up games.
+// progression -> app -> records -> registry and platform. The table books its
+// moves' points through progression, so progression sits below it; the
+// registry of games sits below everything that counts or looks up games, the
+// saved records included.
 // A file may include its own layer and any layer below; no include names a
 // higher layer, whatever the file (tests too).
 
@@ -22,8 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::map<std::string, int> kLayers{
-    {"platform", 0}, {"records", 0}, {"app", 1},  {"progression", 2},
-    {"table", 3},    {"screens", 4}, {"game", 5}, {"main", 6},
+    {"platform", 0}, {"registry", 0}, {"records", 1}, {"app", 2},  {"progression", 3},
+    {"table", 4},    {"screens", 5},  {"game", 6},    {"main", 7},
 };
 
 // What a line of a source file includes from src/, if it includes anything.
@@ -65,16 +66,14 @@ TEST(IncludeLayers, NoIncludeRunsUpALayer) {
 }
 
 TEST(IncludeLayers, TheRegistryIncludesOnlyWhatIsBelowIt) {
-  // The registry may use records and the platform, nothing else of the app.
-  const fs::path folder = fs::path(SOLITAIRE_SOURCE_DIR) / "src" / "app" / "catalogue";
+  // The registry stands on the standard library alone.
+  const fs::path folder = fs::path(SOLITAIRE_SOURCE_DIR) / "src" / "registry";
   for (const auto& entry : fs::directory_iterator(folder)) {
     std::ifstream in(entry.path());
     for (std::string line; std::getline(in, line);) {
       const std::optional<std::string> included = includedBy(line);
       if (!included) continue;
-      const bool allowed = included->starts_with("app/catalogue/") || included->starts_with("records/") ||
-                           included->starts_with("platform/");
-      EXPECT_TRUE(allowed) << entry.path().filename().string() << " includes " << *included;
+      EXPECT_TRUE(included->starts_with("registry/")) << entry.path().filename().string() << " includes " << *included;
     }
   }
 }

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/boot/test_app_support.h"
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "app/texts/id_matrix.h"
 #include "app/texts/text_keys.h"
 #include "game/game.h"

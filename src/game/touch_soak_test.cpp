@@ -10,7 +10,7 @@
 #include <fstream>
 #include <utility>
 
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "app/persistence/saved_deal.h"
 #include "records/records_json.h"
 #include "solitaire-tool/table_play.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/boot/test_app_support.h"
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "app/popup/popup.h"
 #include "screens/menu/main_menu.h"
 

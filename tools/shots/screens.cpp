@@ -1,6 +1,6 @@
 #include "shots/screens.h"
 
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "app/popup/popup.h"
 #include "game/wire_awards.h"
 #include "platform/sdl/offscreen.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include "app/catalogue/game_list.h"
+#include "registry/game_list.h"
 #include "records/table_configuration.h"
 
 namespace sol::tool {

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <ostream>
 
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "app/popup/popup.h"
 #include "fresh_deal.h"
 #include "platform/sdl/offscreen.h"

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "records/records_json.h"
 #include "play_command.h"
 #include "fresh_deal.h"

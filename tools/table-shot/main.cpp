@@ -7,7 +7,7 @@
 
 #include "app/boot/boot.h"
 #include "usage/tool_usage.h"
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "app/state/quiet_hooks.h"
 #include "platform/headless/headless.h"
 #include "platform/sdl/offscreen.h"

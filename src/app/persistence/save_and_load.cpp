@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "app/persistence/aside_copies.h"
 #include "app/persistence/saved_deal.h"
 #include "platform/services/notifications.h"

@@ -4,7 +4,7 @@
 #include <set>
 #include <utility>
 
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "app/catalogue/table_templates.h"
 #include "records/json_excerpt.h"
 #include "records/records_json.h"

@@ -1,6 +1,6 @@
 #include "app/state/app_state.h"
 
-#include "app/catalogue/game_list.h"
+#include "registry/game_list.h"
 #include "app/state/card_size.h"
 #include "app/state/quiet_hooks.h"
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <iterator>
 
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "app/texts/id_matrix.h"
 
 namespace sol {

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <limits>
 
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "progression/levels/levels.h"
 #include "records/value_ranges.h"
 

@@ -3,7 +3,7 @@
 // Every deal that leaves the table is booked here, once, in one step; the
 // screens show what it returns and book nothing themselves.
 
-#include "app/catalogue/game_list.h"
+#include "registry/game_list.h"
 #include "app/state/app_state.h"
 #include "progression/bonus/bonus_row.h"
 #include "progression/bonus/calculate_score.h"

@@ -4,7 +4,7 @@
 
 #include <numeric>
 
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "progression/points/add_score.h"
 
 namespace sol {

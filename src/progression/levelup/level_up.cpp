@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/analytics/fa_module.h"
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "app/persistence/save_and_load.h"
 #include "app/popup/popup.h"
 #include "progression/levels/levels.h"

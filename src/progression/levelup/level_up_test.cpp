@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/boot/test_app_support.h"
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "app/persistence/save_and_load.h"
 #include "app/texts/localization_loader.h"
 #include "progression/stars/award_fakes_test_support.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/catalogue/game_list.h"
+#include "registry/game_list.h"
 #include "app/popup/popup.h"
 #include "app/state/app_state.h"
 #include "progression/locked/video_ads.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/catalogue/game_list.h"
+#include "registry/game_list.h"
 #include "progression/points/points_row.h"
 #include "progression/points/score_sink.h"
 #include "records/table_configuration.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 
 namespace sol {
 

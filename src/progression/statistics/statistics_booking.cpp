@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "records/value_ranges.h"
 
 namespace sol {

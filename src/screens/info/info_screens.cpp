@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "app/persistence/save_and_load.h"
 #include "app/state/app_art.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/boot/test_app_support.h"
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "app/persistence/save_and_load.h"
 #include "app/text/text_functions.h"
 #include "app/texts/id_matrix.h"

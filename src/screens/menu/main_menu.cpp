@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/analytics/fa_module.h"
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "app/persistence/save_and_load.h"
 #include "app/state/app_art.h"
 #include "progression/levels/levels.h"

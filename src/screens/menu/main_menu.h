@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/catalogue/game_list.h"
+#include "registry/game_list.h"
 #include "app/display/display_text.h"
 #include "app/state/app_state.h"
 #include "progression/achievements/achievement_check.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "screens/menu/menu_parts.h"
 #include "screens/menu/menu_test_support.h"
 

@@ -1,7 +1,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "app/state/app_art.h"
 #include "progression/booking/deal_booking.h"
 #include "progression/statistics/statistics_booking.h"

@@ -1,5 +1,5 @@
 
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "app/popup/popup.h"
 #include "screens/menu/menu_parts.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "app/analytics/fa_module.h"
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "app/persistence/save_and_load.h"
 #include "app/state/app_art.h"
 

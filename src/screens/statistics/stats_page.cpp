@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "app/text/text_functions.h"
 #include "progression/statistics/statistics_booking.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/catalogue/game_list.h"
+#include "registry/game_list.h"
 #include "app/state/app_state.h"
 
 namespace sol {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/boot/test_app_support.h"
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "app/text/text_functions.h"
 #include "app/texts/localization_loader.h"
 

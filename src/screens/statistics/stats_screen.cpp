@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "app/state/app_art.h"
 #include "screens/statistics/stats_page.h"
 

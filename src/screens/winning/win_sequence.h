@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/catalogue/game_list.h"
+#include "registry/game_list.h"
 #include "app/display/display_text.h"
 #include "table/games/game_scoring.h"
 #include "app/scene/rate_us_opener.h"

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "app/audio/music_and_sounds.h"
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "app/popup/popup.h"
 #include "app/state/app_art.h"
 #include "progression/booking/deal_booking.h"

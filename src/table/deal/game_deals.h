@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "platform/device/random_source.h"
 #include "records/table_configuration.h"
 

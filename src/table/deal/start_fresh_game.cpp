@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "table/deal/game_deals.h"
 #include "table/deal/shuffle.h"
 #include "records/value_ranges.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/catalogue/game_list.h"
+#include "registry/game_list.h"
 #include "app/state/app_state.h"
 
 namespace sol {

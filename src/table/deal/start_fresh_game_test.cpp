@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "app/state/app_hooks_test_support.h"
 #include "records/card_name_test_support.h"
 

@@ -2,11 +2,11 @@
 
 // How a game plays: one record per game, written in the shared vocabularies of
 // the rules, the deal, the table layout, the points and the bonus. Its
-// identity and catalogue row are in the registry (app/catalogue/game_list.h).
+// identity and catalogue row are in the registry (registry/game_list.h).
 
 #include <string_view>
 
-#include "app/catalogue/game_list.h"
+#include "registry/game_list.h"
 #include "progression/bonus/bonus_row.h"
 #include "progression/points/points_row.h"
 #include "table/deal/deal_blocks.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/catalogue/game_list.h"
+#include "registry/game_list.h"
 #include "table/games/game_definition.h"
 
 namespace sol {

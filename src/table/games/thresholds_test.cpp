@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/boot/test_app_support.h"
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "app/texts/localization_loader.h"
 #include "progression/achievements/achievements.h"
 #include "progression/levels/levels.h"

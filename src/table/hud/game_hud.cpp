@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "app/popup/popup.h"
 #include "app/scene/scene_tick.h"
 #include "app/state/app_art.h"

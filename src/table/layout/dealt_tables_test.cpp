@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "app/state/app_hooks_test_support.h"
 #include "records/card_name_test_support.h"
 #include "table/deal/start_fresh_game.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/catalogue/game_list.h"
+#include "registry/game_list.h"
 #include "table/layout/layout_vocabulary.h"
 
 namespace sol::layout {

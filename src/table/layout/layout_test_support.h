@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "app/catalogue/table_templates.h"
 #include "records/table_configuration.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "records/card_name.h"
 #include "table/layout/fans.h"
 #include "table/layout/game_layouts.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "app/catalogue/table_templates.h"
 #include "app/persistence/saved_deal.h"
 #include "records/records_json.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "table/deal/game_deals.h"
 #include "table/deal/scripted_random_test_support.h"
 #include "table/deal/shuffle.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "records/card_name.h"
 #include "table/view/table_engine.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/catalogue/game_list.h"
+#include "registry/game_list.h"
 
 namespace sol {
 

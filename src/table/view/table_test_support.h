@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/boot/test_app_support.h"
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 #include "table/deal/game_deals.h"
 #include "table/deal/shuffle.h"
 #include "table/view/table_engine.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/catalogue/game_list.h"
+#include "registry/game_list.h"
 
 namespace sol {
 

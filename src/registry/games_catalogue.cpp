@@ -1,4 +1,4 @@
-#include "app/catalogue/games_catalogue.h"
+#include "registry/games_catalogue.h"
 
 #include <cctype>
 #include <stdexcept>

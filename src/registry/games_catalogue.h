@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/catalogue/game_list.h"
+#include "registry/game_list.h"
 
 namespace sol {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/catalogue/game_info.h"
+#include "registry/game_info.h"
 
 namespace sol {
 
