@@ -14,7 +14,7 @@ std::size_t cardsOnTable(const sol::TableConfiguration& deal) { return sol::card
 
 void play(const sol::TableConfiguration& deal) {
   sol::tool::PlayOptions options;
-  options.gameKey = deal.gameName;
+  options.gameKey = gameKey(*deal.game);
   options.deal = deal;
   options.animations = false;
   sol::tool::TablePlay table(options);

@@ -284,7 +284,7 @@ const Case kCases[] = {
        EXPECT_EQ(yukon(s.app()).total_time_played, 0);
        EXPECT_EQ(yukon(s.app()).games_played, 18);
        EXPECT_EQ(s.app().saved.currentTableConfiguration.currentTime, 0);
-       EXPECT_EQ(s.app().saved.currentTableConfiguration.gameName, "klondike_medium");
+       EXPECT_EQ(s.app().saved.currentTableConfiguration.game, GameId::klondikeMedium);
      }},
     {"a best score no play reaches",
      [](json& d) {
@@ -338,14 +338,14 @@ const Case kCases[] = {
        EXPECT_EQ(s.app().saved.settings.pickedBackground, "hud_background_green");
        EXPECT_EQ(s.app().saved.settings.cardReversePickedByUser, "rev_default_2");
        EXPECT_EQ(s.app().saved.gatheredData.expPoints, 5200);
-       EXPECT_EQ(s.app().saved.currentTableConfiguration.gameName, "klondike_medium");
+       EXPECT_EQ(s.app().saved.currentTableConfiguration.game, GameId::klondikeMedium);
      }},
     {"junk after a complete record (a torn append)", [](json& d) { return d.dump() + "{\"currentTableConf"; }, {},
      Aside::copied,
      [](const Started& s) {
        EXPECT_EQ(s.app().saved.settings.pickedBackground, "hud_background_violet");
        EXPECT_EQ(s.app().saved.gatheredData, Player().statistics);
-       EXPECT_EQ(s.app().saved.currentTableConfiguration.gameName, "klondike_medium");
+       EXPECT_EQ(s.app().saved.currentTableConfiguration.game, GameId::klondikeMedium);
      }},
     {"one 20 MB text",
      [](json& d) {
@@ -423,7 +423,7 @@ const Case kCases[] = {
      },
      {}, Aside::copied,
      [](const Started& s) {
-       EXPECT_EQ(s.app().saved.currentTableConfiguration.gameName, "montana");
+       EXPECT_EQ(s.app().saved.currentTableConfiguration.game, GameId::montana);
        EXPECT_TRUE(s.app().saved.currentTableConfiguration.videoDeal);
      }},
     {"more wins than deals",
@@ -526,7 +526,7 @@ TEST(DamagedSaves, AMegabyteOfSpacesInsideASoundFileChangesNothing) {
   text.insert(text.find("\"gatheredData\""), std::string(1 << 20, ' '));
   const Started started = startWith([&](const fs::path& folder) { writeText(folder / kSaveFileName, text); });
   EXPECT_EQ(started.app().saved.gatheredData, Player().statistics);
-  EXPECT_EQ(started.app().saved.currentTableConfiguration.gameName, "klondike_medium");
+  EXPECT_EQ(started.app().saved.currentTableConfiguration.game, GameId::klondikeMedium);
   EXPECT_EQ(started.errors, "");
   EXPECT_TRUE(asideCopies(started.documents(), kSaveFileName).empty());
 }

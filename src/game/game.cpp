@@ -93,7 +93,7 @@ void Game::showControlsTutorial() { sol::showControlsTutorial(*app); }
 
 void Game::showVisibilityTutorial() { sol::showVisibilityTutorial(*app); }
 
-void Game::showInfoScreen(const std::string& game) { sol::showInfoScreen(*app, game); }
+void Game::showInfoScreen(GameId game) { sol::showInfoScreen(*app, game); }
 
 void Game::showSettingsScreen() { sol::showSettingsScreen(*app); }
 
@@ -134,8 +134,8 @@ void Game::loadPreviousState() {
 
 void Game::startFreshGame(GameId game) { sol::startFreshGame(*app, game); }
 
-void Game::showRateUsPopup(const std::string& funct, const std::string& gameName) {
-  sol::showRateUsPopup(awards->rateUs, funct, gameName);
+void Game::showRateUsPopup(const std::string& funct, std::optional<GameId> game) {
+  sol::showRateUsPopup(awards->rateUs, funct, game);
 }
 
 // The carousel's cards as the award animations see them.

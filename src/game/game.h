@@ -92,7 +92,7 @@ struct Game final : SoundPlayer,
   void animateExpBarSparkles() override;
   void showControlsTutorial() override;
   void showVisibilityTutorial() override;
-  void showInfoScreen(const std::string& game) override;
+  void showInfoScreen(GameId game) override;
   void showSettingsScreen() override;
   void showLockedInfoScreen(std::optional<GameId> game) override;
   bool checkIfGameWon() override;
@@ -106,7 +106,7 @@ struct Game final : SoundPlayer,
   bool canBePlacedOnColumn(int column) override;
   void loadPreviousState() override;
   void startFreshGame(GameId game) override;
-  void showRateUsPopup(const std::string& funct, const std::string& gameName) override;
+  void showRateUsPopup(const std::string& funct, std::optional<GameId> game) override;
   std::vector<CarouselCard> list() const override;
   void markUnlocked(const std::string& funct) override;
   void animateExpBar() override;

@@ -108,7 +108,7 @@ class Interruption : public ::testing::Test {
  public:
   void start(const TableConfiguration& deal, int experience, bool animations = true) {
     PlayOptions options;
-    options.gameKey = deal.gameName;
+    options.gameKey = gameKey(*deal.game);
     options.deal = deal;
     options.data = playerData(experience);
     options.animations = animations;
@@ -358,7 +358,7 @@ TEST_F(Interruption, ALockedGamesRestartBooksItsTimeOnce) {
     EXPECT_EQ(yukonTime(), played);
     if (round == 0) {
       press("continue");  // back into the same deal
-      ASSERT_EQ(deal().gameName, "yukon");
+      ASSERT_EQ(deal().game, GameId::yukon);
       play->wait(3000);
     }
   }
@@ -368,7 +368,7 @@ TEST_F(Interruption, ALockedGamesRestartBooksItsTimeOnce) {
   ASSERT_EQ(cards[1].funct, "klondike_medium");
   play->tap(cards[1].picture.localToContent({0, 0}));
   play->wait(300);
-  ASSERT_EQ(deal().gameName, "klondike_medium");
+  ASSERT_EQ(deal().game, GameId::klondikeMedium);
   EXPECT_EQ(yukonTime(), played);
   EXPECT_EQ(app().saved.gatheredData.allTimePlayed, played);
 }
@@ -652,7 +652,7 @@ TEST_F(Interruption, TheOfferWaitsBehindATipOfTheSameRedraw) {
     won.columns[0].pop_back();
     won.currentTime = c.time;
     PlayOptions options;
-    options.gameKey = won.gameName;
+    options.gameKey = gameKey(*won.game);
     options.deal = won;
     options.data = playerData(kStartExperience);
     c.due(*options.data);
@@ -679,7 +679,7 @@ TEST_F(Interruption, ATipDueAtALandingWaitsBehindThePlayersPopup) {
   TableConfiguration nearlyWon = nearlyWonKlondike();
   nearlyWon.currentTime = 10;
   PlayOptions options;
-  options.gameKey = nearlyWon.gameName;
+  options.gameKey = gameKey(*nearlyWon.game);
   options.deal = nearlyWon;
   options.data = playerData(kStartExperience);
   (*options.data)["gatheredData"]["allGamesWon"] = 5;

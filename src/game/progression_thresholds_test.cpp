@@ -63,7 +63,7 @@ constexpr int kSlowDealSeconds = 20'000;
 // experience.
 std::unique_ptr<TablePlay> playing(const TableConfiguration& deal, int experience) {
   PlayOptions options;
-  options.gameKey = deal.gameName;
+  options.gameKey = gameKey(*deal.game);
   options.deal = deal;
   options.data = testing::playerData(experience);
   auto play = std::make_unique<TablePlay>(options);

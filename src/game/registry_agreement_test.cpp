@@ -59,11 +59,9 @@ TEST(RegistryAgreement, EveryGameIsOpenedByOneLevelInMenuOrder) {
     EXPECT_EQ(gamesOpenAtLevel(level), gamesOpenAtLevel(level - 1) + 1) << level;
   }
   for (int place = 1; place <= gameCount; ++place) {
-    const std::string_view key = gameRows[static_cast<std::size_t>(place - 1)].key;
-    const int level = levelThatOpens(key);
-    EXPECT_EQ(level, std::max(1, place - kGamesOpenAtLevelOne + 1)) << key;
+    const auto game = static_cast<GameId>(place - 1);
+    EXPECT_EQ(levelThatOpens(game), std::max(1, place - kGamesOpenAtLevelOne + 1)) << gameKey(game);
   }
-  EXPECT_EQ(levelThatOpens(kComingSoonKey), 0);
 }
 
 TEST(RegistryAgreement, EachGameHasItsStatisticsPage) {

@@ -65,7 +65,7 @@ TEST(WindowShape, TheMenuIsRebuiltForEveryNewShape) {
   t.expectInsideTheArea(t.game->menu->optionButton[0].picture.contentBounds(), "top row after resizing back");
   t.tapCard(1);
   EXPECT_EQ(app.location, Location::game) << "a tap on a card deals its game";
-  EXPECT_EQ(app.saved.currentTableConfiguration.gameName, t.game->menu->optionButton[1].funct);
+  EXPECT_EQ(app.saved.currentTableConfiguration.game, gameFromKey(t.game->menu->optionButton[1].funct));
 }
 
 // The table waits for its popup to close, then is laid out again for the

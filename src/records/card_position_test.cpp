@@ -11,7 +11,7 @@ CardRecord card(const char* name, int number) { return testing::cardRecord(name,
 
 TableConfiguration twoDeckTable() {
   TableConfiguration deal;
-  deal.gameName = "tournament";
+  deal.game = GameId::tournament;
   deal.columns = {{card("c2_D", 1)}, {card("c5_S", 2), card("c7_H", 3)}};
   deal.base = {{}, {card("cA_H", 4), card("c2_H", 5)}};
   deal.pile = {card("c9_D", 6), card("c7_H", 7)};

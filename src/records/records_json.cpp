@@ -104,7 +104,7 @@ void to_json(json& out, const TableConfiguration& deal) {
   if (deal.isEmpty()) {
     return;
   }
-  out["gameName"] = deal.gameName;
+  out["gameName"] = gameKey(*deal.game);
   out["askedToComplete"] = deal.askedToComplete;
   out["pilecyclesleft"] = deal.pilecyclesleft;
   out["currentScore"] = numberJson(deal.currentScore);
@@ -161,9 +161,6 @@ std::optional<TableConfiguration> decodeTableConfiguration(const json& saved,
   }
   TableConfiguration deal = defaults;
   deal.previousStates = nullptr;
-  if (const auto name = saved.find("gameName"); name != saved.end() && name->is_string()) {
-    deal.gameName = name->get<std::string>();
-  }
   FieldReader fields(saved, "currentTableConfiguration", problems);
   fields.readFlag("askedToComplete", deal.askedToComplete);
   fields.readWhole("pilecyclesleft", deal.pilecyclesleft, 0, defaults.pilecyclesleft);

@@ -26,9 +26,9 @@ void to_json(nlohmann::json& out, const GameStatistics& game);
 void to_json(nlohmann::json& out, const Statistics& statistics);
 void to_json(nlohmann::json& out, const AchievementRecord& record);
 
-// A saved deal read over `defaults` (its game's empty template): the
-// gameName is taken when it is a text, the other scalar fields fall back to
-// the template's values; a zone or card that does not
+// A saved deal read over `defaults` (the empty template of the game its
+// "gameName" names, which the caller has looked up): the scalar fields fall
+// back to the template's values; a zone or card that does not
 // decode drops the whole deal (nullopt). The undo chain comes back empty.
 std::optional<TableConfiguration> decodeTableConfiguration(const nlohmann::json& saved,
                                                            const TableConfiguration& defaults,

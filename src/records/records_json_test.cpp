@@ -12,7 +12,7 @@ using nlohmann::json;
 
 TableConfiguration smallDeal() {
   TableConfiguration deal;
-  deal.gameName = "captivequeens";
+  deal.game = GameId::captiveQueens;
   deal.pilecyclesleft = 2;
   deal.currentScore = -12.5;
   deal.currentTime = 95;
@@ -42,7 +42,8 @@ TEST(TableConfigurationJson, ReadsBackWhatItWritesWithAnEmptyChain) {
   auto deal = smallDeal();
   deal.previousStates = std::make_shared<const TableConfiguration>(smallDeal());
   Problems problems;
-  TableConfiguration blank;
+  TableConfiguration blank;  // the game's template, which the caller looks up by "gameName"
+  blank.game = GameId::captiveQueens;
   blank.pilecyclesleft = 2;  // no deal has more redeals left than its game allows
   const auto back = decodeTableConfiguration(json(deal), blank, problems);
   ASSERT_TRUE(back);
@@ -60,7 +61,8 @@ TEST(TableConfigurationJson, BookedTimeIsKeptOnlyOnceSomeIsBooked) {
   json saved = deal;
   EXPECT_EQ(saved["bookedTime"], 40);
   Problems problems;
-  TableConfiguration blank;
+  TableConfiguration blank;  // the game's template, which the caller looks up by "gameName"
+  blank.game = GameId::captiveQueens;
   blank.pilecyclesleft = 2;
   EXPECT_EQ(decodeTableConfiguration(saved, blank, problems)->bookedTime, 40);
   saved["bookedTime"] = 500;
@@ -117,7 +119,8 @@ TEST(TableConfigurationJson, EveryCardNameIsWrittenBackAsItWasRead) {
     }
   }
   Problems problems;
-  TableConfiguration blank;
+  TableConfiguration blank;  // the game's template, which the caller looks up by "gameName"
+  blank.game = GameId::captiveQueens;
   blank.pilecyclesleft = 2;
   const auto back = decodeTableConfiguration(saved, blank, problems);
   ASSERT_TRUE(back);

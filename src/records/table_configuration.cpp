@@ -14,7 +14,7 @@ bool sameChain(const std::shared_ptr<const TableConfiguration>& a,
 }  // namespace
 
 bool TableConfiguration::operator==(const TableConfiguration& other) const {
-  return gameName == other.gameName && askedToComplete == other.askedToComplete &&
+  return game == other.game && askedToComplete == other.askedToComplete &&
          pilecyclesleft == other.pilecyclesleft && currentScore == other.currentScore &&
          currentTime == other.currentTime && bookedTime == other.bookedTime && videoDeal == other.videoDeal && columns == other.columns && base == other.base &&
          pile == other.pile && pileshow == other.pileshow && emptyCell == other.emptyCell &&

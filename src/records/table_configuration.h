@@ -1,17 +1,17 @@
 #pragma once
 
 #include <memory>
-#include <string>
+#include <optional>
 #include <vector>
 
 #include "records/card_record.h"
+#include "registry/game_list.h"
 
 namespace sol {
 
-// The deal in play. A record with an empty gameName is "the empty record":
-// no deal. Every zone list runs from bottom (front) to top (back).
+// The deal in play. A record without a game is "the empty record": no deal. Every zone list runs from bottom (front) to top (back).
 struct TableConfiguration {
-  std::string gameName;          // game key; "" when there is no deal
+  std::optional<GameId> game;    // saved as its key, "gameName"; none: no deal
   bool askedToComplete = false;  // true: the auto-complete offer is not made
   int pilecyclesleft = 0;        // refills of the empty stock still allowed
   double currentScore = 0;       // points of this deal (may be negative)
@@ -34,7 +34,7 @@ struct TableConfiguration {
   // copies of a record may share them. Null ends the chain.
   std::shared_ptr<const TableConfiguration> previousStates;
 
-  bool isEmpty() const { return gameName.empty(); }
+  bool isEmpty() const { return !game.has_value(); }
   // Compares the undo chains by content, not by address.
   bool operator==(const TableConfiguration& other) const;
 };

@@ -136,9 +136,10 @@ const Range kDealRanges[] = {
 
 TEST(ValueRanges, EachDealFieldIsTakenAtItsEdgeAndNotOnePast) {
   TableConfiguration deal;
-  deal.gameName = "yukon";
+  deal.game = GameId::yukon;
   deal.currentTime = 95;
   TableConfiguration blank;
+  blank.game = GameId::yukon;
   blank.pilecyclesleft = 2;
   for (const Range& range : kDealRanges) {
     for (const bool atEdge : {true, false}) {
@@ -162,7 +163,7 @@ TEST(ValueRanges, EachDealFieldIsTakenAtItsEdgeAndNotOnePast) {
 
 TEST(ValueRanges, ACardNumberStartsAtOne) {
   TableConfiguration deal;
-  deal.gameName = "yukon";
+  deal.game = GameId::yukon;
   for (const int number : {1, 0}) {
     json saved = deal;
     const json card = {{"name", "cA_S"}, {"revealed", false}, {"number", number}};

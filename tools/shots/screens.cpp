@@ -76,7 +76,7 @@ const std::vector<ScreenShot>& screenShots() {
       {"menu_end",
        [](Scene& s) {
          s.closePopups();
-         s.app().saved.currentTableConfiguration.gameName = "yukon";  // a continue card leads: 38 cards
+         s.app().saved.currentTableConfiguration.game = sol::GameId::yukon;  // a continue card leads: 38 cards
          s.app().screens.showOptions();
          s.app().menuView.menuScrollView->scrollToPosition(-1e6, 0);
        }},
@@ -100,9 +100,9 @@ const std::vector<ScreenShot>& screenShots() {
          menu(s).achievements.updateGCdata();
          s.run.advanceMs(1000);  // slid in
        }},
-      {"star_help", [](Scene& s) { sol::showStarRatingScreen(menu(s), "spider_4suit"); }},
+      {"star_help", [](Scene& s) { sol::showStarRatingScreen(menu(s), sol::GameId::spider4Suit); }},
       {"progress_help", [](Scene& s) { sol::showProgressSystemScreen(menu(s)); }},
-      {"rules", [](Scene& s) { menu(s).popups.showInfoScreen("klondike_medium"); }},
+      {"rules", [](Scene& s) { menu(s).popups.showInfoScreen(sol::GameId::klondikeMedium); }},
       {"locked_game", [](Scene& s) { menu(s).popups.showLockedInfoScreen(sol::GameId::fortyAndEight); }},
       {"coming_soon", [](Scene& s) { menu(s).popups.showLockedInfoScreen(std::nullopt); }},
       {"no_video",
@@ -140,7 +140,7 @@ const std::vector<ScreenShot>& screenShots() {
        [](Scene& s) {
          dealKlondike(s);
          s.app().screens.updateTableViewFrame(s.app().saved.currentTableConfiguration, "start");
-         s.game->table->popups.showInfoScreen("klondike_medium");
+         s.game->table->popups.showInfoScreen(sol::GameId::klondikeMedium);
        }},
       {"auto_complete_offer",
        [](Scene& s) {

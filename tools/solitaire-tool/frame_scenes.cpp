@@ -134,7 +134,7 @@ class MenuScene final : public FrameScene {
 
 class PopupScene final : public TableScene {
  public:
-  PopupScene() : TableScene("klondike_medium") { showInfoScreen(play_.app(), "klondike_medium"); }
+  PopupScene() : TableScene("klondike_medium") { showInfoScreen(play_.app(), GameId::klondikeMedium); }
 };
 
 }  // namespace

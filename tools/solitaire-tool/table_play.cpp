@@ -130,9 +130,10 @@ void TablePlay::startDeal(const PlayOptions& options) {
 }
 
 std::optional<TableConfiguration> TablePlay::dealToPlay(const PlayOptions& options, GameId game) {
-  const auto ofTheGame = [this, &options](const TableConfiguration& deal, const char* what) {
-    if (deal.gameName == options.gameKey) return true;
-    problem_ = std::string(what) + " is of \"" + deal.gameName + "\", not of \"" + options.gameKey + "\"";
+  const auto ofTheGame = [this, &options, game](const TableConfiguration& deal, const char* what) {
+    if (deal.game == game) return true;
+    const std::string_view dealt = deal.game ? gameKey(*deal.game) : std::string_view();
+    problem_ = std::string(what) + " is of \"" + std::string(dealt) + "\", not of \"" + options.gameKey + "\"";
     return false;
   };
   if (options.deal) {

@@ -34,7 +34,7 @@ TEST(SolitaireTool, DealPrintsARestorableDealOfTheGame) {
   const auto deal = restoreSavedDeal(document, gameKnowledge(), problems);
   ASSERT_TRUE(deal);
   EXPECT_TRUE(problems.empty());
-  EXPECT_EQ(deal->gameName, "penguin");
+  EXPECT_EQ(deal->game, GameId::penguin);
   EXPECT_EQ(document["previousStates"], nlohmann::json::array());
 }
 

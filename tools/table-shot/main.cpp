@@ -27,7 +27,7 @@ class StillTable final : public sol::TablePopups,
  public:
   void showControlsTutorial() override {}
   void showVisibilityTutorial() override {}
-  void showInfoScreen(const std::string&) override {}
+  void showInfoScreen(sol::GameId) override {}
   void showSettingsScreen() override {}
   void showLockedInfoScreen(std::optional<sol::GameId>) override {}
   bool checkIfGameWon() override { return false; }

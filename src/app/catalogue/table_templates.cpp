@@ -38,7 +38,7 @@ constexpr auto kW = Suit::clubs;
 
 TableConfiguration tableTemplate(const GameInfo& game) {
   TableConfiguration deal;
-  deal.gameName = std::string(game.key);
+  deal.game = gameOf(game);
   deal.askedToComplete = game.askedToComplete;
   deal.pilecyclesleft = game.pilecyclesleft;
   deal.columns = emptyLists(game.columns);

@@ -27,7 +27,7 @@ TEST(TableTemplates, ZonesAndAllowances) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
     const auto deal = tableTemplate(*findGameByKey(c.key));
-    EXPECT_EQ(deal.gameName, c.key);
+    EXPECT_EQ(deal.game, gameFromKey(c.key));
     EXPECT_EQ(deal.columns.size(), c.columns);
     EXPECT_EQ(deal.base.size(), c.foundations);
     EXPECT_EQ(deal.pileshow.size(), c.wastes);

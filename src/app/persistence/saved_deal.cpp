@@ -89,11 +89,11 @@ std::optional<TableConfiguration> restoreSavedDeal(const nlohmann::json& saved, 
     return dropped(problems, "its cards do not decode");
   }
   if (!sameShape(*deal, blank)) {
-    return dropped(problems, "its zones do not match the table of " + deal->gameName);
+    return dropped(problems, "its zones do not match the table of " + std::string(game->key));
   }
   const auto cards = cardsLyingOnTable(*deal);
   if (!holdsExactlyTheDeck(cards, deckFor(*game))) {
-    return dropped(problems, "its cards are not exactly the deck of " + deal->gameName);
+    return dropped(problems, "its cards are not exactly the deck of " + std::string(game->key));
   }
   if (const auto fault = games.playFault(*deal)) {
     return dropped(problems, *fault);

@@ -12,7 +12,7 @@
 namespace sol {
 
 // The deal saved under "currentTableConfiguration", checked against the
-// catalogue. A record without a gameName is the empty record (no deal).
+// catalogue. A record without a "gameName" is the empty record (no deal).
 // Nothing is returned, and the reason noted, when the game is unknown, the
 // zones do not match the game's template, the cards are not exactly the
 // game's deck (each name as often as the deck has it, each number once), or

@@ -22,7 +22,7 @@ class SceneTick : public ::testing::Test {
   }
 
   void startDeal(int secondsPlayed) {
-    app.saved.currentTableConfiguration.gameName = "klondike_medium";
+    app.saved.currentTableConfiguration.game = GameId::klondikeMedium;
     app.saved.currentTableConfiguration.currentTime = secondsPlayed;
     app.location = Location::game;
   }
@@ -119,7 +119,7 @@ TEST_F(SceneTick, TheBonusFillShrinksTowardsItsFixedBottom) {
     double share;
   };
   for (const Case c : {Case{0, 1}, Case{300, 0.5}, Case{540, 0.1}}) {
-    app.saved.currentTableConfiguration.gameName = "klondike_medium";
+    app.saved.currentTableConfiguration.game = GameId::klondikeMedium;
     app.saved.currentTableConfiguration.currentTime = c.played;
     redrawBonusBar(app);
     const double height = 0.98 * 96 * c.share;

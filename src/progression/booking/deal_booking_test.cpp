@@ -15,7 +15,7 @@ class DealBookingTest : public ::testing::Test {
  protected:
   DealBookingTest() {
     TableConfiguration& deal = app.saved.currentTableConfiguration;
-    deal.gameName = "klondike_hard";
+    deal.game = GameId::klondikeHard;
     deal.currentScore = 500;
     deal.currentTime = 250;
     app.saved.gatheredData.expPoints = 1000;
@@ -67,7 +67,7 @@ TEST_F(DealBookingTest, AnAbandonedDealBooksItsTimeOnlyAndIsNotSaved) {
   EXPECT_EQ(statistics.games.at("klondike_hard").total_time_played, 250);
   EXPECT_EQ(statistics.allGamesWon, 0);
   EXPECT_EQ(statistics.expPoints, 1000);
-  EXPECT_EQ(app.saved.currentTableConfiguration.gameName, "klondike_hard");  // the caller replaces it
+  EXPECT_EQ(app.saved.currentTableConfiguration.game, GameId::klondikeHard);  // the caller replaces it
   EXPECT_EQ(savedOnDisk().gatheredData.allTimePlayed, 0);  // the next redraw or the close saves
   // Booked once: a second booking of the same deal adds no time.
   bookFinishedDeal(app, {GameId::klondikeHard, DealEnd::abandoned});

@@ -33,12 +33,8 @@ int gamesOpenAtLevel(int level) {
   return gamesUnlockedOnEachLevel[static_cast<std::size_t>(clamped - 1)];
 }
 
-int levelThatOpens(std::string_view key) {
-  int place = 0;
-  for (int i = 0; i < gameCount; ++i) {
-    if (gamesOrder[static_cast<std::size_t>(i)] == key) place = i + 1;
-  }
-  if (place == 0) return 0;
+int levelThatOpens(GameId game) {
+  const int place = static_cast<int>(gameIndex(game)) + 1;  // its menu place
   for (int level = 1; level <= kLevelCount; ++level) {
     if (place <= gamesOpenAtLevel(level)) return level;
   }

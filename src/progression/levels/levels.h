@@ -32,7 +32,7 @@ int experienceToReach(int level);
 // Games playable at a level; levels beyond the table count as the last one.
 int gamesOpenAtLevel(int level);
 
-// The level that opens a game key; 0 for a key that names no game.
-int levelThatOpens(std::string_view key);
+// The level that opens a game.
+int levelThatOpens(GameId game);
 
 }  // namespace sol

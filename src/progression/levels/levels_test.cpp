@@ -34,14 +34,13 @@ TEST(Levels, EachLevelOpensTheNextGame) {
   EXPECT_EQ(gamesOpenAtLevel(30), 32);
   EXPECT_EQ(gamesOpenAtLevel(kLevelCount), gameCount) << "the last level opens every game";
   EXPECT_EQ(gamesOpenAtLevel(kLevelCount + 1), gameCount) << "beyond the table counts as the last level";
-  EXPECT_EQ(levelThatOpens("klondike_medium"), 1);
-  EXPECT_EQ(levelThatOpens("freecell_2suits"), 1);
-  EXPECT_EQ(levelThatOpens("klondike_hard"), 2);
-  EXPECT_EQ(levelThatOpens("alaska"), 3);
-  EXPECT_EQ(levelThatOpens("montana"), 30);
-  EXPECT_EQ(levelThatOpens("coming_soon"), 0);
+  EXPECT_EQ(levelThatOpens(GameId::klondikeMedium), 1);
+  EXPECT_EQ(levelThatOpens(GameId::freecell2Suits), 1);
+  EXPECT_EQ(levelThatOpens(GameId::klondikeHard), 2);
+  EXPECT_EQ(levelThatOpens(GameId::alaska), 3);
+  EXPECT_EQ(levelThatOpens(GameId::montana), 30);
   for (int level = 2; level <= kLevelCount; ++level) {
-    EXPECT_EQ(levelThatOpens(gamesOrder[static_cast<std::size_t>(level + 1)]), level);
+    EXPECT_EQ(levelThatOpens(static_cast<GameId>(level + 1)), level);
   }
 }
 

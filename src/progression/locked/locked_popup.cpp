@@ -54,7 +54,7 @@ void dealAfterVideo(LockedGame& locked, const std::function<void()>& showVideo, 
   locked.deals.startFreshGame(game);
   // Marked, and saved so, for the next start to offer it though the game is locked.
   TableConfiguration& deal = locked.app.saved.currentTableConfiguration;
-  if (deal.gameName == gameKey(game)) {
+  if (deal.game == game) {
     deal.videoDeal = true;
     saveGame(locked.app.saved, locked.app.documentsFolder);
   }
@@ -76,7 +76,7 @@ LockedPopup showLockedInfoScreen(LockedGame& locked, std::optional<GameId> game)
 
   const std::string body =
       comingSoon ? app.locs.displayString("TXT_COMINGSOON_BODY")
-                 : app.locs.displayString("TXT_UNLOCK_P1") + std::to_string(levelThatOpens(gameKey(*game))) + "\n\n" +
+                 : app.locs.displayString("TXT_UNLOCK_P1") + std::to_string(levelThatOpens(*game)) + "\n\n" +
                        app.locs.displayString("TXT_ADS_POPUP_BODY");
   DisplayText bodyText = addUnwrappedBody(app, popup, body, app.textSizes.basicBodySize);
 

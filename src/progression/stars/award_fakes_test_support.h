@@ -49,8 +49,8 @@ class AwardFakeLinks final : public MenuCards,
   void updateGCdata() override { f.updateGCdata(); }
   // Noted by the game's type code, the words the tests read.
   void startFreshGame(GameId game) override { f.startFreshGame(std::string(gameRows[gameIndex(game)].typeCode)); }
-  void showRateUsPopup(const std::string& funct, const std::string& gameName) override {
-    f.showRateUsPopup(funct, gameName);
+  void showRateUsPopup(const std::string& funct, std::optional<GameId> game) override {
+    f.showRateUsPopup(funct, game ? std::string(gameKey(*game)) : std::string());
   }
 
  private:

@@ -26,16 +26,15 @@ PopupButton addOkButton(App& app, const PopupFrame& popup, double scale, std::fu
 }
 
 // The plate under the icon at the top right, and the icon on it.
-platform::DisplayObject addGameIcon(App& app, const PopupFrame& popup, const std::string& gameName) {
+platform::DisplayObject addGameIcon(App& app, const PopupFrame& popup, GameId game) {
   const platform::DisplayObject& anchor = popup.anchor;
   const double plateHeight = 0.1984375 * anchor.height();
   const double x = anchor.x() + 0.425 * anchor.width();
   const double y = anchor.y() - 0.5 * anchor.height() + 0.505 * plateHeight;
   newCommonImage(app, popup.layer, "hud_info_gameico_placement", 1.1811 * plateHeight, plateHeight)
       .setPosition(x, y);
-  const std::optional<std::string_view> iconName = suitArtsLinks(gameName);
-  if (!iconName) return {};
-  platform::DisplayObject icon = newCommonImage(app, popup.layer, *iconName, 0.875 * plateHeight, 0.875 * plateHeight);
+  platform::DisplayObject icon =
+      newCommonImage(app, popup.layer, gameInfo(game).icon, 0.875 * plateHeight, 0.875 * plateHeight);
   icon.setPosition(x, y);
   return icon;
 }
@@ -64,12 +63,12 @@ DisplayText addCreditsBody(App& app, const PopupFrame& popup) {
 
 }  // namespace
 
-InfoPopup showInfoScreen(App& app, const std::string& gameName) {
-  const std::string key = upperKey(gameName);
+InfoPopup showInfoScreen(App& app, GameId game) {
+  const std::string key = upperKey(gameKey(game));
   InfoPopup shown;
   shown.popup =
       openPopup(app, kRulesWidthShare * app.layout.cW, kRulesHeightShare * app.layout.cH, "popup_grey_360x240");
-  shown.icon = addGameIcon(app, shown.popup, gameName);
+  shown.icon = addGameIcon(app, shown.popup, game);
   const std::string header = app.texts.cutString(app.locs.displayString("TXT_INFO_HEADER_" + key), kRulesHeaderLineBytes);
   shown.header = addPopupHeader(app, shown.popup, header, app.textSizes.basicHeaderSize);
   shown.header.setX(shown.popup.anchor.x() - 0.1 * shown.popup.anchor.width());

@@ -20,7 +20,7 @@ struct InfoPopup {
 };
 
 // The rules of a game of the catalogue, by its key ("klondike_medium").
-InfoPopup showInfoScreen(App& app, const std::string& gameName);
+InfoPopup showInfoScreen(App& app, GameId game);
 
 // The credits; their OK closes them and then runs `afterOk`, which the
 // settings screen uses to open itself again.

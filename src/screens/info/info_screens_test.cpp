@@ -43,7 +43,7 @@ TEST_P(RulesPopup, ShowsTheGamesHeaderIconAndJoinedRules) {
   std::string key = game;
   std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
 
-  const InfoPopup shown = showInfoScreen(app, game);
+  const InfoPopup shown = showInfoScreen(app, *gameFromKey(game));
 
   const std::vector<std::string>* parts = checkIDMatrix("TXT_INFO_" + key);
   ASSERT_NE(parts, nullptr) << "rules are composite texts";
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Games, RulesPopup,
 
 TEST(InfoScreens, BlackholeIconSitsOnItsPlateAtTheTopRight) {
   InfoTestApp t;
-  const InfoPopup shown = showInfoScreen(*t.app, "blackhole");
+  const InfoPopup shown = showInfoScreen(*t.app, GameId::blackHole);
   EXPECT_EQ(t.frameIndexOf(shown.icon), t.app->art.commonSheet.info->getFrameIndex("hud_game_icons_big_blackhole"));
   const platform::DisplayObject& anchor = shown.popup.anchor;
   EXPECT_DOUBLE_EQ(anchor.width(), 336);
@@ -78,7 +78,7 @@ TEST(InfoScreens, BlackholeIconSitsOnItsPlateAtTheTopRight) {
 
 TEST(InfoScreens, RulesOkClosesTenMsLater) {
   InfoTestApp t;
-  const InfoPopup shown = showInfoScreen(*t.app, "klondike_medium");
+  const InfoPopup shown = showInfoScreen(*t.app, GameId::klondikeMedium);
   t.press(shown.ok);
   EXPECT_TRUE(shown.popup.layer.alive());
   t.run.advanceMs(20);
@@ -89,7 +89,7 @@ TEST(InfoScreens, RulesOkClosesTenMsLater) {
 TEST(InfoScreens, ARulesPopupReplacesAnOpenPopup) {
   InfoTestApp t;
   const InfoPopup intro = showIntroScreen(*t.app);
-  const InfoPopup rules = showInfoScreen(*t.app, "golf");
+  const InfoPopup rules = showInfoScreen(*t.app, GameId::yukon);
   EXPECT_FALSE(intro.popup.layer.alive());
   EXPECT_EQ(t.app->layers.popupsOverlayGroup, rules.popup.layer);
 }

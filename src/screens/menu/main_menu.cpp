@@ -68,7 +68,7 @@ void showOptions(MainMenu& menu) {
   app.menuView.expBar.expBarAnimating = false;
   menu.expBar.fillTween = 0;
   app.menuView.menuScrollView.reset();
-  const bool dealSaved = !app.saved.currentTableConfiguration.gameName.empty();
+  const bool dealSaved = !app.saved.currentTableConfiguration.isEmpty();
   int openCount = gamesOpenAtLevel(app.menuView.expBar.shownLevel);
   menu.optionButton.clear();
   menu.optionButtonShadow.clear();

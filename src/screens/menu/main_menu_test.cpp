@@ -33,7 +33,7 @@ class Menu : public ::testing::Test {
 
   // A saved, unfinished deal of a game that has run for some seconds.
   void saveDeal(const std::string& game, int seconds) {
-    app.saved.currentTableConfiguration.gameName = game;
+    app.saved.currentTableConfiguration.game = gameFromKey(game);
     app.saved.currentTableConfiguration.currentTime = seconds;
   }
 
@@ -153,7 +153,7 @@ TEST_F(Menu, AnOpenCardBooksTheSavedDealThenDealsItsGame) {
 
   EXPECT_EQ(app.saved.gatheredData.allTimePlayed, 30);
   EXPECT_EQ(app.saved.gatheredData.games["yukon"].total_time_played, 30);
-  EXPECT_EQ(app.saved.currentTableConfiguration.gameName, "alaska");
+  EXPECT_EQ(app.saved.currentTableConfiguration.game, GameId::alaska);
   EXPECT_EQ(t.calls("playSound start_game"), 1);
   EXPECT_EQ(t.calls("faStartGame FTYPE"), 1);
 }
@@ -176,7 +176,7 @@ TEST_F(Menu, TheContinueCardRedrawsTheSavedDealWithoutBooking) {
   t.tapInCarousel(menu.optionButton[0].picture);
 
   EXPECT_EQ(app.saved.gatheredData.allTimePlayed, 0);
-  EXPECT_EQ(app.saved.currentTableConfiguration.gameName, "yukon");
+  EXPECT_EQ(app.saved.currentTableConfiguration.game, GameId::yukon);
   EXPECT_EQ(t.calls("playSound start_game"), 1);
   EXPECT_EQ(t.calls("faStartGame CONTINUE"), 1);
 }
@@ -220,7 +220,7 @@ TEST(MenuMargins, TheCarouselEndsAsFarPastItsLastCardAsItStartsBeforeItsFirst) {
   for (const int windowWidth : {480, 568, 800}) {
     for (const bool dealSaved : {false, true}) {
       testing::MenuTestApp t(windowWidth);
-      if (dealSaved) t.app->saved.currentTableConfiguration.gameName = "yukon";
+      if (dealSaved) t.app->saved.currentTableConfiguration.game = GameId::yukon;
       showOptions(t.menu);
       double left = 1e9, right = -1e9;
       for (const MenuCard& card : t.menu.optionButton) {
@@ -313,7 +313,7 @@ TEST_F(Menu, TheStarHelpNamesTheScoresOfTheScoreStars) {
   };
   for (const Case c : {Case{"klondike_medium", "2459", "4917"}, Case{"montana", "1716", "3432"},
                        Case{"spider_4suit", "7650", "15300"}, Case{"spider_1suit", "6330", "12660"}}) {
-    const std::string body = starRatingBody(app, c.game);
+    const std::string body = starRatingBody(app, *gameFromKey(c.game));
     const std::size_t low = body.find(c.low);
     EXPECT_NE(low, std::string::npos) << c.game;
     EXPECT_NE(body.find(c.high, low + 1), std::string::npos) << c.game;

@@ -99,7 +99,7 @@ bool onMenuCardTap(MainMenu& menu, std::size_t index) {
     }
     app.sound.playSound("start_game");
     // Leaving an unfinished deal for another game books its play time.
-    if (const auto playing = gameFromKey(app.saved.currentTableConfiguration.gameName)) {
+    if (const auto playing = app.saved.currentTableConfiguration.game) {
       bookFinishedDeal(app, {*playing, DealEnd::abandoned});
     }
     startFreshGame(app, *card.game);
@@ -132,8 +132,8 @@ void addInfoOrRibbon(MainMenu& menu, MenuCard& card, const CardPlace& p, bool fa
                      p.y + p.ch / 2 - h / 2 - 0.25);
     card.infoButton = image;
   }
-  image.setTapListener([&menu, key = card.funct](const platform::TapEvent&) {
-    menu.popups.showInfoScreen(key);
+  image.setTapListener([&menu, game = *card.game](const platform::TapEvent&) {
+    menu.popups.showInfoScreen(game);
     return true;
   });
 }
@@ -151,8 +151,8 @@ void addStars(MainMenu& menu, MenuCard& card, const CardPlace& p) {
     const bool earned = found != menu.app.saved.gatheredData.games.end() && found->second.stars[k];
     platform::DisplayObject star = addImage(menu, earned ? "hud_single_star_medium" : "hud_single_star_medium_empty",
                                             sw, sh, centres[k].first, centres[k].second);
-    star.setTapListener([&menu, key = card.funct](const platform::TapEvent&) {
-      showStarRatingScreen(menu, key);
+    star.setTapListener([&menu, game = *card.game](const platform::TapEvent&) {
+      showStarRatingScreen(menu, game);
       return true;
     });
     card.stars[k] = star;
@@ -164,7 +164,7 @@ void addStars(MainMenu& menu, MenuCard& card, const CardPlace& p) {
 void addCard(MainMenu& menu, std::size_t index, bool open, const std::string& favourite) {
   App& app = menu.app;
   const std::string& entry = menu.menuEntries[index];
-  const std::string& savedGame = app.saved.currentTableConfiguration.gameName;
+  const std::optional<GameId> savedGame = app.saved.currentTableConfiguration.game;
   platform::DisplayObject shadow = newCommonImage(app, content(menu), "hud_mainmenubutton_shadow", 1, 1);
   MenuCard card;
   card.funct = entry;
@@ -186,9 +186,9 @@ void addCard(MainMenu& menu, std::size_t index, bool open, const std::string& fa
   card.isUnlocked = entry == "continue" || (card.game && open);
   if (card.isUnlocked && card.game) app.unlockedGames.insert(app.unlockedGames.begin(), entry);
 
-  addIcon(menu, card, p, entry == "continue" ? gameFromKey(savedGame) : card.game);
-  if (entry == "continue") {
-    card.gameName = addTitle(menu, app.locs.displayString("TXT_CAPITAL_" + upperKey(savedGame)), "font_cow_white_40",
+  addIcon(menu, card, p, entry == "continue" ? savedGame : card.game);
+  if (entry == "continue" && savedGame) {
+    card.gameName = addTitle(menu, app.locs.displayString("TXT_CAPITAL_" + upperKey(gameKey(*savedGame))), "font_cow_white_40",
                              p.x, p.y + 0.345 * p.ch);
   }
   if (!card.isUnlocked) addPadlock(menu, card, p);

@@ -25,16 +25,16 @@ std::string tenthsRoundedUp(int m, int tenths) { return std::to_string((tenths *
 
 }  // namespace
 
-std::string starRatingBody(const App& app, const std::string& gameName) {
+std::string starRatingBody(const App& app, GameId game) {
   const Localization& locs = app.locs;
-  const int m = maxScoresPerGame(gameName).value_or(0);
+  const int m = gameInfo(game).maxScore;
   return locs.displayString("TXT_STAR_RATING_BODY_1") + tenthsRoundedUp(m, 3) +
          locs.displayString("TXT_STAR_RATING_BODY_2") + tenthsRoundedUp(m, 6) +
          locs.displayString("TXT_STAR_RATING_BODY_3");
 }
 
-void showStarRatingScreen(MainMenu& menu, const std::string& gameName) {
-  showHelp(menu, "TXT_STAR_RATING_HEAD", starRatingBody(menu.app, gameName), 40);
+void showStarRatingScreen(MainMenu& menu, GameId game) {
+  showHelp(menu, "TXT_STAR_RATING_HEAD", starRatingBody(menu.app, game), 40);
 }
 
 void showProgressSystemScreen(MainMenu& menu) {

@@ -15,8 +15,8 @@ void buildCarousel(MainMenu& menu, int openCount);
 void buildTopBar(MainMenu& menu);
 
 // The two help popups, and the star help's text for one game.
-std::string starRatingBody(const App& app, const std::string& gameName);
-void showStarRatingScreen(MainMenu& menu, const std::string& gameName);
+std::string starRatingBody(const App& app, GameId game);
+void showStarRatingScreen(MainMenu& menu, GameId game);
 void showProgressSystemScreen(MainMenu& menu);
 
 

@@ -27,7 +27,7 @@ void onTopBarButton(MainMenu& menu, const std::string& funct) {
   if (funct == "settings") menu.popups.showSettingsScreen();
   if (funct == "stats") menu.screens.showStatsScreen(1);
   if (funct == "achievements") menu.screens.showAchievements();
-  if (funct == "rate") menu.rateUs.showRateUsPopup("", "");
+  if (funct == "rate") menu.rateUs.showRateUsPopup("", std::nullopt);
 }
 
 // The button at (x, y) and its icon; the icon has no listener, so a touch

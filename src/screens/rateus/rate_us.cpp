@@ -96,10 +96,10 @@ void showRatingUnavailableNote(App& app) {
   removePromptAfter(app, kRatingUnavailableNoteMs);
 }
 
-void runPendingAction(RateUs& rateUs, const std::string& funct, const std::string& name) {
+void runPendingAction(RateUs& rateUs, const std::string& funct, std::optional<GameId> game) {
   App& app = rateUs.app;
   if (funct == "reshuffle") {
-    if (const auto game = gameFromKey(name)) rateUs.deals.startFreshGame(*game);
+    if (game) rateUs.deals.startFreshGame(*game);
   } else if (funct == "backtomain") {
     app.saved.currentTableConfiguration = TableConfiguration{};
     app.callbacks.performWithDelay(10, [&app] {
@@ -108,21 +108,21 @@ void runPendingAction(RateUs& rateUs, const std::string& funct, const std::strin
   }
 }
 
-void onRateUsAccept(RateUs& rateUs, const std::string& funct, const std::string& name) {
+void onRateUsAccept(RateUs& rateUs, const std::string& funct, std::optional<GameId> game) {
   App& app = rateUs.app;
   app.saved.settings.didUserRate = true;
   saveGame(app.saved, app.documentsFolder);
   const platform::RatingResult result = app.host->storeRating().show(kStoreId);
   if (app.analytics.faIsActive) faRateUs(app);
-  runPendingAction(rateUs, funct, name);
+  runPendingAction(rateUs, funct, game);
   removePromptAfter(app, 10, [&app, result] {
     if (result == platform::RatingResult::Unavailable) showRatingUnavailableNote(app);
   });
 }
 
-void onRateUsLater(RateUs& rateUs, const std::string& funct, const std::string& name) {
+void onRateUsLater(RateUs& rateUs, const std::string& funct, std::optional<GameId> game) {
   removePromptAfter(rateUs.app, 10);
-  runPendingAction(rateUs, funct, name);
+  runPendingAction(rateUs, funct, game);
 }
 
 PopupButton addAnswer(App& app, const PopupFrame& popup, const char* sequence, const char* labelKey, double side,
@@ -142,7 +142,7 @@ PopupButton addAnswer(App& app, const PopupFrame& popup, const char* sequence, c
 
 }  // namespace
 
-RateUsPrompt showRateUsPopup(RateUs& rateUs, const std::string& funct, const std::string& name) {
+RateUsPrompt showRateUsPopup(RateUs& rateUs, const std::string& funct, std::optional<GameId> game) {
   App& app = rateUs.app;
   if (app.layers.popupsOverlayGroup.alive() &&
       (app.location == Location::winningScreen || app.location == Location::mainMenu)) {
@@ -153,9 +153,9 @@ RateUsPrompt showRateUsPopup(RateUs& rateUs, const std::string& funct, const std
   DisplayText body = addPromptBody(app, popup, app.locs.displayString("TXT_RATUS_PLEASE"));
 
   PopupButton accept = addAnswer(app, popup, "button_wide_green", "TXT_RATEUS_YEAHSURE", 1,
-                                 [&rateUs, funct, name] { onRateUsAccept(rateUs, funct, name); });
+                                 [&rateUs, funct, game] { onRateUsAccept(rateUs, funct, game); });
   PopupButton later = addAnswer(app, popup, "button_wide_red", "TXT_RATEUS_MAYBELATER", -1,
-                                [&rateUs, funct, name] { onRateUsLater(rateUs, funct, name); });
+                                [&rateUs, funct, game] { onRateUsLater(rateUs, funct, game); });
   accept.funct = later.funct = funct;
   return {popup, std::move(face.header), std::move(body), std::move(accept), std::move(later)};
 }

@@ -28,8 +28,8 @@ struct RateUsPrompt {
 };
 
 // Opens the prompt. funct is the pending action: "reshuffle" (deal the game
-// `name` again), "backtomain" (back to the menu) or "" (nothing).
-RateUsPrompt showRateUsPopup(RateUs& rateUs, const std::string& funct = "", const std::string& name = "");
+// `game` again), "backtomain" (back to the menu) or "" (nothing).
+RateUsPrompt showRateUsPopup(RateUs& rateUs, const std::string& funct = "", std::optional<GameId> game = std::nullopt);
 
 // How long the note that the store cannot be reached stays on screen.
 inline constexpr double kRatingUnavailableNoteMs = 2500;

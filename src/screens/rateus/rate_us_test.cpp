@@ -91,14 +91,14 @@ TEST_F(RateUsTest, AcceptRecordsTheAnswerAsksTheStoreAndSaysItIsUnavailable) {
 }
 
 TEST_F(RateUsTest, PendingActionsFollowEitherAnswer) {
-  tap(showRateUsPopup(rateUs, "reshuffle", "yukon").accept);
+  tap(showRateUsPopup(rateUs, "reshuffle", GameId::yukon).accept);
   EXPECT_EQ(calls("startFreshGame GTYPE"), 1) << "the same game is dealt again at once";
 
-  tap(showRateUsPopup(rateUs, "reshuffle", "montana").later);
+  tap(showRateUsPopup(rateUs, "reshuffle", GameId::montana).later);
   EXPECT_EQ(calls("startFreshGame AGTYPE"), 1);
 
   for (const bool accept : {true, false}) {
-    app.saved.currentTableConfiguration.gameName = "yukon";
+    app.saved.currentTableConfiguration.game = GameId::yukon;
     const RateUsPrompt prompt = showRateUsPopup(rateUs, "backtomain");
     tap(accept ? prompt.accept : prompt.later);
     EXPECT_TRUE(app.saved.currentTableConfiguration.isEmpty());

@@ -165,9 +165,8 @@ int cardsInColumns(const TableConfiguration& deal) {
 }  // namespace
 
 void addScoreForCardsLeft(App& app) {
-  const std::string& game = app.saved.currentTableConfiguration.gameName;
   const int cards = cardsInColumns(app.saved.currentTableConfiguration);
-  const GameDefinition* definition = findGameDefinition(game);
+  const GameDefinition* definition = findGameDefinition(app.saved.currentTableConfiguration.game);
   const bool byRuns = definition != nullptr && definition->flags.cardsLeftScoreByRuns;
   const int events = byRuns ? (cards + kScatterGroup - 1) / kScatterGroup : cards;
   for (int i = 0; i < events; ++i) addScore(app, byRuns ? "adding_stack_foundation" : "adding_card_foundation");
@@ -202,14 +201,14 @@ void showWinningAnimation(WinSequence& sequence, std::string_view) {
   undo.symbol.setVisible(false);
   showCardShadows(sequence);
   addScoreForCardsLeft(app);
-  const std::string_view animation = chooseWinAnimation(app.random, app.saved.currentTableConfiguration.gameName);
+  const std::string_view animation = chooseWinAnimation(app.random, app.saved.currentTableConfiguration.game);
   // The cards-left points and the win land in one save, before anything
   // moves: a kill from here on finds the win booked and no deal to continue.
   closeWonDeal(sequence);
   playWinAnimation(sequence, animation);
 }
 
-std::string_view chooseWinAnimation(platform::RandomSource& random, std::string_view game) {
+std::string_view chooseWinAnimation(platform::RandomSource& random, std::optional<GameId> game) {
   // Montana's 40 cards make no whole groups of 13; it keeps the first two.
   const GameDefinition* definition = findGameDefinition(game);
   const bool firstTwo = definition != nullptr && definition->flags.firstTwoWinAnimations;

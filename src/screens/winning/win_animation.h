@@ -18,7 +18,7 @@ inline constexpr std::array<std::string_view, 4> kWinAnimations{"falling", "shie
 void showWinningAnimation(WinSequence& sequence, std::string_view kind);
 
 // Draws the animation of a won deal of `game`.
-std::string_view chooseWinAnimation(platform::RandomSource& random, std::string_view game);
+std::string_view chooseWinAnimation(platform::RandomSource& random, std::optional<GameId> game);
 
 // Runs one animation by name on the card pictures; its end opens the
 // winning screen unless the table left the win animation meanwhile.

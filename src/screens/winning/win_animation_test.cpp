@@ -98,7 +98,7 @@ TEST_F(WinAnimation, ARestartDuringTheAnimationOpensNoWinningScreen) {
   t.run.advanceMs(2000);
   EXPECT_EQ(app.location, Location::game);
   EXPECT_EQ(app.saved.gatheredData.allGamesWon, won);
-  EXPECT_EQ(app.saved.currentTableConfiguration.gameName, "yukon");
+  EXPECT_EQ(app.saved.currentTableConfiguration.game, GameId::yukon);
 }
 
 // The cards left are scored and the whole win booked and saved at the
@@ -136,10 +136,10 @@ struct Always final : platform::RandomSource {
 TEST(ChooseWinAnimation, MontanaOnlyFallsOrFormsTheShield) {
   Always low(false);
   Always high(true);
-  EXPECT_EQ(chooseWinAnimation(low, "montana"), "falling");
-  EXPECT_EQ(chooseWinAnimation(high, "montana"), "shield");
-  EXPECT_EQ(chooseWinAnimation(low, "yukon"), "falling");
-  EXPECT_EQ(chooseWinAnimation(high, "yukon"), "scatter");
+  EXPECT_EQ(chooseWinAnimation(low, GameId::montana), "falling");
+  EXPECT_EQ(chooseWinAnimation(high, GameId::montana), "shield");
+  EXPECT_EQ(chooseWinAnimation(low, GameId::yukon), "falling");
+  EXPECT_EQ(chooseWinAnimation(high, GameId::yukon), "scatter");
 }
 
 TEST(AddScoreForCardsLeft, ScoresCardsOrRunsLeftInTheColumns) {
@@ -157,7 +157,7 @@ TEST(AddScoreForCardsLeft, ScoresCardsOrRunsLeftInTheColumns) {
     QuietHooks quiet;
     App app{random, quiet.links()};
     TableConfiguration& deal = app.saved.currentTableConfiguration;
-    deal.gameName = c.game;
+    deal.game = gameFromKey(c.game);
     deal.columns.resize(2);
     for (int i = 0; i < c.cards; ++i) deal.columns[static_cast<std::size_t>(i % 2)].push_back(testing::cardRecord("c2_D", false, i + 1));
     addScoreForCardsLeft(app);

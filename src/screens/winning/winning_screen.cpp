@@ -65,16 +65,16 @@ void buildBackdrop(App& app) {
   backdrop.setTouchListener(swallow);
 }
 
-void leaveWinningScreen(WinSequence& sequence, const std::string& funct, const std::string& gameName) {
+void leaveWinningScreen(WinSequence& sequence, const std::string& funct, std::optional<GameId> game) {
   App& app = sequence.app;
   app.location = Location::mainMenu;
   // With no popup open the next deal's clock runs.
   removePopupLayer(app, app.layers.popupsOverlayGroup);
   endFireworks(sequence);
   if (!app.saved.settings.didUserRate) {
-    sequence.rateUs.showRateUsPopup(funct, gameName);
+    sequence.rateUs.showRateUsPopup(funct, game);
   } else if (funct == "reshuffle") {
-    if (const auto game = gameFromKey(gameName)) startFreshGame(app, *game);
+    if (game) startFreshGame(app, *game);
   } else {
     app.callbacks.performWithDelay(kMenuDelayMs, [&app] {
       app.screens.showOptions();
@@ -82,7 +82,7 @@ void leaveWinningScreen(WinSequence& sequence, const std::string& funct, const s
   }
 }
 
-void addWinningButtons(WinSequence& sequence, const PopupFrame& popup, const std::string& game) {
+void addWinningButtons(WinSequence& sequence, const PopupFrame& popup, std::optional<GameId> game) {
   App& app = sequence.app;
   ButtonOptions restart;
   restart.sequence = "button_wide_green";
@@ -96,11 +96,11 @@ void addWinningButtons(WinSequence& sequence, const PopupFrame& popup, const std
   menu.label = app.locs.displayString("TXT_MENU");
   menu.xShare = -0.25;
   menu.funct = "backtomain";
-  menu.action = [&sequence] { leaveWinningScreen(sequence, "backtomain", ""); };
+  menu.action = [&sequence] { leaveWinningScreen(sequence, "backtomain", std::nullopt); };
   addPopupButton(app, popup, menu);
 }
 
-void buildWinningPopup(WinSequence& sequence, const std::string& game) {
+void buildWinningPopup(WinSequence& sequence, std::optional<GameId> game) {
   App& app = sequence.app;
   platform::Stage& stage = app.host->stage();
   removePopupLayer(app, app.layers.popupsOverlayGroup);
@@ -154,7 +154,7 @@ void winCountUpStep(WinSequence& sequence) {
 
 std::optional<GameId> closeWonDeal(WinSequence& sequence) {
   App& app = sequence.app;
-  const std::optional<GameId> game = gameFromKey(app.saved.currentTableConfiguration.gameName);
+  const std::optional<GameId> game = app.saved.currentTableConfiguration.game;
   sequence.winTargetResult = {};
   if (game) {
     sequence.winTargetResult = bookFinishedDeal(app, {*game, DealEnd::won, &gameDefinition(*game).bonus}).figures;
@@ -183,7 +183,7 @@ void showWinningScreen(WinSequence& sequence) {
   pauseMusic(app);
   const std::optional<GameId> game = sequence.closedGame ? sequence.closedGame : closeWonDeal(sequence);
   app.sound.playSound("game_won");
-  buildWinningPopup(sequence, game ? std::string(gameKey(*game)) : std::string());
+  buildWinningPopup(sequence, game);
   app.location = Location::winningScreen;
 }
 

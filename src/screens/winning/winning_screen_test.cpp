@@ -134,7 +134,7 @@ TEST_F(WinningScreen, RestartDealsTheSameGameAndMenuOpensAfterAMoment) {
   win("yukon", 500, 100);
   const int played = app.saved.gatheredData.games["yukon"].games_played;
   press("button_wide_green");
-  EXPECT_EQ(app.saved.currentTableConfiguration.gameName, "yukon");
+  EXPECT_EQ(app.saved.currentTableConfiguration.game, GameId::yukon);
   EXPECT_EQ(app.saved.gatheredData.games["yukon"].games_played, played + 1);
   EXPECT_EQ(app.location, Location::game);
 

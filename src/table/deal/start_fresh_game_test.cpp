@@ -21,13 +21,13 @@ struct Fixture : ::testing::Test {
 using StartFreshGame = Fixture;
 
 TEST_F(StartFreshGame, CallsOutInOrderAndDealsAFreshTemplate) {
-  app.saved.currentTableConfiguration.gameName = "yukon";
+  app.saved.currentTableConfiguration.game = GameId::yukon;
   app.saved.currentTableConfiguration.currentScore = 300;
   ASSERT_TRUE(startFreshGame(app, GameId::klondikeMedium));
   EXPECT_EQ(hookCalls, (std::vector<std::string>{"faStartGame DTYPE", "playMusic random", "clearMainScreen",
                                                  "updateTableViewFrame start"}));
   const auto& deal = app.saved.currentTableConfiguration;
-  EXPECT_EQ(deal.gameName, "klondike_medium");
+  EXPECT_EQ(deal.game, GameId::klondikeMedium);
   EXPECT_EQ(deal.pilecyclesleft, 3);
   EXPECT_EQ(deal.currentScore, 0);
   EXPECT_EQ(deal.currentTime, 0);

@@ -97,7 +97,7 @@ TableChange removeFullColumns(TableConfiguration& deal, ScoreSink& sink) {
 
 TableChange checkForReserveUpdate(TableConfiguration& deal) {
   TableChange change;
-  const FollowUp followUp = rulesFor(deal.gameName).followUp;
+  const FollowUp followUp = rulesFor(deal.game).followUp;
   if (followUp == FollowUp::refillFromReserve) {
     refillFromReserve(deal, change);
   } else if (followUp == FollowUp::refillFromStock) {
@@ -111,7 +111,7 @@ TableChange checkForReserveUpdate(TableConfiguration& deal) {
 
 FollowUpStep checkForFollowUpActions(TableConfiguration& deal, ScoreSink& sink, bool animationsOn,
                                      bool animationRunning) {
-  const FollowUp followUp = rulesFor(deal.gameName).followUp;
+  const FollowUp followUp = rulesFor(deal.game).followUp;
   if (followUp == FollowUp::none) {
     return {{}, true};
   }
@@ -124,7 +124,7 @@ FollowUpStep checkForFollowUpActions(TableConfiguration& deal, ScoreSink& sink, 
 }
 
 TableChange settleFollowUps(TableConfiguration& deal, ScoreSink& sink) {
-  const FollowUp followUp = rulesFor(deal.gameName).followUp;
+  const FollowUp followUp = rulesFor(deal.game).followUp;
   TableChange settled;
   for (;;) {
     TableChange round = runFollowUp(deal, sink, followUp);

@@ -17,7 +17,7 @@ struct Fixture : ::testing::Test {
 
   void deal(const char* game, int startExperience = 100) {
     table = {};
-    table.gameName = game;
+    table.game = gameFromKey(game);
     experience = startExperience;
   }
   void book(std::string_view event) { addScore(table, sink, event); }
@@ -100,7 +100,7 @@ struct RecordingSink final : ScoreSink {
 
 TEST(AddScoreSink, HandsOnlyTheEventsWorthToTheSink) {
   TableConfiguration deal;
-  deal.gameName = "klondike_medium";
+  deal.game = GameId::klondikeMedium;
   RecordingSink sink;
   addScore(deal, sink, "added_to_tableau");
   addScore(deal, sink, "no_such_event");

@@ -60,13 +60,13 @@ TEST(BonusPerGame, EachGameHasItsFamilyDivisorAndCeiling) {
     for (const Deal& d : kDeals) {
       SCOPED_TRACE(std::string(row.game) + " " + d.label);
       SavedDocument saved;
-      saved.currentTableConfiguration.gameName = row.game;
+      saved.currentTableConfiguration.game = gameFromKey(row.game);
       saved.currentTableConfiguration.currentScore = d.score;
       saved.currentTableConfiguration.currentTime = d.seconds;
       const double bonus = d.bonus[row.family - 1];
       const int experience =
           std::min(static_cast<int>(std::floor(bonus / row.divisor)), row.ceiling);
-      const WinResult result = calculateScore(saved, row.game);
+      const WinResult result = calculateScore(saved, *gameFromKey(row.game));
       EXPECT_EQ(result.score, d.score);
       EXPECT_EQ(result.playtime, d.seconds);
       EXPECT_NEAR(result.bonusscore, bonus, 1e-9);

@@ -10,10 +10,10 @@ struct Fixture : ::testing::Test {
   SavedDocument saved;
 
   WinResult win(const char* game, double score, int seconds) {
-    saved.currentTableConfiguration.gameName = game;
+    saved.currentTableConfiguration.game = gameFromKey(game);
     saved.currentTableConfiguration.currentScore = score;
     saved.currentTableConfiguration.currentTime = seconds;
-    return calculateScore(saved, game);
+    return calculateScore(saved, *gameFromKey(game));
   }
   double best(const char* game) { return saved.gatheredData.games[game].maxscore; }
 };
@@ -59,12 +59,6 @@ TEST_F(CalculateScore, TheBestScoreRisesOnlyWhenBeaten) {
   EXPECT_DOUBLE_EQ(best("klondike_medium"), 8011);
   win("montana", 0, 50);
   EXPECT_DOUBLE_EQ(best("montana"), 0);
-}
-
-TEST_F(CalculateScore, AnUnknownGameGivesZerosAndChangesNothing) {
-  const Statistics before = saved.gatheredData;
-  EXPECT_EQ(win("coming_soon", 900, 10), WinResult{});
-  EXPECT_EQ(saved.gatheredData, before);
 }
 
 }  // namespace

@@ -4,19 +4,13 @@
 
 namespace sol {
 
-std::optional<ScoreEntry> scoreFor(std::string_view game, std::string_view event) {
-  const GameDefinition* definition = findGameDefinition(game);
-  return definition ? scoreFor(definition->points, event) : std::nullopt;
-}
-
 void addScore(const TableConfiguration& deal, ScoreSink& sink, std::string_view event) {
-  const GameDefinition* definition = deal.isEmpty() ? nullptr : findGameDefinition(deal.gameName);
+  const GameDefinition* definition = findGameDefinition(deal.game);
   if (definition != nullptr) addScore(definition->points, sink, event);
 }
 
-WinResult calculateScore(SavedDocument& saved, std::string_view game) {
-  const GameDefinition* definition = findGameDefinition(game);
-  return definition ? calculateScore(saved, game, definition->bonus) : WinResult{};
+WinResult calculateScore(SavedDocument& saved, GameId game) {
+  return calculateScore(saved, gameKey(game), gameDefinition(game).bonus);
 }
 
 }  // namespace sol

@@ -1,6 +1,6 @@
 #pragma once
 
-// A game's points and end-of-deal bonus looked up by its key: progression
+// A game's points and end-of-deal bonus looked up by the game: progression
 // works them out from the rows it is given, and these give it the rows of
 // the game's definition.
 
@@ -15,17 +15,12 @@
 
 namespace sol {
 
-// What one play event is worth in a game; nothing where it changes nothing
-// or the key names no game.
-std::optional<ScoreEntry> scoreFor(std::string_view game, std::string_view event);
-
 // Books one play event of the deal in play: its points and its experience
 // into the sink. Nothing without a deal. Neither saves nor redraws.
 void addScore(const TableConfiguration& deal, ScoreSink& sink, std::string_view event);
 
 // The result of the deal in play, read as a win of `game` (see the
-// row-taking calculateScore). A key outside the games gives four zeros and
-// changes nothing. Does not save.
-WinResult calculateScore(SavedDocument& saved, std::string_view game);
+// row-taking calculateScore). Does not save.
+WinResult calculateScore(SavedDocument& saved, GameId game);
 
 }  // namespace sol

@@ -34,8 +34,7 @@ static_assert(definitionsMatchTheGameList());
 
 const GameDefinition& gameDefinition(GameId game) { return *kDefinitions[gameIndex(game)]; }
 
-const GameDefinition* findGameDefinition(std::string_view key) {
-  const auto game = gameFromKey(key);
+const GameDefinition* findGameDefinition(std::optional<GameId> game) {
   return game ? &gameDefinition(*game) : nullptr;
 }
 

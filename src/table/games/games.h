@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <optional>
 
 #include "registry/game_list.h"
 #include "table/games/game_definition.h"
@@ -9,7 +9,7 @@ namespace sol {
 
 // The whole definition of a game.
 const GameDefinition& gameDefinition(GameId game);
-// The definition of a game key; nullptr for any other text.
-const GameDefinition* findGameDefinition(std::string_view key);
+// The definition of a deal's game; nullptr when there is none (the empty record).
+const GameDefinition* findGameDefinition(std::optional<GameId> game);
 
 }  // namespace sol

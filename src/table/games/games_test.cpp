@@ -12,7 +12,7 @@ TEST(Games, EveryKeyNamesItsOwnGameAndBack) {
     const auto game = static_cast<GameId>(i);
     const std::string_view key = gameKey(game);
     ASSERT_EQ(gameFromKey(key), game) << key;
-    EXPECT_EQ(&gameDefinition(game), findGameDefinition(key)) << key;
+    EXPECT_EQ(&gameDefinition(game), findGameDefinition(game)) << key;
     EXPECT_EQ(gameDefinition(game).game, game) << key;
   }
 }
@@ -21,8 +21,8 @@ TEST(Games, ATextThatNamesNoGameIsRefused) {
   for (const char* text : {"", "coming_soon", "continue", "Klondike_medium", "klondike_medium ",
                            "spider", "DTYPE"}) {
     EXPECT_FALSE(gameFromKey(text).has_value()) << text;
-    EXPECT_EQ(findGameDefinition(text), nullptr) << text;
   }
+  EXPECT_EQ(findGameDefinition(std::nullopt), nullptr) << "the empty record has no game";
 }
 
 TEST(Games, OnlyTheNamedGamesCarryTheirSpecialCases) {

@@ -19,7 +19,7 @@ struct PointsPerGame : ::testing::Test {
   // Books one event in a fresh deal of the game; returns what it changed.
   testing::Worth book(std::string_view game, std::string_view event) {
     deal = {};
-    deal.gameName = std::string(game);
+    deal.game = gameFromKey(game);
     experience = kStartExperience;
     addScore(deal, sink, event);
     return {static_cast<int>(deal.currentScore), experience - kStartExperience};

@@ -49,11 +49,11 @@ constexpr int kSlowDealSeconds = 20'000;
 // The winning screen's booking of a won deal: its result, then the win.
 WinResult bookWin(SavedDocument& saved, const std::string& game, double points, int seconds = kSlowDealSeconds) {
   TableConfiguration deal;
-  deal.gameName = game;
+  deal.game = gameFromKey(game);
   deal.currentScore = points;
   deal.currentTime = seconds;
   saved.currentTableConfiguration = deal;
-  const WinResult result = calculateScore(saved, game);
+  const WinResult result = calculateScore(saved, *gameFromKey(game));
   onCompleteGameAddValue(saved, game, true, result.bonusexperience);
   saved.currentTableConfiguration = {};
   return result;
@@ -183,7 +183,7 @@ TEST(ProgressionThresholds, EachLevelStartsAtItsExperienceAndOpensItsGame) {
     const std::size_t opened = static_cast<std::size_t>(row.level + 2);  // games playable at the level
     EXPECT_EQ(gamesOpenAtLevel(row.level), static_cast<int>(opened));
     EXPECT_EQ(gamesOrder[opened - 1], row.opens);
-    EXPECT_EQ(levelThatOpens(row.opens), row.level);
+    EXPECT_EQ(levelThatOpens(*gameFromKey(row.opens)), row.level);
   }
 }
 
@@ -195,7 +195,7 @@ TEST(ProgressionThresholds, PlayEarnsExperienceUpToOnePointShortOfTheLastLevel) 
     int after;  // of a card put on a foundation in klondike_medium, worth 2
   };
   TableConfiguration deal;
-  deal.gameName = "klondike_medium";
+  deal.game = GameId::klondikeMedium;
   for (const Case c : {Case{51'746, 51'748}, Case{51'747, 51'749}, Case{51'748, 51'749}, Case{51'749, 51'749},
                        Case{51'900, 51'900}}) {
     int experience = c.before;

@@ -103,7 +103,7 @@ void buildBonusBar(TableEngine& engine) {
 // The deal in play, or the won one whose table is still shown.
 std::optional<GameId> gameOnTheTable(TableEngine& engine) {
   const std::optional<GameId> closed = engine.win.closedDealGame();
-  return closed ? closed : gameFromKey(engine.app.saved.currentTableConfiguration.gameName);
+  return closed ? closed : engine.app.saved.currentTableConfiguration.game;
 }
 
 // A deal whose win animation runs is booked as won, never as abandoned.
@@ -112,8 +112,7 @@ void restartDeal(TableEngine& engine) {
   const std::optional<GameId> id = gameOnTheTable(engine);
   if (!engine.win.settleWinInProgress() && id) bookFinishedDeal(app, {*id, DealEnd::abandoned});
   if (!id) {
-    const std::string& game = app.saved.currentTableConfiguration.gameName;
-    std::cerr << "solitaire: no type code for the game \"" << game << "\"; nothing dealt\n";
+    std::cerr << "solitaire: no deal on the table to deal again\n";
     return;
   }
   app.sound.playSound("reshuffle_ingame");
@@ -165,7 +164,7 @@ void createGameHud(TableEngine& engine) {
 
 void updateUndoButton(TableEngine& engine) {
   const auto& snapshot = engine.app.saved.currentTableConfiguration.previousStates;
-  const bool canUndo = snapshot != nullptr && !snapshot->gameName.empty();
+  const bool canUndo = snapshot != nullptr && !snapshot->isEmpty();
   HudButton& undo = engine.view.hud.undoButton;
   undo.button.setVisible(canUndo);
   undo.symbol.setVisible(canUndo);
@@ -177,9 +176,7 @@ void onHudButton(TableEngine& engine, const std::string& funct) {
   } else if (funct == "backtomain") {
     backToMenu(engine);
   } else if (funct == "info") {
-    const std::optional<GameId> game = gameOnTheTable(engine);
-    const std::string& dealt = engine.app.saved.currentTableConfiguration.gameName;
-    engine.popups.showInfoScreen(game ? std::string(gameKey(*game)) : dealt);
+    if (const std::optional<GameId> game = gameOnTheTable(engine)) engine.popups.showInfoScreen(*game);
   } else if (funct == "settings") {
     engine.popups.showSettingsScreen();
   } else if (funct == "undo") {

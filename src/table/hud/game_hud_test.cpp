@@ -132,7 +132,7 @@ TEST(GameHud, BackToMainCancelsEveryAnimationThenBuildsTheMenu) {
   };
   onHudButton(t.engine, "backtomain");
   EXPECT_TRUE(menu);
-  EXPECT_EQ(t.deal().gameName, "freecell_2suits");
+  EXPECT_EQ(t.deal().game, GameId::freecell2Suits);
 }
 
 TEST(GameHud, OtherButtonsCallTheirScreens) {

@@ -149,7 +149,7 @@ void closeTheTap(TableEngine& engine) {
 // it lies already, which is no move (no snapshot, no points).
 bool backOntoItsColumn(const TableConfiguration& deal, const TouchTarget& target) {
   if (deal.moveStack.empty() || target.kind != TouchTarget::Kind::card) return false;
-  if (rulesFor(deal.gameName).columnCardTouch != ColumnCardTouch::placement) return false;
+  if (rulesFor(deal.game).columnCardTouch != ColumnCardTouch::placement) return false;
   const CardRecord& lead = deal.moveStack.front();
   const CardPosition leadAt = returnCardPosition(deal, lead.face, lead.number);
   const CardPosition at = returnCardPosition(deal, target.face, target.number);

@@ -11,7 +11,7 @@ bool onEmptyPileTap(TableEngine& engine, const platform::TouchEvent& event) {
   if (engine.win.closedDealGame()) return true;  // no redeal of a won deal
   App& app = engine.app;
   TableConfiguration& deal = app.saved.currentTableConfiguration;
-  if (rulesFor(deal.gameName).redeal == Redeal::reshuffle) {
+  if (rulesFor(deal.game).redeal == Redeal::reshuffle) {
     // Answers again after the next redraw.
     platform::DisplayObject slot = event.target;
     slot.setTouchListener({});

@@ -164,9 +164,7 @@ TEST(DamagedRecords, LayOutWhatIsThereAndSayWhatIsNot) {
   EXPECT_EQ(extra.cards[0].number, 2);
   EXPECT_EQ(extra.problems.size(), 3u);  // extra columns, a reserve, a stray selection
 
-  TableConfiguration unknown;
-  unknown.gameName = "solitaire_deluxe";
-  const TableLayout none = computeTableLayout(unknown, LayoutInputs{});
+  const TableLayout none = computeTableLayout(TableConfiguration{}, LayoutInputs{});  // no deal
   EXPECT_FALSE(none.known);
   EXPECT_TRUE(none.slots.empty());
   EXPECT_EQ(none.problems.size(), 1u);

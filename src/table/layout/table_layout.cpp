@@ -368,13 +368,12 @@ const CardGeometry* TableLayout::card(Card face, int number) const {
 }
 
 TableLayout computeTableLayout(const TableConfiguration& deal, const LayoutInputs& inputs) {
-  const std::optional<GameId> game = gameFromKey(deal.gameName);
-  if (!game) {
-    TableLayout unknown;
-    unknown.problems.push_back("no table layout for the game \"" + deal.gameName + "\"");
-    return unknown;
+  if (deal.isEmpty()) {
+    TableLayout none;
+    none.problems.push_back("no table layout without a deal");
+    return none;
   }
-  return LayoutBuilder(deal, inputs, gameInfo(*game), layout::gameLayout(*game)).build();
+  return LayoutBuilder(deal, inputs, gameInfo(*deal.game), layout::gameLayout(*deal.game)).build();
 }
 
 platform::Point fanOffset(const SlotGeometry& slot, int steps) {

@@ -37,9 +37,9 @@ inline bool sameShape(const TableConfiguration& deal, const TableConfiguration& 
 // Spider runs lie on their foundation King first; other foundations grow by
 // the game's rule.
 inline bool foundationsInOrder(const TableConfiguration& deal) {
-  const GameRules& rules = rulesFor(deal.gameName);
+  const GameRules& rules = rulesFor(deal.game);
   const bool finishedRuns = rules.followUp == FollowUp::removeFinishedRuns && rules.baseOnto == vocab::noBuild;
-  const bool builtByRule = rules.baseOnto != vocab::noBuild && deal.gameName != "spiderette";
+  const bool builtByRule = rules.baseOnto != vocab::noBuild && deal.game != GameId::spiderette;
   for (std::size_t f = 0; f < deal.base.size(); ++f) {
     const CardList& pile = deal.base[f];
     for (std::size_t i = 0; i < pile.size(); ++i) {
@@ -56,7 +56,7 @@ inline bool foundationsInOrder(const TableConfiguration& deal) {
 
 // What is wrong with the table against the deal as dealt, or "" when it is sound.
 inline std::string tableFault(const TableConfiguration& deal, const TableConfiguration& dealt) {
-  if (deal.gameName != dealt.gameName) return "the game changed";
+  if (deal.game != dealt.game) return "the game changed";
   if (identities(deal) != identities(dealt)) return "cards were lost or duplicated";
   if (!selectionMatchesTable(deal)) return "the selection does not match the table";
   if (!sameShape(deal, dealt)) return "a zone changed its shape";

@@ -120,7 +120,7 @@ Attempt ontoColumnSlot(const TableConfiguration& deal, int index, const CardPosi
     return kIllegal;
   }
   std::string event;
-  if (rulesFor(deal.gameName).scoresEmptyColumnMoves) {
+  if (rulesFor(deal.game).scoresEmptyColumnMoves) {
     event = deal.moveStack.front().face.rank == kKing ? "king_moved" : "card_moved";
   }
   return legal(toColumn(index), event, true);
@@ -152,7 +152,7 @@ Attempt pairToFoundation(const TableConfiguration& deal, const LocatedCard& targ
 }
 
 Attempt ontoColumnCard(const TableConfiguration& deal, const LocatedCard& target) {
-  const GameRules& rules = rulesFor(deal.gameName);
+  const GameRules& rules = rulesFor(deal.game);
   const bool isLead = target.card->number == deal.moveStack.front().number;
   if (!isLead && inSelection(deal, *target.card)) {
     return kIllegal;
@@ -185,7 +185,7 @@ Attempt ontoCard(const TableConfiguration& deal, const TouchTarget& target) {
                         : kIllegal;
   }
   if (found.at.shownPile > 0) {
-    return rulesFor(deal.gameName).wasteTopsAreTargets ? pairToFoundation(deal, found, false)
+    return rulesFor(deal.game).wasteTopsAreTargets ? pairToFoundation(deal, found, false)
                                                        : kIllegal;
   }
   return found.at.column > 0 ? ontoColumnCard(deal, found) : kIllegal;
@@ -291,7 +291,7 @@ TableChange deselect(TableConfiguration& deal) {
 TableChange onTableTouch(DealInPlay play, const TouchTarget& target) {
   TableConfiguration& deal = play.deal;
   if (target.kind == Target::stockSlot &&
-      rulesFor(deal.gameName).stockDeal == StockDeal::montanaReshuffle) {
+      rulesFor(deal.game).stockDeal == StockDeal::montanaReshuffle) {
     return useMontanaReshuffle(play);
   }
   if (deal.moveStack.empty()) {

@@ -53,7 +53,7 @@ class Numberer {
 inline TableConfiguration build(const Layout& layout) {
   Numberer numberer;
   TableConfiguration deal;
-  deal.gameName = layout.game;
+  deal.game = gameFromKey(layout.game);
   deal.columns = numberer.lists(layout.columns);
   deal.base = numberer.lists(layout.base);
   deal.pile = numberer.list(layout.pile);

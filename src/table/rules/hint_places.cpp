@@ -47,7 +47,7 @@ std::vector<HintPlace> legalDestinations(const TableConfiguration& deal) {
       places.push_back({Kind::cellSlot, static_cast<int>(i) + 1, {}, 0});
     }
   }
-  if (rulesFor(deal.gameName).wasteTopsAreTargets) {
+  if (rulesFor(deal.game).wasteTopsAreTargets) {
     for (std::size_t i = 0; i < deal.pileshow.size(); ++i) {
       const CardList& waste = deal.pileshow[i];
       if (!waste.empty() && canBePlacedOnCard(deal, waste.back().face, waste.back().number)) {

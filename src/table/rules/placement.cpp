@@ -6,7 +6,7 @@
 namespace sol {
 namespace {
 
-const GameRules& rulesOf(const TableConfiguration& deal) { return rulesFor(deal.gameName); }
+const GameRules& rulesOf(const TableConfiguration& deal) { return rulesFor(deal.game); }
 
 bool qualifiesAsTarget(const TableConfiguration& deal, const CardPosition& at) {
   if (!isTopOfItsList(deal, at)) {

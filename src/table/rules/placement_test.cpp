@@ -222,8 +222,8 @@ TEST(Placement, AnswersEachGamesQuestions) {
   }
 }
 
-TEST(Placement, UnknownGameTakesTheDefaultRow) {
-  const GameRules& rules = rulesFor("no_such_game");
+TEST(Placement, ADealWithoutAGameTakesTheDefaultRow) {
+  const GameRules& rules = rulesFor(std::nullopt);
   EXPECT_EQ(&rules, &defaultRules());
   Layout layout = kKlondike;
   layout.game = "no_such_game";
@@ -235,7 +235,7 @@ TEST(Placement, UnknownGameTakesTheDefaultRow) {
 
 TEST(Placement, EveryGameOfTheMenuHasItsOwnRow) {
   for (const char* key : {"klondike_medium", "montana", "captivequeens", "road", "spiderette"}) {
-    EXPECT_EQ(rulesFor(key).key, key);
+    EXPECT_EQ(rulesFor(gameFromKey(key)).key, key);
   }
 }
 

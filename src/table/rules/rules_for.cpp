@@ -11,9 +11,8 @@ constexpr GameRules kDefault{.key = ""};
 
 const GameRules& defaultRules() { return kDefault; }
 
-const GameRules& rulesFor(std::string_view key) {
-  const GameDefinition* game = findGameDefinition(key);
-  return game ? game->rules : kDefault;
+const GameRules& rulesFor(std::optional<GameId> game) {
+  return game ? gameDefinition(*game).rules : kDefault;
 }
 
 }  // namespace sol

@@ -103,7 +103,7 @@ const GameRow kGames[] = {
 
 TEST(RulesPerGame, EveryGameHasARowOfItsOwn) {
   for (const GameRow& row : kGames) {
-    EXPECT_EQ(rulesFor(row.game).key, row.game);
+    EXPECT_EQ(rulesFor(gameFromKey(row.game)).key, row.game);
   }
 }
 

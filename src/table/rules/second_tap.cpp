@@ -133,7 +133,7 @@ SecondTapAnswer secondTapToFoundation(const TableConfiguration& deal, const Card
   if (deal.moveStack.empty()) {
     return {};
   }
-  const SecondTap tap = tapOfZone(rulesFor(deal.gameName), touchedAt);
+  const SecondTap tap = tapOfZone(rulesFor(deal.game), touchedAt);
   if (tap.rule == SecondTapRule::none || !appliesNow(tap.when, deal, touched)) {
     return {};
   }

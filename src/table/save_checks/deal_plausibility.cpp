@@ -99,6 +99,9 @@ std::size_t faceDownCount(const TableConfiguration& deal) {
       std::count_if(cards.begin(), cards.end(), [](const CardRecord* card) { return !card->revealed; }));
 }
 
+// The game's key, as the messages name it.
+std::string keyOf(const GameDefinition& game) { return std::string(gameKey(game.game)); }
+
 bool faceDownOnTable(const TableConfiguration& deal) {
   return anyCardIn(deal.columns, faceDown) || std::any_of(deal.reserve.begin(), deal.reserve.end(), faceDown);
 }
@@ -114,7 +117,7 @@ std::optional<std::string> foundationFault(const TableConfiguration& deal, const
     const int index = static_cast<int>(i) + 1;
     const FoundationReader reader(game, built, index, deal.base[i], dealtWithoutStartRule(game, sample, index));
     if (!reader.readsWhole()) {
-      return "foundation " + std::to_string(index) + " is not built as " + deal.gameName + " builds it";
+      return "foundation " + std::to_string(index) + " is not built as " + keyOf(game) + " builds it";
     }
     built.base[i] = deal.base[i];
   }
@@ -127,11 +130,11 @@ std::optional<std::string> faceDownFault(const TableConfiguration& deal, const G
   }
   const TableConfiguration sample = sampleDeal(game);
   if (faceDownOnTable(deal) && !faceDownOnTable(sample)) {
-    return "a card lies face down where " + deal.gameName + " has none";
+    return "a card lies face down where " + keyOf(game) + " has none";
   }
   const std::size_t most = faceDownCount(sample);
   if (const std::size_t found = faceDownCount(deal); found > most) {
-    return std::to_string(found) + " cards lie face down; a deal of " + deal.gameName + " has " +
+    return std::to_string(found) + " cards lie face down; a deal of " + keyOf(game) + " has " +
            std::to_string(most);
   }
   return std::nullopt;
@@ -139,11 +142,10 @@ std::optional<std::string> faceDownFault(const TableConfiguration& deal, const G
 
 std::optional<std::string> lockedGameFault(const TableConfiguration& deal, const Statistics& statistics) {
   const int level = getCurrentLevel(statistics).level;
-  const int opening = levelThatOpens(deal.gameName);
-  if (deal.isEmpty() || deal.videoDeal || opening <= level) {
-    return std::nullopt;
-  }
-  return deal.gameName + " opens at level " + std::to_string(opening) + ", and the saved level is " +
+  if (deal.isEmpty() || deal.videoDeal) return std::nullopt;
+  const int opening = levelThatOpens(*deal.game);
+  if (opening <= level) return std::nullopt;
+  return std::string(gameKey(*deal.game)) + " opens at level " + std::to_string(opening) + ", and the saved level is " +
          std::to_string(level);
 }
 

@@ -81,7 +81,7 @@ TEST(DealPlausibility, EachFoundationIsBuiltByItsGamesOwnRules) {
   };
   for (const FoundationCase& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto fault = foundationFault(withFoundations(c.game, c.foundations), *findGameDefinition(c.game));
+    const auto fault = foundationFault(withFoundations(c.game, c.foundations), gameDefinition(*gameFromKey(c.game)));
     EXPECT_EQ(!fault, c.sound) << fault.value_or("");
   }
 }
@@ -130,7 +130,7 @@ TEST(DealPlausibility, FaceDownCardsLieOnlyWhereTheGameHasThem) {
     SCOPED_TRACE(c.what);
     TableConfiguration deal = dealt(c.game);
     c.change(deal);
-    const auto fault = faceDownFault(deal, *findGameDefinition(c.game));
+    const auto fault = faceDownFault(deal, gameDefinition(*gameFromKey(c.game)));
     EXPECT_EQ(!fault, c.sound) << fault.value_or("");
   }
 }

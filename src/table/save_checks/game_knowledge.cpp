@@ -13,7 +13,7 @@ StatisticsLimits gameStatisticsLimits() {
   limits.experienceCeiling = experienceCeiling();
   limits.lastLevel = kLevelCount;
   limits.game = [](std::string_view key) -> std::optional<GameLimits> {
-    const GameDefinition* game = findGameDefinition(key);
+    const GameDefinition* game = findGameDefinition(gameFromKey(key));
     if (game == nullptr) return std::nullopt;
     const GameInfo& info = gameInfo(game->game);
     return GameLimits{info.maxScore, cardsCountedPerDeal(info), game->bonus.ceiling};
@@ -23,8 +23,8 @@ StatisticsLimits gameStatisticsLimits() {
 
 // The deal's face-down cards first, then its foundations.
 std::optional<std::string> playFault(const TableConfiguration& deal) {
-  const GameDefinition* game = findGameDefinition(deal.gameName);
-  if (game == nullptr) return deal.gameName + " is not a game";
+  const GameDefinition* game = findGameDefinition(deal.game);
+  if (game == nullptr) return std::string("the empty record is not a deal");
   if (auto fault = faceDownFault(deal, *game)) return fault;
   return foundationFault(deal, *game);
 }

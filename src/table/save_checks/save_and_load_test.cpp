@@ -233,7 +233,7 @@ TEST_F(SaveFiles, UnfitValuesFallBackOneByOneAndTheFileIsCopiedAside) {
   // What was sound came back.
   EXPECT_FALSE(saved->settings.sounds);
   EXPECT_EQ(saved->gatheredData.games.at("yukon").games_played, 5);
-  EXPECT_EQ(saved->currentTableConfiguration.gameName, "tournament");
+  EXPECT_EQ(saved->currentTableConfiguration.game, GameId::tournament);
   ASSERT_EQ(asideCopies(folder.path(), kSaveFileName).size(), 1u);
   EXPECT_EQ(json::parse(asideCopies(folder.path(), kSaveFileName)[0]), document);
 }
@@ -275,7 +275,7 @@ TEST_F(SaveFiles, ASelectionOfCardsNotInTheDealIsForgotten) {
   player->currentTableConfiguration.moveStack = {testing::cardRecord("cA_S", true, 999)};
   ASSERT_TRUE(saveGame(*player, folder.path()));
   const auto saved = loaded();
-  EXPECT_EQ(saved->currentTableConfiguration.gameName, "tournament");
+  EXPECT_EQ(saved->currentTableConfiguration.game, GameId::tournament);
   EXPECT_TRUE(saved->currentTableConfiguration.moveStack.empty());
 }
 

@@ -94,7 +94,7 @@ void takeSnapshot(TableConfiguration& deal, TableChange& change) {
 
 TableChange dealFromPile(DealInPlay play) {
   TableConfiguration& deal = play.deal;
-  const StockDeal kind = rulesFor(deal.gameName).stockDeal;
+  const StockDeal kind = rulesFor(deal.game).stockDeal;
   if (kind == StockDeal::montanaReshuffle) {
     return useMontanaReshuffle(play);
   }
@@ -130,7 +130,7 @@ TableChange dealFromPile(DealInPlay play) {
 
 TableChange onEmptyPileTap(DealInPlay play) {
   TableConfiguration& deal = play.deal;
-  const Redeal redeal = rulesFor(deal.gameName).redeal;
+  const Redeal redeal = rulesFor(deal.game).redeal;
   if (redeal == Redeal::reshuffle) {
     return useMontanaReshuffle(play);
   }

@@ -13,7 +13,7 @@ struct Fixture : ::testing::Test {
   RecordScoreSink sink{deal, experience, shownExperience};
 
   void SetUp() override {
-    deal.gameName = "klondike_medium";
+    deal.game = GameId::klondikeMedium;
     deal.columns = {{}};
   }
   // A "move": snapshot first, then the change, as every move does it.

@@ -58,7 +58,7 @@ SlotImage* reserveToShade(TableEngine& engine) {
 }
 
 bool reserveFansSideways(const TableConfiguration& deal) {
-  const GameDefinition* game = findGameDefinition(deal.gameName);
+  const GameDefinition* game = findGameDefinition(deal.game);
   return game != nullptr && game->flags.reserveShadowFansSideways;
 }
 
@@ -85,7 +85,7 @@ void hideShadowsOfPlacesLeft(TableEngine& engine, const CardList& cards) {
 
 void updateColumnsShadows(TableEngine& engine) {
   const TableConfiguration& deal = dealOf(engine);
-  const GameDefinition* game = findGameDefinition(deal.gameName);
+  const GameDefinition* game = findGameDefinition(deal.game);
   if (game != nullptr && game->flags.singleCardPlaceShadows) {
     hideMontanaShadows(engine);
     return;

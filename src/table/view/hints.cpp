@@ -110,7 +110,7 @@ void showHints(TableEngine& engine) {
       if (deal.emptyCell[i].empty()) markSlot(engine, pictures.emptyCellPosition, i);
     }
   }
-  if (rulesFor(deal.gameName).wasteTopsAreTargets) {
+  if (rulesFor(deal.game).wasteTopsAreTargets) {
     for (const CardList& waste : deal.pileshow) {
       if (!waste.empty() && engine.placement.canBePlacedOnCard(waste.back().face, waste.back().number)) {
         markCard(engine, waste.back());

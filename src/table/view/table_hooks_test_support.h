@@ -74,7 +74,7 @@ class TableFakeLinks final : public TablePopups, public WinFlow, public Placemen
 
   void showControlsTutorial() override { f.showControlsTutorial(); }
   void showVisibilityTutorial() override { f.showVisibilityTutorial(); }
-  void showInfoScreen(const std::string& game) override { f.showInfoScreen(game); }
+  void showInfoScreen(GameId game) override { f.showInfoScreen(std::string(gameKey(game))); }
   void showSettingsScreen() override { f.showSettingsScreen(); }
   // Noted by the words the tests read: the key and the type code.
   void showLockedInfoScreen(std::optional<GameId> game) override {

@@ -12,7 +12,7 @@ class TablePopups {
  public:
   virtual void showControlsTutorial() = 0;
   virtual void showVisibilityTutorial() = 0;
-  virtual void showInfoScreen(const std::string& game) = 0;
+  virtual void showInfoScreen(GameId game) = 0;
   virtual void showSettingsScreen() = 0;
   // A locked game's popup, or the coming-soon popup for no game.
   virtual void showLockedInfoScreen(std::optional<GameId> game) = 0;

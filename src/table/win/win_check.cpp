@@ -48,7 +48,7 @@ bool areColumnsClean(const TableConfiguration& deal) {
 
 bool checkIfGameWon(const TableConfiguration& deal) {
   const bool stockEmpty = deal.pile.empty();
-  switch (rulesFor(deal.gameName).win) {
+  switch (rulesFor(deal.game).win) {
     case WinTest::cleanColumnsEmptyStockAndWastes:
       return areColumnsClean(deal) && stockEmpty && allEmpty(deal.pileshow);
     case WinTest::cleanColumns:
@@ -80,7 +80,7 @@ WinReaction winReaction(const TableConfiguration& deal, bool won,
   if (!won) {
     return WinReaction::none;
   }
-  const GameDefinition* game = findGameDefinition(deal.gameName);
+  const GameDefinition* game = findGameDefinition(deal.game);
   const bool offers = game == nullptr || !game->flags.neverOffersCompletion;
   if (!deal.askedToComplete && offers) {
     return WinReaction::askToCompleteDeal;
