@@ -66,11 +66,11 @@ struct Player {
     statistics.allTimePlayed = 7200;
     statistics.allCardsDealt = 1560;
     statistics.tutorial_1_shown = true;
-    statistics.games["yukon"] = {18, 11, 5000, 4000, {}};  // under 0.7 of its reference score
-    statistics.games["alaska"] = {12, 1, 2200, 900, {}};
-    for (auto& [key, game] : statistics.games) {
+    statistics.games[GameId::yukon] = {18, 11, 5000, 4000, {}};  // under 0.7 of its reference score
+    statistics.games[GameId::alaska] = {12, 1, 2200, 900, {}};
+    for (auto& [id, game] : statistics.games) {
       for (int star = 1; star <= kStarsPerGame; ++star) {
-        game.stars[static_cast<std::size_t>(star - 1)] = starConditionHolds(star, game, *maxScoresPerGame(key));
+        game.stars[static_cast<std::size_t>(star - 1)] = starConditionHolds(star, game, gameInfo(id).maxScore);
       }
     }
   }
@@ -174,7 +174,7 @@ std::string nested(const std::string& open, const std::string& close, int depth)
   return text;
 }
 
-const GameStatistics& yukon(const App& app) { return app.saved.gatheredData.games.at("yukon"); }
+const GameStatistics& yukon(const App& app) { return app.saved.gatheredData.games.at(GameId::yukon); }
 
 enum class Aside { none, copied, moved };
 
@@ -249,7 +249,7 @@ const Case kCases[] = {
      [](const Started& s) {
        EXPECT_TRUE(s.app().saved.settings.sounds);
        EXPECT_EQ(s.app().saved.gatheredData.allGamesWon, 11) << "the wins the games still prove";
-       EXPECT_EQ(s.app().saved.gatheredData.games.at("alaska"), GameStatistics{});
+       EXPECT_EQ(s.app().saved.gatheredData.games.at(GameId::alaska), GameStatistics{});
        EXPECT_EQ(yukon(s.app()).games_won, 11);
        EXPECT_FALSE(s.app().saved.settings.music);
      }},
@@ -293,7 +293,7 @@ const Case kCases[] = {
      },
      {}, Aside::copied,
      [](const Started& s) {
-       EXPECT_EQ(s.app().saved.gatheredData.games.at("alaska").maxscore, 0);
+       EXPECT_EQ(s.app().saved.gatheredData.games.at(GameId::alaska).maxscore, 0);
        EXPECT_FALSE(s.app().saved.achievData.at("achievement_5_1").unlocked);
      }},
     {"an achievement threshold from the file",
@@ -455,9 +455,9 @@ const Case kCases[] = {
      },
      {}, Aside::copied,
      [](const Started& s) {
-       EXPECT_EQ(s.app().saved.gatheredData.games.at("montana").stars, (std::array<bool, 5>{}));
+       EXPECT_EQ(s.app().saved.gatheredData.games.at(GameId::montana).stars, (std::array<bool, 5>{}));
        EXPECT_EQ(s.starsFlown, 0);
-       EXPECT_EQ(yukon(s.app()), Player().statistics.games.at("yukon"));
+       EXPECT_EQ(yukon(s.app()), Player().statistics.games.at(GameId::yukon));
      }},
     {"totals below the sums of the games",
      [](json& d) {
@@ -477,7 +477,7 @@ const Case kCases[] = {
      },
      {}, Aside::copied,
      [](const Started& s) {
-       EXPECT_EQ(s.app().saved.gatheredData.games.at("montana"), GameStatistics{});
+       EXPECT_EQ(s.app().saved.gatheredData.games.at(GameId::montana), GameStatistics{});
        EXPECT_EQ(s.starsFlown, 0) << "no star from a score no play made";
      }},
 };

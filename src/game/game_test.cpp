@@ -25,7 +25,7 @@ namespace {
 void skipTableTips(App& app) {
   removePopupLayer(app, app.layers.popupsOverlayGroup);  // the first-run intro over the menu
   app.saved.settings.controlsTut = true;
-  app.saved.gatheredData.games["klondike_medium"].games_played = 1;
+  app.saved.gatheredData.games[GameId::klondikeMedium].games_played = 1;
 }
 
 // The picture of the stock's top card, drawn last of the stock's cards.

@@ -91,7 +91,7 @@ struct Booked {
 };
 
 Booked bookedOf(const App& app) {
-  const GameStatistics& game = app.saved.gatheredData.games.at("klondike_medium");
+  const GameStatistics& game = app.saved.gatheredData.games.at(GameId::klondikeMedium);
   Booked booked{app.saved.gatheredData.expPoints, app.saved.gatheredData.allGamesWon, game.games_won, game.total_time_played,
                 game.maxscore, game.stars, {}};
   for (const auto& [id, record] : app.saved.achievData) booked.unlocked[id] = record.unlocked;
@@ -263,7 +263,7 @@ TEST_F(Interruption, TheWinIsBookedOnceWhateverIsPressedDuringTheAnimation) {
     } else if (c.newDeal) {
       ASSERT_EQ(app().location, Location::game);
       EXPECT_EQ(deal().currentScore, 0) << "a fresh deal";
-      EXPECT_EQ(app().saved.gatheredData.games.at("klondike_medium").games_played, 5);
+      EXPECT_EQ(app().saved.gatheredData.games.at(GameId::klondikeMedium).games_played, 5);
       press("slide");
       press("menu");
     }
@@ -345,7 +345,7 @@ TEST_F(Interruption, ALockedGamesRestartBooksItsTimeOnce) {
   TableConfiguration yukon = tool::freshDeal(GameId::yukon, 3);
   yukon.currentTime = kStartTime;
   start(yukon, kStartExperience);  // level 5: yukon opens at 6
-  const auto yukonTime = [this] { return app().saved.gatheredData.games.at("yukon").total_time_played; };
+  const auto yukonTime = [this] { return app().saved.gatheredData.games.at(GameId::yukon).total_time_played; };
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     const int played = deal().currentTime;
@@ -390,7 +390,7 @@ void PrintTo(const Progress& p, std::ostream* os) {
 }
 
 Progress progressOf(const SavedDocument& saved) {
-  const GameStatistics& game = saved.gatheredData.games.at("klondike_medium");
+  const GameStatistics& game = saved.gatheredData.games.at(GameId::klondikeMedium);
   return {saved.gatheredData.expPoints, game.games_won, game.total_time_played, game.maxscore,
           !saved.currentTableConfiguration.isEmpty()};
 }
@@ -618,7 +618,7 @@ TEST_F(Interruption, AWinWithoutOfferWaitsForThePlayersPopupToClose) {
   EXPECT_NE(app().location, Location::game) << "the win sequence once the settings closed";
   leaveTheWinningScreen("menu");
   settleOnTheMenu();
-  EXPECT_EQ(app().saved.gatheredData.games.at("blackhole").games_won, 1);
+  EXPECT_EQ(app().saved.gatheredData.games.at(GameId::blackHole).games_won, 1);
   EXPECT_EQ(app().saved.gatheredData.allGamesWon, 1);
   EXPECT_TRUE(this->deal().isEmpty());
 }
@@ -667,7 +667,7 @@ TEST_F(Interruption, TheOfferWaitsBehindATipOfTheSameRedraw) {
     EXPECT_EQ(app().location, Location::winAnimation);
     leaveTheWinningScreen("menu");
     settleOnTheMenu();
-    EXPECT_EQ(app().saved.gatheredData.games.at("klondike_medium").games_won, 1);
+    EXPECT_EQ(app().saved.gatheredData.games.at(GameId::klondikeMedium).games_won, 1);
   }
 }
 
@@ -773,7 +773,7 @@ TEST_F(Interruption, AWonTournamentGathersNothingBackIntoItsStock) {
   EXPECT_FALSE(tool::findVisibleButton(app(), "yes"));
   leaveTheWinningScreen("menu");
   settleOnTheMenu();
-  EXPECT_EQ(app().saved.gatheredData.games.at("tournament").games_won, 1);
+  EXPECT_EQ(app().saved.gatheredData.games.at(GameId::tournament).games_won, 1);
   EXPECT_EQ(app().saved.gatheredData.allGamesWon, 1);
   EXPECT_EQ(app().saved.gatheredData.expPoints, booked);
 }

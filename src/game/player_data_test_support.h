@@ -18,7 +18,7 @@ inline nlohmann::json playerData(int experience) {
   Statistics statistics = startStatistics();
   statistics.expPoints = experience;
   statistics.tutorial_1_shown = true;
-  statistics.games["klondike_medium"].games_played = 4;
+  statistics.games[GameId::klondikeMedium].games_played = 4;
   // Totals that agree with the games, so a load reports nothing.
   statistics.allGamesPlayed = 4;
   statistics.allCardsDealt = 4 * 52;

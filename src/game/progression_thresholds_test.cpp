@@ -84,7 +84,7 @@ void winAndGoToTheMenu(TablePlay& play) {
 }
 
 const GameStatistics& klondikeOf(TablePlay& play) {
-  return play.app().saved.gatheredData.games.at("klondike_medium");
+  return play.app().saved.gatheredData.games.at(GameId::klondikeMedium);
 }
 
 // klondike_medium's reference score is 8,195: star 3 at 0.3 of it (2,458.5,

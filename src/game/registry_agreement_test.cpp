@@ -100,7 +100,7 @@ TEST(RegistryAgreement, TheRunningGameHasARecordACardAndAnIconPerGame) {
     EXPECT_EQ(menu.optionButton[i].funct, gamesOrder[i]) << i;
   }
   for (const GameInfo& row : gameRows) {
-    EXPECT_EQ(app.saved.gatheredData.games.count(std::string(row.key)), 1u) << row.key;
+    EXPECT_EQ(app.saved.gatheredData.games.count(gameOf(row)), 1u) << row.key;
     EXPECT_TRUE(app.art.commonSheet.info->getFrameIndex(std::string(row.icon)).has_value()) << row.icon;
   }
 }

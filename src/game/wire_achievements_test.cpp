@@ -26,7 +26,7 @@ TEST(WireAchievements, TheMenuAnnouncesEarnedAchievementsAndOpensThePopup) {
   ASSERT_EQ(app.location, Location::mainMenu);
   removePopupLayer(app, app.layers.popupsOverlayGroup);
 
-  app.saved.gatheredData.games["klondike_hard"].stars = {true, true, true, true, true};
+  app.saved.gatheredData.games[GameId::klondikeHard].stars = {true, true, true, true, true};
   app.screens.showOptions();
   EXPECT_TRUE(app.saved.achievData.at("achievement_1_1").unlocked);
   run.advanceMs(3800);

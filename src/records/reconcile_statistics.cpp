@@ -34,8 +34,8 @@ struct Sums {
 
 Sums sumGames(const Statistics& statistics, const StatisticsLimits& limits) {
   Sums sums;
-  for (const auto& [key, game] : statistics.games) {
-    const GameLimits own = limits.game ? limits.game(key).value_or(GameLimits{}) : GameLimits{};
+  for (const auto& [id, game] : statistics.games) {
+    const GameLimits own = limits.game ? limits.game(id).value_or(GameLimits{}) : GameLimits{};
     sums.played += game.games_played;
     sums.won += game.games_won;
     sums.seconds += game.total_time_played;

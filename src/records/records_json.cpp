@@ -137,8 +137,8 @@ void to_json(json& out, const Statistics& statistics) {
              {"allCardsDealt", statistics.allCardsDealt},
              {"tutorial_1_shown", statistics.tutorial_1_shown}};
   if (statistics.shownLevel) out["shownLevel"] = *statistics.shownLevel;
-  for (const auto& [key, game] : statistics.games) {
-    out[key] = game;
+  for (const auto& [id, game] : statistics.games) {
+    out[gameKey(id)] = game;
   }
 }
 
@@ -257,9 +257,10 @@ void applySavedStatistics(const json& saved, Statistics& statistics, const Stati
   if (saved.contains("shownLevel") && fields.readWhole("shownLevel", shownLevel, 1, limits.lastLevel)) {
     statistics.shownLevel = shownLevel;
   }
-  for (auto& [key, game] : statistics.games) {
+  for (auto& [id, game] : statistics.games) {
+    const std::string_view key = gameKey(id);
     if (const json* savedGame = fields.findRecord(key)) {
-      const auto own = limits.game ? limits.game(key) : std::nullopt;
+      const auto own = limits.game ? limits.game(id) : std::nullopt;
       game = decodeGame(*savedGame, fields.pathOf(key),
                         own ? std::optional<int>(own->referenceScore) : std::nullopt, problems);
     }

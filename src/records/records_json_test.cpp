@@ -140,13 +140,13 @@ TEST(TableConfigurationJson, ADamagedSelectionIsOnlyForgotten) {
 // Every game's reference top score is 1000 here, a deal counts 52 cards and
 // a win brings at most 100 bonus experience; play earns up to 50,000 and
 // the last level is 30.
-const StatisticsLimits referenceOf{[](std::string_view) { return std::optional<GameLimits>({1000, 52, 100}); },
+const StatisticsLimits referenceOf{[](GameId) { return std::optional<GameLimits>({1000, 52, 100}); },
                                    50'000, 30};
 
 Statistics twoGameStatistics() {
   Statistics statistics;
-  statistics.games["alaska"] = {};
-  statistics.games["yukon"] = {};
+  statistics.games[GameId::alaska] = {};
+  statistics.games[GameId::yukon] = {};
   return statistics;
 }
 
@@ -157,7 +157,7 @@ TEST(StatisticsJson, ReadsBackWhatItWrites) {
   saved.allGamesWon = 2;
   saved.allTimePlayed = 900;
   saved.allCardsDealt = 7 * 52;
-  saved.games["yukon"] = {3, 2, 400, 5202.5, {true, false, true, false, false}};
+  saved.games[GameId::yukon] = {3, 2, 400, 5202.5, {true, false, true, false, false}};
   const json document = saved;
   EXPECT_EQ(document["yukon"]["stars"], json::parse("[true, false, true, false, false]"));
   EXPECT_EQ(document["yukon"]["maxscore"].dump(), "5202.5");
@@ -206,7 +206,7 @@ TEST(StatisticsJson, UnfitValuesFallBackFieldByField) {
   document["allTimePlayed"] = 60;
   document["allCardsDealt"] = 11 * 52;
   Statistics live = twoGameStatistics();
-  live.games["alaska"].games_played = 9;
+  live.games[GameId::alaska].games_played = 9;
   Problems problems;
   applySavedStatistics(document, live, referenceOf, problems);
   EXPECT_EQ(live.expPoints, 1);
@@ -214,8 +214,8 @@ TEST(StatisticsJson, UnfitValuesFallBackFieldByField) {
   // Unreadable star flags are what the statistics prove: two deals played
   // earn star 4; no win and no best score earn nothing more, so the saved
   // stars 1 and 3 are cleared as well.
-  EXPECT_EQ(live.games["yukon"], (GameStatistics{2, 0, 60, 0, {false, false, false, true, false}}));
-  EXPECT_EQ(live.games["alaska"].games_played, 9);
+  EXPECT_EQ(live.games[GameId::yukon], (GameStatistics{2, 0, 60, 0, {false, false, false, true, false}}));
+  EXPECT_EQ(live.games[GameId::alaska].games_played, 9);
   EXPECT_EQ(problems.size(), 9u);
 }
 
@@ -227,19 +227,19 @@ TEST(AchievementJson, TotalIsWrittenOnlyWhereItExists) {
 
 TEST(StatisticsJson, UnreadableStarFlagsAreWhatTheStatisticsProve) {
   Statistics saved = twoGameStatistics();
-  saved.games["yukon"] = {12, 11, 4000, 650, {true, true, true, true, true}};
+  saved.games[GameId::yukon] = {12, 11, 4000, 650, {true, true, true, true, true}};
   json document = saved;
   document["yukon"]["stars"] = "*****";
   Statistics live = twoGameStatistics();
   Problems problems;
   applySavedStatistics(document, live, referenceOf, problems);
   // 12 deals prove star 4, 650 stars 3 and 1 (300 and 600), 11 wins stars 5 and 2.
-  EXPECT_EQ(live.games["yukon"].stars, (std::array<bool, 5>{true, true, true, true, true}));
+  EXPECT_EQ(live.games[GameId::yukon].stars, (std::array<bool, 5>{true, true, true, true, true}));
   document["yukon"]["maxscore"] = 450;
   document["yukon"]["games_won"] = 3;
   live = twoGameStatistics();
   applySavedStatistics(document, live, referenceOf, problems);
-  EXPECT_EQ(live.games["yukon"].stars, (std::array<bool, 5>{false, false, true, true, true}));
+  EXPECT_EQ(live.games[GameId::yukon].stars, (std::array<bool, 5>{false, false, true, true, true}));
 }
 
 TEST(StatisticsJson, NumbersBeyondWhatPlayReachesAreUnfit) {
@@ -253,7 +253,7 @@ TEST(StatisticsJson, NumbersBeyondWhatPlayReachesAreUnfit) {
     SCOPED_TRACE(std::string(c.key) + " " + c.value.dump());
     // No win, so that no other value depends on the one that falls back.
     Statistics saved = twoGameStatistics();
-    saved.games["yukon"] = {3, 0, 400, 0, {false, false, false, false, false}};
+    saved.games[GameId::yukon] = {3, 0, 400, 0, {false, false, false, false, false}};
     saved.allGamesPlayed = 3;
     saved.allTimePlayed = 400;
     saved.allCardsDealt = 3 * 52;
@@ -263,9 +263,9 @@ TEST(StatisticsJson, NumbersBeyondWhatPlayReachesAreUnfit) {
     Problems problems;
     applySavedStatistics(document, live, referenceOf, problems);
     ASSERT_EQ(problems.size(), 1u);
-    json expected = saved.games["yukon"];
+    json expected = saved.games[GameId::yukon];
     expected[c.key] = json(GameStatistics{})[c.key];  // falls back alone
-    EXPECT_EQ(json(live.games["yukon"]), expected);
+    EXPECT_EQ(json(live.games[GameId::yukon]), expected);
   }
   json document = twoGameStatistics();
   document["expPoints"] = 2147483647;

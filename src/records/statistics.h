@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "registry/game_list.h"
+
 namespace sol {
 
 // The record of one game inside the statistics.
@@ -31,8 +33,9 @@ struct Statistics {
   // files, which take the level of their experience): a level above it is
   // still to be announced, at the next start if the run ended first.
   std::optional<int> shownLevel;
-  // One record per game key; the only record-valued fields of the statistics.
-  std::map<std::string, GameStatistics, std::less<>> games;
+  // One record per game, saved under the game's key; the only record-valued
+  // fields of the statistics.
+  std::map<GameId, GameStatistics> games;
 
   bool operator==(const Statistics&) const = default;
 };

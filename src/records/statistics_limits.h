@@ -1,11 +1,12 @@
 #pragma once
 
 // What the games' own tables allow a statistics record to hold. The records
-// know no games; the loader passes these in.
+// know the games' identities but not their rules; the loader passes these in.
 
 #include <functional>
 #include <optional>
-#include <string_view>
+
+#include "registry/game_list.h"
 
 namespace sol {
 
@@ -16,8 +17,8 @@ struct GameLimits {
 };
 
 struct StatisticsLimits {
-  // The limits of a game key; nothing for a key outside the games.
-  std::function<std::optional<GameLimits>(std::string_view game)> game;
+  // The limits of a game; nothing where the loader knows none.
+  std::function<std::optional<GameLimits>(GameId game)> game;
   // The most experience play earns; only bonus experience of wins goes past it.
   int experienceCeiling = 0;
   // The highest experience level, the most an announced level can be.

@@ -18,14 +18,14 @@ using nlohmann::json;
 
 // A reference top score of 1000, 52 cards a deal, at most 100 bonus
 // experience a win, 50,000 experience from play and 30 levels.
-const StatisticsLimits kLimits{[](std::string_view) { return std::optional<GameLimits>({1000, 52, 100}); }, 50'000,
+const StatisticsLimits kLimits{[](GameId) { return std::optional<GameLimits>({1000, 52, 100}); }, 50'000,
                                30};
 
 // One game that has been played `played` times and won `won` times, with
 // totals that agree.
 json statisticsWith(int played, int won) {
   Statistics statistics;
-  statistics.games["yukon"] = {played, won, 0, 0, {}};
+  statistics.games[GameId::yukon] = {played, won, 0, 0, {}};
   statistics.allGamesPlayed = played;
   statistics.allGamesWon = won;
   statistics.allCardsDealt = played * 52;
@@ -77,7 +77,7 @@ TEST(ValueRanges, EachStatisticIsTakenAtItsEdgeAndNotOnePast) {
       const json::json_pointer path(range.path);
       document[path] = atEdge ? range.edge : range.past;
       Statistics live;
-      live.games["yukon"] = {};
+      live.games[GameId::yukon] = {};
       Problems problems;
       applySavedStatistics(document, live, kLimits, problems);
       const json read = json(live)[path];
@@ -114,10 +114,10 @@ TEST(ValueRanges, ASavedStarIsKeptJustWhereItsConditionHolds) {
       json document = statisticsWith(game.games_played, game.games_won);
       document["yukon"] = game;
       Statistics live;
-      live.games["yukon"] = {};
+      live.games[GameId::yukon] = {};
       Problems problems;
       applySavedStatistics(document, live, kLimits, problems);
-      EXPECT_EQ(live.games["yukon"].stars[static_cast<std::size_t>(edge.star - 1)], earned);
+      EXPECT_EQ(live.games[GameId::yukon].stars[static_cast<std::size_t>(edge.star - 1)], earned);
       EXPECT_EQ(problems.empty(), earned);
     }
   }

@@ -25,7 +25,7 @@ void dealKlondike(Scene& scene) {
   App& app = scene.app();
   app.saved.settings.controlsTut = true;
   app.saved.settings.visibilityTut = true;
-  app.saved.gatheredData.games["klondike_medium"].games_played = 1;
+  app.saved.gatheredData.games[sol::GameId::klondikeMedium].games_played = 1;
   sol::startFreshGame(app, sol::GameId::klondikeMedium);
   scene.run.advanceMs(300);
   sol::removePopupLayer(app, app.layers.popupsOverlayGroup);
@@ -33,7 +33,7 @@ void dealKlondike(Scene& scene) {
 
 // A few played deals, so that the figures and stars show something.
 void playSomeDeals(App& app) {
-  sol::GameStatistics& yukon = app.saved.gatheredData.games["yukon"];
+  sol::GameStatistics& yukon = app.saved.gatheredData.games[sol::GameId::yukon];
   yukon.games_played = 3;
   yukon.games_won = 1;
   yukon.total_time_played = 95;
@@ -96,7 +96,7 @@ const std::vector<ScreenShot>& screenShots() {
       {"achievement_notice",
        [](Scene& s) {
          s.closePopups();
-         s.app().saved.gatheredData.games["yukon"].maxscore = 1e6;  // earns the high-score achievement only
+         s.app().saved.gatheredData.games[sol::GameId::yukon].maxscore = 1e6;  // earns the high-score achievement only
          menu(s).achievements.updateGCdata();
          s.run.advanceMs(1000);  // slid in
        }},

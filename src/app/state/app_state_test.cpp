@@ -27,7 +27,7 @@ TEST(App, StartsWithTheStartValues) {
   EXPECT_EQ(app.saved.gatheredData.expPoints, 1);
   EXPECT_FALSE(app.saved.gatheredData.tutorial_1_shown);
   ASSERT_EQ(app.saved.gatheredData.games.size(), gameRows.size()) << "one record per game";
-  EXPECT_EQ(app.saved.gatheredData.games.at("montana"), GameStatistics{});
+  EXPECT_EQ(app.saved.gatheredData.games.at(GameId::montana), GameStatistics{});
   EXPECT_EQ(GameStatistics{}.stars, (std::array<bool, 5>{false, false, false, false, false}));
 
   ASSERT_EQ(app.saved.achievData.size(), 17u);

@@ -28,7 +28,7 @@ constexpr std::array<AchievementStart, 17> kAchievementStarts{{
 Statistics startStatistics() {
   Statistics statistics;
   for (const auto& game : gameCatalogue) {
-    statistics.games.emplace(std::string(game.key), GameStatistics{});
+    statistics.games.emplace(gameOf(game), GameStatistics{});
   }
   return statistics;
 }

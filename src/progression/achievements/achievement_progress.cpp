@@ -15,9 +15,8 @@ namespace {
 constexpr double kHighScoreShare = 0.7;
 constexpr std::string_view kIdPrefix = "achievement_";
 
-bool reachedHighScore(std::string_view key, const GameStatistics& game) {
-  const std::optional<int> reference = maxScoresPerGame(key);
-  return reference && game.maxscore >= kHighScoreShare * *reference;
+bool reachedHighScore(GameId id, const GameStatistics& game) {
+  return game.maxscore >= kHighScoreShare * gameInfo(id).maxScore;
 }
 
 // The measure a tiered group counts; 0 for the groups without tiers.
@@ -43,11 +42,11 @@ int totalBelow(const AchievementRecords& records, std::string_view id) {
 
 AchievementMeasures measureAchievements(const Statistics& statistics) {
   AchievementMeasures measures;
-  for (const auto& [key, game] : statistics.games) {
+  for (const auto& [id, game] : statistics.games) {
     measures.stars += static_cast<int>(std::count(game.stars.begin(), game.stars.end(), true));
     measures.wins = addSaturating(measures.wins, game.games_won, std::numeric_limits<int>::max());
     if (game.games_won > 0) ++measures.gamesWon;
-    measures.highScore = measures.highScore || reachedHighScore(key, game);
+    measures.highScore = measures.highScore || reachedHighScore(id, game);
   }
   measures.level = getCurrentLevel(statistics).level;
   return measures;

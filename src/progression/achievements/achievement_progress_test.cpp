@@ -10,16 +10,17 @@ namespace {
 // Statistics with `stars` star flags and `wins` won deals spread over the
 // first games of the catalogue, one win per game until `gamesWon` is reached.
 Statistics statistics(int stars, int wins, int gamesWon, int expPoints = 1, double bestScore = 0) {
-  static constexpr std::array<const char*, 16> keys{
-      "klondike_hard", "freecell_2suits", "spider_1suit", "klondike_medium", "spider_2suit", "alaska",
-      "yukon",         "acme",            "allinrow",     "blackhole",       "acme_2",      "stonewall",
-      "flowergarden",  "tournament",      "fourteenout",  "ants"};
+  static constexpr std::array<GameId, 16> keys{
+      GameId::klondikeHard, GameId::freecell2Suits, GameId::spider1Suit, GameId::klondikeMedium,
+      GameId::spider2Suit,  GameId::alaska,         GameId::yukon,       GameId::acme,
+      GameId::allInRow,     GameId::blackHole,      GameId::acme2,       GameId::stonewall,
+      GameId::flowerGarden, GameId::tournament,     GameId::fourteenOut, GameId::ants};
   Statistics result;
   result.expPoints = expPoints;
   for (int i = 0; i < gamesWon; ++i) result.games[keys[static_cast<std::size_t>(i)]].games_won = 1;
-  result.games["klondike_hard"].games_won += wins - gamesWon;
+  result.games[GameId::klondikeHard].games_won += wins - gamesWon;
   for (int i = 0; i < stars; ++i) result.games[keys[static_cast<std::size_t>(i / 5)]].stars[static_cast<std::size_t>(i % 5)] = true;
-  result.games["klondike_hard"].maxscore = bestScore;
+  result.games[GameId::klondikeHard].maxscore = bestScore;
   return result;
 }
 

@@ -25,7 +25,7 @@ class AchievementsTest : public ::testing::Test {
 
   void earnStars(int count) {
     for (int i = 0; i < count; ++i) {
-      app.saved.gatheredData.games["game_" + std::to_string(i / 5)].stars[static_cast<std::size_t>(i % 5)] = true;
+      app.saved.gatheredData.games[static_cast<GameId>(i / 5)].stars[static_cast<std::size_t>(i % 5)] = true;
     }
   }
   std::filesystem::path savedFile() const { return app.documentsFolder / kAchievementsFileName; }
@@ -50,7 +50,7 @@ TEST_F(AchievementsTest, FirstStartAnnouncesNothingAndSavesTheStartingProgress) 
 
 TEST_F(AchievementsTest, NoticesFollowOneAnotherThenTheProgressIsSavedOnce) {
   earnStars(20);                                    // achievement_1_1 and _1_2
-  app.saved.gatheredData.games["game_0"].games_won = 10;  // achievement_2_1
+  app.saved.gatheredData.games[GameId::klondikeMedium].games_won = 10;  // achievement_2_1
   ASSERT_TRUE(updateGCdata(achievements));
   EXPECT_EQ(achievements.achievName, "achievement_1_1");
   EXPECT_EQ(achievements.achievNameId, "TXT_ID_ACHIEVEMENT_1_1");
@@ -111,7 +111,7 @@ TEST(AchievementNoticeShapes, SlidInTheNoticeStandsAtTheScreensRightEdge) {
     t.platform().setViewport(shape.viewport());
     t.app->locs = loadLocalization(SOLITAIRE_RESOURCE_DIR, Language::English);
     Achievements achievements{*t.app};
-    t.app->saved.gatheredData.games["yukon"].maxscore = 1e6;
+    t.app->saved.gatheredData.games[GameId::yukon].maxscore = 1e6;
     ASSERT_TRUE(updateGCdata(achievements));
     t.run.advanceMs(1300);
     const platform::Rect screen = testing::screenBox(t.platform().viewport());

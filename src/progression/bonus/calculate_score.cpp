@@ -26,7 +26,7 @@ double endOfDealBonus(BonusFamily family, double score, int seconds) {
 
 }  // namespace
 
-WinResult calculateScore(SavedDocument& saved, std::string_view game, const BonusRow& row) {
+WinResult calculateScore(SavedDocument& saved, GameId game, const BonusRow& row) {
   const TableConfiguration& deal = saved.currentTableConfiguration;
   WinResult result;
   result.score = deal.currentScore;
@@ -34,7 +34,7 @@ WinResult calculateScore(SavedDocument& saved, std::string_view game, const Bonu
   result.bonusscore = endOfDealBonus(row.family, result.score, result.playtime);
   const double experience = std::floor(result.bonusscore / row.divisor);
   result.bonusexperience = static_cast<int>(std::min(experience, static_cast<double>(row.ceiling)));
-  double& best = saved.gatheredData.games[std::string(game)].maxscore;
+  double& best = saved.gatheredData.games[game].maxscore;
   best = std::max(best, result.score + result.bonusscore);
   return result;
 }

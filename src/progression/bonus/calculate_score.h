@@ -19,7 +19,7 @@ struct WinResult {
 
 // The result of the deal in play, read as a win of `game` with its bonus row,
 // whose best score (maxscore) rises when S + bonus beats it. Does not save.
-// (table/games/game_scoring.h looks the row up by key.)
-WinResult calculateScore(SavedDocument& saved, std::string_view game, const BonusRow& row);
+// (table/games/game_scoring.h looks the row up in the game's definition.)
+WinResult calculateScore(SavedDocument& saved, GameId game, const BonusRow& row);
 
 }  // namespace sol

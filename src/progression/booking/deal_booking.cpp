@@ -9,10 +9,9 @@ namespace {
 
 BookedDeal bookWonDeal(App& app, const FinishedDeal& deal) {
   BookedDeal booked{deal.game, {}};
-  const std::string_view key = gameKey(deal.game);
-  if (deal.bonus != nullptr) booked.figures = calculateScore(app.saved, key, *deal.bonus);
-  onCompleteGameAddValue(app.saved, key, true, booked.figures.bonusexperience);
-  faGameWon(app, key);
+  if (deal.bonus != nullptr) booked.figures = calculateScore(app.saved, deal.game, *deal.bonus);
+  onCompleteGameAddValue(app.saved, deal.game, true, booked.figures.bonusexperience);
+  faGameWon(app, gameKey(deal.game));
   app.saved.currentTableConfiguration = {};
   saveGame(app.saved, app.documentsFolder);
   return booked;
@@ -22,7 +21,7 @@ BookedDeal bookWonDeal(App& app, const FinishedDeal& deal) {
 
 BookedDeal bookFinishedDeal(App& app, const FinishedDeal& deal) {
   if (deal.end == DealEnd::won) return bookWonDeal(app, deal);
-  onCompleteGameAddValue(app.saved, gameKey(deal.game), false, 0);
+  onCompleteGameAddValue(app.saved, deal.game, false, 0);
   return {deal.game, {}};
 }
 

@@ -20,7 +20,7 @@ class DealBookingTest : public ::testing::Test {
     deal.currentTime = 250;
     app.saved.gatheredData.expPoints = 1000;
     app.saved.gatheredData.allGamesPlayed = 1;
-    app.saved.gatheredData.games["klondike_hard"].games_played = 1;
+    app.saved.gatheredData.games[GameId::klondikeHard].games_played = 1;
   }
 
   // What the next start reads from the folder.
@@ -41,7 +41,7 @@ TEST_F(DealBookingTest, AWonDealIsBookedWholeClosedAndSavedInOneWrite) {
   EXPECT_EQ(booked.figures, (WinResult{500, 250, 2500, 250}));
   for (const SavedDocument& saved : {app.saved, savedOnDisk()}) {
     const Statistics& statistics = saved.gatheredData;
-    const GameStatistics& game = statistics.games.at("klondike_hard");
+    const GameStatistics& game = statistics.games.at(GameId::klondikeHard);
     EXPECT_EQ(statistics.allGamesWon, 1);
     EXPECT_EQ(game.games_won, 1);
     EXPECT_EQ(game.maxscore, 3000);
@@ -64,7 +64,7 @@ TEST_F(DealBookingTest, AnAbandonedDealBooksItsTimeOnlyAndIsNotSaved) {
   EXPECT_EQ(booked.figures, WinResult{});
   const Statistics& statistics = app.saved.gatheredData;
   EXPECT_EQ(statistics.allTimePlayed, 250);
-  EXPECT_EQ(statistics.games.at("klondike_hard").total_time_played, 250);
+  EXPECT_EQ(statistics.games.at(GameId::klondikeHard).total_time_played, 250);
   EXPECT_EQ(statistics.allGamesWon, 0);
   EXPECT_EQ(statistics.expPoints, 1000);
   EXPECT_EQ(app.saved.currentTableConfiguration.game, GameId::klondikeHard);  // the caller replaces it

@@ -3,16 +3,16 @@
 // Which stars a game has earned and in what order pending ones are awarded.
 
 #include <optional>
-#include <string_view>
 
 #include "records/star_rules.h"
 #include "records/statistics.h"
+#include "registry/game_list.h"
 
 namespace sol {
 
 struct StarAward {
   int star = 0;  // 1 to 5
-  std::string_view game;
+  GameId game = GameId::klondikeMedium;
 
   bool operator==(const StarAward&) const = default;
 };

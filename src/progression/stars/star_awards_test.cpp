@@ -13,7 +13,7 @@ std::vector<StarAward> awardAll(Statistics statistics) {
   std::vector<StarAward> awarded;
   while (const auto next = nextPendingStar(statistics)) {
     awarded.push_back(*next);
-    statistics.games[std::string(next->game)].stars[static_cast<std::size_t>(next->star - 1)] = true;
+    statistics.games[next->game].stars[static_cast<std::size_t>(next->star - 1)] = true;
   }
   return awarded;
 }
@@ -40,42 +40,42 @@ TEST(StarAwards, ScoreThresholdsIncludeEqualityAndKeepFractions) {
 
 TEST(StarAwards, AnAbandonedDealEarnsStarFour) {
   Statistics statistics;
-  statistics.games["yukon"].games_played = 1;
-  EXPECT_EQ(awardAll(statistics), (std::vector<StarAward>{{4, "yukon"}}));
+  statistics.games[GameId::yukon].games_played = 1;
+  EXPECT_EQ(awardAll(statistics), (std::vector<StarAward>{{4, GameId::yukon}}));
 }
 
 TEST(StarAwards, AWonDealAwardsFourThreeOneFiveInThatOrder) {
   Statistics statistics;
-  GameStatistics& game = statistics.games["klondike_medium"];
+  GameStatistics& game = statistics.games[GameId::klondikeMedium];
   game.games_played = 1;
   game.games_won = 1;
   game.maxscore = 5000;
   EXPECT_EQ(awardAll(statistics),
             (std::vector<StarAward>{
-                {4, "klondike_medium"}, {3, "klondike_medium"}, {1, "klondike_medium"}, {5, "klondike_medium"}}));
+                {4, GameId::klondikeMedium}, {3, GameId::klondikeMedium}, {1, GameId::klondikeMedium}, {5, GameId::klondikeMedium}}));
 }
 
 TEST(StarAwards, EachStarGoesThroughEveryGameInTypeOrderBeforeTheNext) {
   Statistics statistics;
-  statistics.games["montana"] = {
+  statistics.games[GameId::montana] = {
       .games_played = 12, .games_won = 10, .total_time_played = 0, .maxscore = 0, .stars = {}};
-  statistics.games["klondike_hard"] = {
+  statistics.games[GameId::klondikeHard] = {
       .games_played = 1, .games_won = 0, .total_time_played = 0, .maxscore = 3000, .stars = {}};
-  statistics.games["congress"].games_played = 2;
-  statistics.games["spider_4suit"].games_played = 2;
-  EXPECT_EQ(awardAll(statistics), (std::vector<StarAward>{{4, "klondike_hard"},
-                                                          {4, "spider_4suit"},
-                                                          {4, "congress"},
-                                                          {4, "montana"},
-                                                          {3, "klondike_hard"},
-                                                          {5, "montana"},
-                                                          {2, "montana"}}));
+  statistics.games[GameId::congress].games_played = 2;
+  statistics.games[GameId::spider4Suit].games_played = 2;
+  EXPECT_EQ(awardAll(statistics), (std::vector<StarAward>{{4, GameId::klondikeHard},
+                                                          {4, GameId::spider4Suit},
+                                                          {4, GameId::congress},
+                                                          {4, GameId::montana},
+                                                          {3, GameId::klondikeHard},
+                                                          {5, GameId::montana},
+                                                          {2, GameId::montana}}));
 }
 
 TEST(StarAwards, AnEarnedStarIsNotAwardedAgain) {
   Statistics statistics;
-  statistics.games["yukon"].games_played = 3;
-  statistics.games["yukon"].stars[3] = true;
+  statistics.games[GameId::yukon].games_played = 3;
+  statistics.games[GameId::yukon].stars[3] = true;
   EXPECT_FALSE(nextPendingStar(statistics).has_value());
 }
 

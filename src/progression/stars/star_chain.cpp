@@ -59,11 +59,10 @@ void checkForUnlocks(StarChain& chain) {
     handOver(chain);
     return;
   }
-  const std::string game(award->game);
   // Set before the flight starts, so that a flight that ends at once cannot
   // award the same star again.
-  chain.app.saved.gatheredData.games[game].stars[static_cast<std::size_t>(award->star - 1)] = true;
-  animateStarGained(chain, award->star, game);
+  chain.app.saved.gatheredData.games[award->game].stars[static_cast<std::size_t>(award->star - 1)] = true;
+  animateStarGained(chain, award->star, std::string(gameKey(award->game)));
 }
 
 void animateStarGained(StarChain& chain, int star, const std::string& game) {

@@ -58,9 +58,9 @@ TEST_F(StarChainTest, WithNothingPendingItHandsOverToTheBarTheSaveAndTheAchievem
 }
 
 TEST_F(StarChainTest, AStarScrollsToItsCardThenFliesIntoItsPlace) {
-  app.saved.gatheredData.games["yukon"].games_played = 1;
+  app.saved.gatheredData.games[GameId::yukon].games_played = 1;
   checkForUnlocks(chain);
-  EXPECT_TRUE(app.saved.gatheredData.games["yukon"].stars[3]) << "flagged while the flight runs";
+  EXPECT_TRUE(app.saved.gatheredData.games[GameId::yukon].stars[3]) << "flagged while the flight runs";
   t.run.advanceMs(450);
   EXPECT_EQ(calls("playSound star_awarded"), 0) << "the flight waits for the scroll";
   t.run.advanceMs(70);
@@ -104,7 +104,7 @@ TEST(StarChainShapes, TheScrollBringsTheCardToTheMiddleOfTheScreen) {
     testing::AwardFakeLinks awardLinks{awards};
     StarChain chain{app, awardLinks, awardLinks, awardLinks};
     awards.list = [&yukon] { return std::vector<CarouselCard>{yukon}; };
-    app.saved.gatheredData.games["yukon"].games_played = 1;
+    app.saved.gatheredData.games[GameId::yukon].games_played = 1;
     checkForUnlocks(chain);
     t.run.advanceMs(520);
     EXPECT_NEAR(yukon.card.localToContent({0, 0}).x, 0.5 * app.layout.cW, 1e-9);
@@ -112,8 +112,8 @@ TEST(StarChainShapes, TheScrollBringsTheCardToTheMiddleOfTheScreen) {
 }
 
 TEST_F(StarChainTest, LeavingTheMenuStopsTheChainAndTheNextBuildResumesIt) {
-  app.saved.gatheredData.games["yukon"].games_played = 1;
-  app.saved.gatheredData.games["yukon"].games_won = 1;
+  app.saved.gatheredData.games[GameId::yukon].games_played = 1;
+  app.saved.gatheredData.games[GameId::yukon].games_won = 1;
   checkForUnlocks(chain);
   t.run.advanceMs(600);
   app.location = Location::game;
@@ -123,7 +123,7 @@ TEST_F(StarChainTest, LeavingTheMenuStopsTheChainAndTheNextBuildResumesIt) {
 
   app.location = Location::mainMenu;
   checkForUnlocks(chain);
-  EXPECT_TRUE(app.saved.gatheredData.games["yukon"].stars[4]);
+  EXPECT_TRUE(app.saved.gatheredData.games[GameId::yukon].stars[4]);
   t.run.advanceMs(2600);
   EXPECT_EQ(calls("playSound star_awarded"), 2);
   EXPECT_EQ(calls("animateExpBar"), 1);
@@ -131,7 +131,7 @@ TEST_F(StarChainTest, LeavingTheMenuStopsTheChainAndTheNextBuildResumesIt) {
 
 TEST_F(StarChainTest, WithoutACardTheStarsAreAwardedAtOnceInOrder) {
   awards.list = [] { return std::vector<CarouselCard>{}; };
-  app.saved.gatheredData.games["acme"] = {
+  app.saved.gatheredData.games[GameId::acme] = {
       .games_played = 1, .games_won = 1, .total_time_played = 0, .maxscore = 0, .stars = {}};
   // Each award is a usage event; the bar climbs only after both.
   app.analytics.faIsActive = true;
@@ -150,7 +150,7 @@ TEST_F(StarChainTest, WithoutACardTheStarsAreAwardedAtOnceInOrder) {
   };
   checkForUnlocks(chain);
   EXPECT_EQ(awardedWhenTheBarClimbs, "4 acme, 5 acme, ");
-  EXPECT_TRUE(app.saved.gatheredData.games["acme"].stars[3] && app.saved.gatheredData.games["acme"].stars[4]);
+  EXPECT_TRUE(app.saved.gatheredData.games[GameId::acme].stars[3] && app.saved.gatheredData.games[GameId::acme].stars[4]);
   const std::vector<std::string> expected{"animateExpBar", "updateGCdata"};
   std::vector<std::string> seen;
   std::copy_if(t.hookCalls.begin(), t.hookCalls.end(), std::back_inserter(seen),

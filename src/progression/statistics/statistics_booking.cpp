@@ -15,12 +15,9 @@ std::string shortTitleKey(std::string_view game) {
 
 }  // namespace
 
-void onCompleteGameAddValue(SavedDocument& saved, std::string_view game, bool won, std::optional<int> experience) {
-  if (findGameByKey(game) == nullptr) {
-    return;
-  }
+void onCompleteGameAddValue(SavedDocument& saved, GameId game, bool won, std::optional<int> experience) {
   Statistics& statistics = saved.gatheredData;
-  GameStatistics& record = statistics.games[std::string(game)];
+  GameStatistics& record = statistics.games[game];
   if (won) {
     statistics.allGamesWon = addSaturating(statistics.allGamesWon, 1, kMostDeals);
     record.games_won = addSaturating(record.games_won, 1, kMostDeals);
@@ -41,18 +38,15 @@ FavouriteGames returnFavouriteAndWinningGame(const Statistics& statistics) {
   FavouriteGames result;
   int mostPlayed = 0;
   int mostWon = 0;
-  for (const auto key : gamesOrder) {
-    const auto found = statistics.games.find(key);
-    if (found == statistics.games.end()) {
-      continue;
-    }
-    if (found->second.games_played > mostPlayed) {
-      mostPlayed = found->second.games_played;
+  for (const auto& [game, record] : statistics.games) {  // menu order
+    const std::string_view key = gameKey(game);
+    if (record.games_played > mostPlayed) {
+      mostPlayed = record.games_played;
       result.favfunct = std::string(key);
       result.favid = shortTitleKey(key);
     }
-    if (found->second.games_won > mostWon) {
-      mostWon = found->second.games_won;
+    if (record.games_won > mostWon) {
+      mostWon = record.games_won;
       result.winfunct = std::string(key);
       result.winid = shortTitleKey(key);
     }

@@ -10,9 +10,9 @@ namespace sol {
 
 // Books a finished (won) or abandoned deal of the game in the statistics: a
 // win, the bonus experience (no ceiling), and the play time of the deal in
-// play that is not booked yet (the deal then counts it as booked). A game that is not
-// one of the games books nothing. Does not save.
-void onCompleteGameAddValue(SavedDocument& saved, std::string_view game, bool won, std::optional<int> experience);
+// play that is not booked yet (the deal then counts it as booked). Does not
+// save.
+void onCompleteGameAddValue(SavedDocument& saved, GameId game, bool won, std::optional<int> experience);
 
 struct FavouriteGames {
   std::string favfunct = "-";  // most-dealt game, "-" while none was dealt

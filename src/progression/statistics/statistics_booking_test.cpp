@@ -15,21 +15,21 @@ struct Booking : ::testing::Test {
 TEST_F(Booking, AWonDealBooksTheWinExperienceAndTime) {
   saved.gatheredData.expPoints = 51700;
   saved.currentTableConfiguration.currentTime = 250;
-  onCompleteGameAddValue(saved, "klondike_hard", true, 300);
+  onCompleteGameAddValue(saved, GameId::klondikeHard, true, 300);
   const auto& stats = saved.gatheredData;
   EXPECT_EQ(stats.allGamesWon, 1);
-  EXPECT_EQ(stats.games.at("klondike_hard").games_won, 1);
+  EXPECT_EQ(stats.games.at(GameId::klondikeHard).games_won, 1);
   EXPECT_EQ(stats.expPoints, 52000);  // no ceiling for bonus experience
   EXPECT_EQ(stats.allTimePlayed, 250);
-  EXPECT_EQ(stats.games.at("klondike_hard").total_time_played, 250);
-  EXPECT_EQ(stats.games.at("klondike_hard").games_played, 0);
+  EXPECT_EQ(stats.games.at(GameId::klondikeHard).total_time_played, 250);
+  EXPECT_EQ(stats.games.at(GameId::klondikeHard).games_played, 0);
 }
 
 TEST_F(Booking, AnAbandonedDealBooksOnlyItsTime) {
   saved.currentTableConfiguration.currentTime = 95;
-  onCompleteGameAddValue(saved, "yukon", false, 0);
+  onCompleteGameAddValue(saved, GameId::yukon, false, 0);
   EXPECT_EQ(saved.gatheredData.allTimePlayed, 95);
-  EXPECT_EQ(saved.gatheredData.games.at("yukon").total_time_played, 95);
+  EXPECT_EQ(saved.gatheredData.games.at(GameId::yukon).total_time_played, 95);
   EXPECT_EQ(saved.gatheredData.allGamesWon, 0);
   EXPECT_EQ(saved.gatheredData.expPoints, 1);
 }
@@ -39,15 +39,15 @@ TEST_F(Booking, AnAbandonedDealBooksOnlyItsTime) {
 TEST_F(Booking, ADealBookedBeforeAddsOnlyTheSecondsPlayedSince) {
   TableConfiguration& deal = saved.currentTableConfiguration;
   deal.currentTime = 101;
-  onCompleteGameAddValue(saved, "yukon", false, 0);
-  onCompleteGameAddValue(saved, "yukon", false, std::nullopt);
-  EXPECT_EQ(saved.gatheredData.games.at("yukon").total_time_played, 101);
+  onCompleteGameAddValue(saved, GameId::yukon, false, 0);
+  onCompleteGameAddValue(saved, GameId::yukon, false, std::nullopt);
+  EXPECT_EQ(saved.gatheredData.games.at(GameId::yukon).total_time_played, 101);
   EXPECT_EQ(deal.bookedTime, 101);
   deal.currentTime = 131;
-  onCompleteGameAddValue(saved, "yukon", true, 5);
+  onCompleteGameAddValue(saved, GameId::yukon, true, 5);
   EXPECT_EQ(saved.gatheredData.allTimePlayed, 131);
-  EXPECT_EQ(saved.gatheredData.games.at("yukon").total_time_played, 131);
-  EXPECT_EQ(saved.gatheredData.games.at("yukon").games_won, 1);
+  EXPECT_EQ(saved.gatheredData.games.at(GameId::yukon).total_time_played, 131);
+  EXPECT_EQ(saved.gatheredData.games.at(GameId::yukon).games_won, 1);
 }
 
 TEST_F(Booking, TotalsAtTheirLimitStayThereInsteadOfWrapping) {
@@ -55,24 +55,16 @@ TEST_F(Booking, TotalsAtTheirLimitStayThereInsteadOfWrapping) {
   stats.expPoints = kMostExperience - 100;
   stats.allGamesWon = kMostDeals;
   stats.allTimePlayed = kMostSeconds - 10;
-  stats.games["yukon"].games_won = kMostDeals;
+  stats.games[GameId::yukon].games_won = kMostDeals;
   saved.currentTableConfiguration.currentTime = kMostSeconds;
-  onCompleteGameAddValue(saved, "yukon", true, 670);
+  onCompleteGameAddValue(saved, GameId::yukon, true, 670);
   EXPECT_EQ(stats.expPoints, kMostExperience);
   EXPECT_EQ(stats.allGamesWon, kMostDeals);
-  EXPECT_EQ(stats.games.at("yukon").games_won, kMostDeals);
+  EXPECT_EQ(stats.games.at(GameId::yukon).games_won, kMostDeals);
   EXPECT_EQ(stats.allTimePlayed, kMostSeconds);
-  EXPECT_EQ(stats.games.at("yukon").total_time_played, kMostSeconds);
+  EXPECT_EQ(stats.games.at(GameId::yukon).total_time_played, kMostSeconds);
 }
 
-TEST_F(Booking, NoGameBooksNothing) {
-  saved.currentTableConfiguration.currentTime = 95;
-  const Statistics before = saved.gatheredData;
-  for (const char* game : {"", "coming_soon", "hearts"}) {
-    onCompleteGameAddValue(saved, game, true, 10);
-  }
-  EXPECT_EQ(saved.gatheredData, before);
-}
 
 TEST_F(Booking, FavouriteAndMostWonGame) {
   auto& games = saved.gatheredData.games;
@@ -82,16 +74,16 @@ TEST_F(Booking, FavouriteAndMostWonGame) {
   EXPECT_EQ(result.winfunct, "-");
   EXPECT_EQ(result.winid, "TXT_NONE_SYMBOL");
 
-  games["alaska"].games_played = 1;
+  games[GameId::alaska].games_played = 1;
   result = returnFavouriteAndWinningGame(saved.gatheredData);
   EXPECT_EQ(result.favfunct, "alaska");
   EXPECT_EQ(result.favid, "TXT_CAPITAL_ALASKA_SHORT");
   EXPECT_EQ(result.winfunct, "-");
 
   // A tie leaves the title with the game met first in menu order.
-  games["montana"].games_played = 1;
-  games["montana"].games_won = 2;
-  games["spider_1suit"].games_won = 2;
+  games[GameId::montana].games_played = 1;
+  games[GameId::montana].games_won = 2;
+  games[GameId::spider1Suit].games_won = 2;
   result = returnFavouriteAndWinningGame(saved.gatheredData);
   EXPECT_EQ(result.favfunct, "alaska");
   EXPECT_EQ(result.winfunct, "spider_1suit");

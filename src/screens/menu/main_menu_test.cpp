@@ -116,8 +116,8 @@ TEST_F(Menu, OpenGamesFollowTheShownLevel) {
 }
 
 TEST_F(Menu, TheMostPlayedGameWearsTheRibbon) {
-  app.saved.gatheredData.games["yukon"].games_played = 1;
-  app.saved.gatheredData.games["yukon"].stars = {false, false, false, true, false};
+  app.saved.gatheredData.games[GameId::yukon].games_played = 1;
+  app.saved.gatheredData.games[GameId::yukon].stars = {false, false, false, true, false};
   showOptions(menu);
   MenuCard& yukon = card("yukon");
   ASSERT_TRUE(yukon.topRibbon.alive());
@@ -152,7 +152,7 @@ TEST_F(Menu, AnOpenCardBooksTheSavedDealThenDealsItsGame) {
   t.tapInCarousel(card("alaska").picture);
 
   EXPECT_EQ(app.saved.gatheredData.allTimePlayed, 30);
-  EXPECT_EQ(app.saved.gatheredData.games["yukon"].total_time_played, 30);
+  EXPECT_EQ(app.saved.gatheredData.games[GameId::yukon].total_time_played, 30);
   EXPECT_EQ(app.saved.currentTableConfiguration.game, GameId::alaska);
   EXPECT_EQ(t.calls("playSound start_game"), 1);
   EXPECT_EQ(t.calls("faStartGame FTYPE"), 1);

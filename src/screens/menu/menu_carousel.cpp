@@ -139,7 +139,7 @@ void addInfoOrRibbon(MainMenu& menu, MenuCard& card, const CardPlace& p, bool fa
 }
 
 void addStars(MainMenu& menu, MenuCard& card, const CardPlace& p) {
-  const auto found = menu.app.saved.gatheredData.games.find(card.funct);
+  const auto found = menu.app.saved.gatheredData.games.find(*card.game);
   const double sw = 0.1125 * p.ch, sh = 0.10125 * p.ch;
   const double cx = p.x - 0.0125 * p.cw;
   const std::array<std::pair<double, double>, 5> centres{{{cx, p.y - 0.425 * p.ch},

@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::size_t kShortTitleBytes = 10;
 
-std::string_view pageGame(int page) { return gamesOrder[static_cast<std::size_t>(page - 2)]; }
+GameId pageGame(int page) { return static_cast<GameId>(page - 2); }  // menu order
 
 std::string timePerWin(const App& app, int seconds, int won) {
   const double perWin = static_cast<double>(seconds) / std::max(won, 1);
@@ -55,7 +55,7 @@ StatsLines generalLines(const App& app) {
   return lines;
 }
 
-StatsLines gameLines(const App& app, std::string_view game) {
+StatsLines gameLines(const App& app, GameId game) {
   GameStatistics record;
   if (const auto found = app.saved.gatheredData.games.find(game); found != app.saved.gatheredData.games.end()) {
     record = found->second;
@@ -73,7 +73,7 @@ StatsLines gameLines(const App& app, std::string_view game) {
 
 std::string statsPageTitleKey(int page) {
   if (page <= 1 || page > kStatsPages) return "TXT_STATS_GENERAL";
-  return "TXT_STATS_" + upperKey(pageGame(page)) + "_COMB";
+  return "TXT_STATS_" + upperKey(gameKey(pageGame(page))) + "_COMB";
 }
 
 int nextStatsPage(int page) { return page >= kStatsPages ? 1 : page + 1; }

@@ -30,7 +30,7 @@ TEST_F(StatsPage, AFreshRecordShowsNoughtsAndNoGames) {
 }
 
 TEST_F(StatsPage, AGamePageShowsItsOwnFiguresAndTheTimePerWin) {
-  GameStatistics& yukon = app.saved.gatheredData.games["yukon"];
+  GameStatistics& yukon = app.saved.gatheredData.games[GameId::yukon];
   yukon.games_played = 3;
   yukon.games_won = 1;
   yukon.total_time_played = 95;
@@ -42,7 +42,7 @@ TEST_F(StatsPage, AGamePageShowsItsOwnFiguresAndTheTimePerWin) {
 
 TEST_F(StatsPage, WithoutAWinTheMostWonLineNamesTheFavourite) {
   app.saved.gatheredData.allGamesPlayed = 2;
-  app.saved.gatheredData.games["yukon"].games_played = 2;
+  app.saved.gatheredData.games[GameId::yukon].games_played = 2;
   const StatsLines lines = statsPageLines(app, 1);
   const std::string favourite = shortenString(app.locs.displayString("TXT_CAPITAL_YUKON_SHORT"), 10);
   EXPECT_EQ(lines.values[6], favourite);

@@ -54,7 +54,7 @@ struct WinningScreen : ::testing::Test {
 TEST_F(WinningScreen, BooksTheWinClearsTheDealAndSaves) {
   app.saved.gatheredData.expPoints = 51749;
   win("klondike_hard", 300, 250);
-  const GameStatistics& record = app.saved.gatheredData.games["klondike_hard"];
+  const GameStatistics& record = app.saved.gatheredData.games[GameId::klondikeHard];
   EXPECT_EQ(app.location, Location::winningScreen);
   EXPECT_EQ(sequence.winTargetResult, (WinResult{300, 250, 500, 50}));
   EXPECT_EQ(record.games_won, 1);
@@ -132,10 +132,10 @@ TEST_F(WinningScreen, ButtonsHandToTheRatePromptUntilTheUserRated) {
 TEST_F(WinningScreen, RestartDealsTheSameGameAndMenuOpensAfterAMoment) {
   app.saved.settings.didUserRate = true;
   win("yukon", 500, 100);
-  const int played = app.saved.gatheredData.games["yukon"].games_played;
+  const int played = app.saved.gatheredData.games[GameId::yukon].games_played;
   press("button_wide_green");
   EXPECT_EQ(app.saved.currentTableConfiguration.game, GameId::yukon);
-  EXPECT_EQ(app.saved.gatheredData.games["yukon"].games_played, played + 1);
+  EXPECT_EQ(app.saved.gatheredData.games[GameId::yukon].games_played, played + 1);
   EXPECT_EQ(app.location, Location::game);
 
   int menus = 0;

@@ -12,7 +12,7 @@ namespace {
 
 void countDeal(Statistics& statistics, const GameInfo& game) {
   statistics.allGamesPlayed = addSaturating(statistics.allGamesPlayed, 1, kMostDeals);
-  int& played = statistics.games[std::string(game.key)].games_played;
+  int& played = statistics.games[gameOf(game)].games_played;
   played = addSaturating(played, 1, kMostDeals);
   statistics.allCardsDealt = addSaturating(statistics.allCardsDealt, cardsCountedPerDeal(game), kMostCardsDealt);
 }

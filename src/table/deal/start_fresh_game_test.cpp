@@ -51,7 +51,7 @@ TEST_F(StartFreshGame, CountsEveryDealInTheStatistics) {
     dealt += counted;
     EXPECT_EQ(app.saved.gatheredData.allGamesPlayed, played);
     EXPECT_EQ(app.saved.gatheredData.allCardsDealt, dealt);
-    EXPECT_EQ(app.saved.gatheredData.games.at(std::string(game.key)).games_played, 1);
+    EXPECT_EQ(app.saved.gatheredData.games.at(gameOf(game)).games_played, 1);
   }
 }
 

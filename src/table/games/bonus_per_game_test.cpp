@@ -71,7 +71,7 @@ TEST(BonusPerGame, EachGameHasItsFamilyDivisorAndCeiling) {
       EXPECT_EQ(result.playtime, d.seconds);
       EXPECT_NEAR(result.bonusscore, bonus, 1e-9);
       EXPECT_EQ(result.bonusexperience, experience);
-      EXPECT_NEAR(saved.gatheredData.games[row.game].maxscore, d.score + bonus, 1e-9);
+      EXPECT_NEAR(saved.gatheredData.games[*gameFromKey(row.game)].maxscore, d.score + bonus, 1e-9);
     }
   }
 }

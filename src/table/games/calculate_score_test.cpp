@@ -15,7 +15,7 @@ struct Fixture : ::testing::Test {
     saved.currentTableConfiguration.currentTime = seconds;
     return calculateScore(saved, *gameFromKey(game));
   }
-  double best(const char* game) { return saved.gatheredData.games[game].maxscore; }
+  double best(const char* game) { return saved.gatheredData.games[*gameFromKey(game)].maxscore; }
 };
 
 using CalculateScore = Fixture;
@@ -52,7 +52,7 @@ TEST_F(CalculateScore, TheBestScoreRisesOnlyWhenBeaten) {
   EXPECT_DOUBLE_EQ(best("spider_1suit"), 5202.5);
   win("spider_1suit", 4000, 600);  // lower
   EXPECT_DOUBLE_EQ(best("spider_1suit"), 5202.5);
-  saved.gatheredData.games["klondike_medium"].maxscore = 8000;
+  saved.gatheredData.games[GameId::klondikeMedium].maxscore = 8000;
   win("klondike_medium", 1000, 300);  // equal
   EXPECT_DOUBLE_EQ(best("klondike_medium"), 8000);
   win("klondike_medium", 1001, 300);

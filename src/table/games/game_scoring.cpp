@@ -10,7 +10,7 @@ void addScore(const TableConfiguration& deal, ScoreSink& sink, std::string_view 
 }
 
 WinResult calculateScore(SavedDocument& saved, GameId game) {
-  return calculateScore(saved, gameKey(game), gameDefinition(game).bonus);
+  return calculateScore(saved, game, gameDefinition(game).bonus);
 }
 
 }  // namespace sol

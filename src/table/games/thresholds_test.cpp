@@ -54,7 +54,7 @@ WinResult bookWin(SavedDocument& saved, const std::string& game, double points, 
   deal.currentTime = seconds;
   saved.currentTableConfiguration = deal;
   const WinResult result = calculateScore(saved, *gameFromKey(game));
-  onCompleteGameAddValue(saved, game, true, result.bonusexperience);
+  onCompleteGameAddValue(saved, *gameFromKey(game), true, result.bonusexperience);
   saved.currentTableConfiguration = {};
   return result;
 }
@@ -63,8 +63,8 @@ WinResult bookWin(SavedDocument& saved, const std::string& game, double points, 
 std::set<std::pair<int, std::string>> awardPendingStars(Statistics& statistics) {
   std::set<std::pair<int, std::string>> awarded;
   while (const std::optional<StarAward> award = nextPendingStar(statistics)) {
-    statistics.games.at(std::string(award->game)).stars[static_cast<std::size_t>(award->star - 1)] = true;
-    awarded.emplace(award->star, std::string(award->game));
+    statistics.games.at(award->game).stars[static_cast<std::size_t>(award->star - 1)] = true;
+    awarded.emplace(award->star, std::string(gameKey(award->game)));
   }
   return awarded;
 }
@@ -105,7 +105,7 @@ TEST(ProgressionThresholds, TheScoreStarsOfEveryGameStartAtTheirShareOfTheRefere
       SavedDocument saved;
       const int best = wholeScoreReaching(side.tenths, reference) + side.offset;
       bookWin(saved, game, best);
-      ASSERT_EQ(saved.gatheredData.games.at(game).maxscore, best) << "no bonus in so slow a deal";
+      ASSERT_EQ(saved.gatheredData.games.at(gameOf(info)).maxscore, best) << "no bonus in so slow a deal";
       const auto awarded = awardPendingStars(saved.gatheredData);
       EXPECT_EQ(awarded.contains({3, game}), side.star3);
       EXPECT_EQ(awarded.contains({1, game}), side.star1);
@@ -130,7 +130,7 @@ TEST(ProgressionThresholds, TheDealAndWinStarsOfEveryGameComeWithTheirCount) {
     for (const Side& side : sides) {
       SCOPED_TRACE(game + ", " + std::to_string(side.dealt) + " dealt, " + std::to_string(side.wins) + " won");
       SavedDocument saved;
-      saved.gatheredData.games.at(game).games_played = side.dealt;  // counted where deals are dealt
+      saved.gatheredData.games.at(gameOf(info)).games_played = side.dealt;  // counted where deals are dealt
       for (int win = 0; win < side.wins; ++win) bookWin(saved, game, 0);
       std::set<int> stars;
       for (const auto& [star, awardedGame] : awardPendingStars(saved.gatheredData)) {
@@ -167,7 +167,7 @@ const LevelRow kLevels[] = {
 Statistics afterAWinReaching(int experience) {
   SavedDocument saved;
   EXPECT_EQ(saved.gatheredData.expPoints, 1) << "a first start";
-  onCompleteGameAddValue(saved, "klondike_medium", true, experience - 1);
+  onCompleteGameAddValue(saved, GameId::klondikeMedium, true, experience - 1);
   return saved.gatheredData;
 }
 
@@ -206,7 +206,7 @@ TEST(ProgressionThresholds, PlayEarnsExperienceUpToOnePointShortOfTheLastLevel) 
   }
   SavedDocument saved;
   saved.gatheredData.expPoints = 51'749;
-  onCompleteGameAddValue(saved, "klondike_medium", true, 100);
+  onCompleteGameAddValue(saved, GameId::klondikeMedium, true, 100);
   EXPECT_EQ(saved.gatheredData.expPoints, 51'849) << "a won deal's bonus has no ceiling";
   EXPECT_EQ(getCurrentLevel(saved.gatheredData).level, 30);
 }
@@ -219,7 +219,7 @@ void reach(Measure measure, int count, SavedDocument& saved) {
   switch (measure) {
     case Measure::stars:  // flags that the menu's star check has set
       for (int i = 0; i < count; ++i) {
-        statistics.games.at(std::string(gameCatalogue[static_cast<std::size_t>(i / 5)].key))
+        statistics.games.at(gameOf(gameCatalogue[static_cast<std::size_t>(i / 5)]))
             .stars[static_cast<std::size_t>(i % 5)] = true;
       }
       break;
@@ -230,7 +230,7 @@ void reach(Measure measure, int count, SavedDocument& saved) {
       for (int i = 0; i < count; ++i) bookWin(saved, std::string(gameCatalogue[static_cast<std::size_t>(i)].key), 0);
       break;
     case Measure::level:  // level 1 is where a first start stands
-      if (count > 1) onCompleteGameAddValue(saved, "yukon", true, kLevels[count - 2].experience - statistics.expPoints);
+      if (count > 1) onCompleteGameAddValue(saved, GameId::yukon, true, kLevels[count - 2].experience - statistics.expPoints);
       break;
   }
 }

@@ -93,12 +93,12 @@ TEST(GameHud, PegSlidesTheSideButtonsAndIgnoresReleasesMidSlide) {
 TEST(GameHud, RestartDealsAnOpenGameAnewAndOffersALockedOne) {
   TableTestApp t;
   t.app->unlockedGames = {"klondike_medium"};
-  t.app->saved.gatheredData.games["klondike_medium"].games_played = 3;  // no rules popup
+  t.app->saved.gatheredData.games[GameId::klondikeMedium].games_played = 3;  // no rules popup
   TableConfiguration& deal = t.dealAndDraw("klondike_medium");
   deal.currentTime = 42;
   const std::vector<CardRecord> before = deal.pile;
   onHudButton(t.engine, "restart");
-  EXPECT_EQ(t.app->saved.gatheredData.games["klondike_medium"].total_time_played, 42);
+  EXPECT_EQ(t.app->saved.gatheredData.games[GameId::klondikeMedium].total_time_played, 42);
   EXPECT_TRUE(called(t.hookCalls, "playSound reshuffle_ingame"));
   EXPECT_TRUE(called(t.hookCalls, "faStartGame DTYPE"));
   EXPECT_EQ(t.deal().currentTime, 0);
@@ -112,7 +112,7 @@ TEST(GameHud, RestartDealsAnOpenGameAnewAndOffersALockedOne) {
   press(t, t.engine.view.hud.restartGamebutton);  // through the real touch path
   EXPECT_TRUE(called(t.hookCalls, "showLockedInfoScreen yukon GTYPE"));
   EXPECT_EQ(t.deal(), kept) << "the deal stays for the popup to decide";
-  EXPECT_EQ(t.app->saved.gatheredData.games["yukon"].total_time_played, 7);
+  EXPECT_EQ(t.app->saved.gatheredData.games[GameId::yukon].total_time_played, 7);
 }
 
 TEST(GameHud, BackToMainCancelsEveryAnimationThenBuildsTheMenu) {

@@ -12,11 +12,9 @@ StatisticsLimits gameStatisticsLimits() {
   StatisticsLimits limits;
   limits.experienceCeiling = experienceCeiling();
   limits.lastLevel = kLevelCount;
-  limits.game = [](std::string_view key) -> std::optional<GameLimits> {
-    const GameDefinition* game = findGameDefinition(gameFromKey(key));
-    if (game == nullptr) return std::nullopt;
-    const GameInfo& info = gameInfo(game->game);
-    return GameLimits{info.maxScore, cardsCountedPerDeal(info), game->bonus.ceiling};
+  limits.game = [](GameId game) -> std::optional<GameLimits> {
+    const GameInfo& info = gameInfo(game);
+    return GameLimits{info.maxScore, cardsCountedPerDeal(info), gameDefinition(game).bonus.ceiling};
   };
   return limits;
 }

@@ -58,8 +58,8 @@ struct SaveFiles : ::testing::Test {
     saved->gatheredData.allCardsDealt = 2500;
     saved->gatheredData.tutorial_1_shown = true;
     // Star flags set only where their condition holds (the others still to come).
-    saved->gatheredData.games["yukon"] = {5, 3, 900, 5202.5, {true, false, false, false, false}};
-    saved->gatheredData.games["alaska"] = {2, 1, 300, 4000, {false, false, true, false, false}};
+    saved->gatheredData.games[GameId::yukon] = {5, 3, 900, 5202.5, {true, false, false, false, false}};
+    saved->gatheredData.games[GameId::alaska] = {2, 1, 300, 4000, {false, false, true, false, false}};
     saved->achievData["achievement_1_1"] = {true, true, 5, 5, 5};
     saved->currentTableConfiguration = spreadDeal("tournament");
     saved->currentTableConfiguration.currentScore = 215;
@@ -138,7 +138,7 @@ TEST_F(SaveFiles, MissingKeysTakeTheirDefaults) {
       {"controlsTut", [](const SavedDocument& a) { return !a.settings.controlsTut; }},
       {"gatheredData",
        [](const SavedDocument& a) {
-         return a.gatheredData.expPoints == 1 && a.gatheredData.games.at("yukon").games_won == 0;
+         return a.gatheredData.expPoints == 1 && a.gatheredData.games.at(GameId::yukon).games_won == 0;
        }},
   };
   const auto player = seasonedPlayer();
@@ -177,8 +177,8 @@ TEST_F(SaveFiles, AGameMissingFromTheStatisticsKeepsItsStartRecord) {
   document["gatheredData"].erase("yukon");
   writeDocument(document);
   const auto saved = loaded();
-  EXPECT_EQ(saved->gatheredData.games.at("yukon"), GameStatistics{});
-  EXPECT_EQ(saved->gatheredData.games.at("alaska").games_won, 1);
+  EXPECT_EQ(saved->gatheredData.games.at(GameId::yukon), GameStatistics{});
+  EXPECT_EQ(saved->gatheredData.games.at(GameId::alaska).games_won, 1);
   EXPECT_EQ(saved->gatheredData.expPoints, 52000);
 }
 
@@ -229,10 +229,10 @@ TEST_F(SaveFiles, UnfitValuesFallBackOneByOneAndTheFileIsCopiedAside) {
   EXPECT_EQ(saved->settings.cardSize, "large");
   EXPECT_EQ(saved->settings.pickedBackground, "hud_background_green");
   EXPECT_EQ(saved->gatheredData.expPoints, 1);
-  EXPECT_EQ(saved->gatheredData.games.at("yukon").games_won, 0);
+  EXPECT_EQ(saved->gatheredData.games.at(GameId::yukon).games_won, 0);
   // What was sound came back.
   EXPECT_FALSE(saved->settings.sounds);
-  EXPECT_EQ(saved->gatheredData.games.at("yukon").games_played, 5);
+  EXPECT_EQ(saved->gatheredData.games.at(GameId::yukon).games_played, 5);
   EXPECT_EQ(saved->currentTableConfiguration.game, GameId::tournament);
   ASSERT_EQ(asideCopies(folder.path(), kSaveFileName).size(), 1u);
   EXPECT_EQ(json::parse(asideCopies(folder.path(), kSaveFileName)[0]), document);

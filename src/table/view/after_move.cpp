@@ -12,7 +12,7 @@ WinReaction winTest(TableEngine& engine, const TableConfiguration& deal) {
   return winReaction(deal, engine.win.checkIfGameWon(), [&engine] { return engine.win.areAllBasesFilled(); });
 }
 
-int gamesPlayed(const App& app, std::string_view game) {
+int gamesPlayed(const App& app, GameId game) {
   auto found = app.saved.gatheredData.games.find(game);
   return found == app.saved.gatheredData.games.end() ? 0 : found->second.games_played;
 }
@@ -21,7 +21,7 @@ bool openTipIfDue(TableEngine& engine, TableConfiguration& deal) {
   App& app = engine.app;
   if (!app.saved.settings.controlsTut) {
     engine.popups.showControlsTutorial();
-  } else if (deal.game && gamesPlayed(app, gameKey(*deal.game)) == 1 && deal.currentTime <= 1) {
+  } else if (deal.game && gamesPlayed(app, *deal.game) == 1 && deal.currentTime <= 1) {
     deal.currentTime += 1;
     engine.popups.showInfoScreen(*deal.game);
   } else if (app.saved.settings.cardSize == "large" && !app.saved.settings.visibilityTut.value_or(false) &&

@@ -195,7 +195,7 @@ TEST(TableRedraw, OpensTheFirstDueTip) {
     TableTestApp t;
     t.app->saved.settings.controlsTut = c.controlsTut;
     t.app->saved.settings.cardSize = c.cardSize;
-    t.app->saved.gatheredData.games["klondike_medium"].games_played = c.gamesPlayed;
+    t.app->saved.gatheredData.games[GameId::klondikeMedium].games_played = c.gamesPlayed;
     t.app->saved.gatheredData.allGamesWon = c.allGamesWon;
     t.dealOnly("klondike_medium").currentTime = c.currentTime;
     t.redraw(kStartMode);
