@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 // Every deal that leaves the table is booked here, once, in one step; the
 // screens show what it returns and book nothing themselves.
 
@@ -7,6 +9,7 @@
 #include "app/state/app_state.h"
 #include "progression/bonus/bonus_row.h"
 #include "progression/bonus/calculate_score.h"
+#include "records/star_rules.h"
 
 namespace sol {
 
@@ -23,19 +26,22 @@ struct FinishedDeal {
 };
 
 // What the screens show of a booked deal: the won deal's figures, zeros
-// for an abandoned one.
+// for an abandoned one, and the stars it earned (the menu flies them in).
 struct BookedDeal {
   GameId game = GameId::klondikeMedium;
   WinResult figures;
+  std::vector<StarAward> stars;
 };
 
 // Books the deal in play as it ended.
 // Won: its result and best score, the win, its bonus experience (no
-// ceiling) and its play time; the "won" event; the deal is cleared, so that
-// nothing can continue or book it again, and all of it is saved in one
-// write.
-// Abandoned: the play time not booked yet, nothing else; it does not save
-// (the next redraw or the close does).
+// ceiling), its play time and the stars these earn; the "won" event; the
+// deal is cleared, so that nothing can continue or book it again, and all of
+// it is saved in one write.
+// Abandoned: the play time not booked yet and the stars the game has earned
+// (its first deal earns one); it does not save (the next redraw or the close
+// does).
+// Either way the stars join the menu's stars to fly.
 BookedDeal bookFinishedDeal(App& app, const FinishedDeal& deal);
 
 }  // namespace sol
