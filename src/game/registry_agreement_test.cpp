@@ -44,7 +44,6 @@ TEST(RegistryAgreement, EachGameHasItsDefinitionAndItsRow) {
     EXPECT_EQ(gameInfo(game).menuPlace, i + 1);
     EXPECT_EQ(gameFromKey(gameKey(game)), game);
     EXPECT_EQ(gameOf(gameInfo(game)), game);
-    EXPECT_EQ(findGameByType(gameInfo(game).typeCode), findGameByKey(gameKey(game)));
   }
 }
 

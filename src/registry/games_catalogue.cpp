@@ -16,15 +16,6 @@ const GameInfo* findGameByKey(std::string_view key) {
   return nullptr;
 }
 
-const GameInfo* findGameByType(std::string_view typeCode) {
-  for (const auto& game : gameCatalogue) {
-    if (game.typeCode == typeCode) {
-      return &game;
-    }
-  }
-  return nullptr;
-}
-
 std::optional<std::string_view> returnGameType(std::string_view key) {
   const GameInfo* game = findGameByKey(key);
   return game ? std::optional(game->typeCode) : std::nullopt;

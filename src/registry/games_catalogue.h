@@ -47,9 +47,11 @@ inline constexpr std::array<GameInfo, gameCount> gameCatalogue = [] {
 // The catalogue row of a game, and the game of a catalogue row.
 const GameInfo& gameInfo(GameId game);
 GameId gameOf(const GameInfo& info);
-// The catalogue row of a game key or a type code; nullptr for anything else.
+// Lookups by a game key, for words that come from outside (the tool's
+// arguments, a test's table): inside, a game is its GameId and its row is
+// gameInfo(game).
+// The catalogue row of a game key; nullptr for anything else.
 const GameInfo* findGameByKey(std::string_view key);
-const GameInfo* findGameByType(std::string_view typeCode);
 
 // The type code of a game key; nothing for "coming_soon" or any other text.
 std::optional<std::string_view> returnGameType(std::string_view key);

@@ -55,7 +55,7 @@ TEST_P(RulesPopup, ShowsTheGamesHeaderIconAndJoinedRules) {
   EXPECT_EQ(shown.body.text(), cutString(joined, 70));
   EXPECT_EQ(shown.header.text(), cutString(*app.locs.getString("TXT_INFO_HEADER_" + key), 80));
   EXPECT_EQ(shown.body.layout()->align(), TextAlign::Left);
-  EXPECT_EQ(t.frameIndexOf(shown.icon), app.art.commonSheet.info->getFrameIndex(*suitArtsLinks(game)));
+  EXPECT_EQ(t.frameIndexOf(shown.icon), app.art.commonSheet.info->getFrameIndex(gameInfo(*gameFromKey(game)).icon));
   EXPECT_EQ(shown.ok.text.text(), app.locs.getString("TXT_BUTTON_OK"));
 }
 

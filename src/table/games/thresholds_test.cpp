@@ -77,7 +77,7 @@ TEST(ProgressionThresholds, EveryGameHasItsReferenceScore) {
   for (const GameInfo& info : gameCatalogue) {
     const auto expected = kReferenceScores.find(info.key);
     ASSERT_NE(expected, kReferenceScores.end()) << info.key;
-    EXPECT_EQ(maxScoresPerGame(info.key), expected->second) << info.key;
+    EXPECT_EQ(info.maxScore, expected->second) << info.key;
   }
 }
 
