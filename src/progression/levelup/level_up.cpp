@@ -169,4 +169,6 @@ void animateLevelUnlock(LevelUp& levelUp, int /*gameNumber*/, const std::string&
       [&levelUp, lock] { shakeOff(levelUp, lock); }, [&levelUp] { cutShort(levelUp); });
 }
 
+void LevelUp::showLevelUpPopup(int level) { sol::showLevelUpPopup(*this, level); }
+
 }  // namespace sol

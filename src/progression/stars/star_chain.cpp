@@ -83,4 +83,6 @@ void animateStarGained(StarChain& chain, int star, const std::string& game) {
       [&chain] { chain.busy = {}; });  // a cancelled scroll ends the chain until it is started again
 }
 
+void StarChain::checkForUnlocks() { sol::checkForUnlocks(*this); }
+
 }  // namespace sol

@@ -51,11 +51,6 @@ struct MenuLinks {
   LevelUpOpener& levelUps;  // for the experience bar
 };
 
-// The links of one object that implements them all (the game, a fake).
-template <typename All>
-MenuLinks menuLinksTo(All& all) {
-  return MenuLinks{all, all, all, all, all, all};
-}
 
 struct MainMenu {
   MainMenu(App& application, const MenuLinks& links);

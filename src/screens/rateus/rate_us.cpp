@@ -160,4 +160,8 @@ RateUsPrompt showRateUsPopup(RateUs& rateUs, const std::string& funct, const std
   return {popup, std::move(face.header), std::move(body), std::move(accept), std::move(later)};
 }
 
+void RateUs::showRateUsPopup(const std::string& funct, const std::string& gameName) {
+  sol::showRateUsPopup(*this, funct, gameName);
+}
+
 }  // namespace sol
