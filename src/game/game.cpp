@@ -68,11 +68,11 @@ std::string Game::cutString(std::string_view text, std::size_t lineBytes) { retu
 
 std::string Game::returnFormattedTime(int seconds) { return sol::returnFormattedTime(seconds); }
 
-void Game::faStartGame(const std::string& code) { sol::faStartGame(*app, code); }
+void Game::faStartGame(const std::string& code) { sol::faStartGame(app->analytics, code); }
 
 void Game::loadMusicAndSounds() { sol::loadMusicAndSounds(*app, platform.audio(), platform.storage()); }
 
-void Game::loadAnalytics() { loadFaModule(*app, platform.analytics(), platform.device()); }
+void Game::loadAnalytics() { loadFaModule(app->analytics, platform.analytics(), platform.device()); }
 
 void Game::loadAds() { loadAdsModule(awards->locked.ads, platform.ads()); }
 

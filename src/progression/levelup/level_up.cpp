@@ -126,7 +126,7 @@ std::string returnGameName(const LevelUp& levelUp, int level) {
 
 LevelUpPopup showLevelUpPopup(LevelUp& levelUp, int level) {
   App& app = levelUp.app;
-  faGainedLevel(app, level);
+  faGainedLevel(app.analytics, level);
   const int gameNumber = gamesOpenAtLevel(level);
   const std::string gameName = gameOpenedAt(levelUp, level);
 

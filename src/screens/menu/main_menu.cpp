@@ -42,8 +42,8 @@ void runBuildChain(MainMenu& menu) {
   menu.awards.checkForUnlocks();
   if (!app.saved.gatheredData.tutorial_1_shown && app.saved.gatheredData.expPoints == 1) menu.screens.showIntroScreen();
   if (!app.faPassed) {
-    faGameLaunch(app);
-    faPassLaunchData(app);
+    faGameLaunch(app.analytics, app.saved.settings);
+    faPassLaunchData(app.analytics, app.saved);
     app.faPassed = true;
   }
 }

@@ -1,5 +1,6 @@
 #include "screens/menu/menu_screen_openers.h"
 
+#include "progression/achievements/achievements.h"
 #include "screens/info/info_screens.h"
 #include "screens/statistics/stats_screen.h"
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "app/state/app_state.h"
-#include "progression/achievements/achievements.h"
 #include "screens/menu/menu_screens.h"
 
 namespace sol {
+
+struct Achievements;
+struct App;
 
 // The screens the menu opens, by the modules that draw them: the statistics
 // and the intro on the app, the achievements popup on the achievements.

@@ -113,7 +113,7 @@ void onRateUsAccept(RateUs& rateUs, const std::string& funct, const std::string&
   app.saved.settings.didUserRate = true;
   saveGame(app.saved, app.documentsFolder);
   const platform::RatingResult result = app.host->storeRating().show(kStoreId);
-  if (app.analytics.faIsActive) faRateUs(app);
+  if (app.analytics.faIsActive) faRateUs(app.analytics, app.saved.settings);
   runPendingAction(rateUs, funct, name);
   removePromptAfter(app, 10, [&app, result] {
     if (result == platform::RatingResult::Unavailable) showRatingUnavailableNote(app);

@@ -1,5 +1,6 @@
 #include "table/undo/app_undo.h"
 
+#include "app/state/app_state.h"
 #include "table/change/app_table.h"
 #include "table/undo/undo_chain.h"
 

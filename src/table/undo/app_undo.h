@@ -1,10 +1,11 @@
 #pragma once
 
-#include "app/state/app_state.h"
 #include "table/undo/undo_step.h"
 #include "table/win/win_flow.h"
 
 namespace sol {
+
+struct App;
 
 // The undo button's step on the app's deal in play: the newest snapshot
 // comes back, paid for in experience, and the table is drawn again. A deal
