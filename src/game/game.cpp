@@ -70,7 +70,7 @@ std::string Game::returnFormattedTime(int seconds) { return sol::returnFormatted
 
 void Game::faStartGame(const std::string& code) { sol::faStartGame(app->analytics, code); }
 
-void Game::loadMusicAndSounds() { sol::loadMusicAndSounds(*app, platform.audio(), platform.storage()); }
+void Game::loadMusicAndSounds() { sol::loadMusicAndSounds(app->audio, platform.audio(), platform.storage()); }
 
 void Game::loadAnalytics() { loadFaModule(app->analytics, platform.analytics(), platform.device()); }
 

@@ -180,7 +180,7 @@ void reopenTable(WinSequence& sequence) { sequence.closedGame.reset(); }
 
 void showWinningScreen(WinSequence& sequence) {
   App& app = sequence.app;
-  pauseMusic(app);
+  pauseMusic(app.audio);
   const std::optional<GameId> game = sequence.closedGame ? sequence.closedGame : closeWonDeal(sequence);
   app.sound.playSound("game_won");
   buildWinningPopup(sequence, game ? std::string(gameKey(*game)) : std::string());
