@@ -51,7 +51,7 @@ void Game::showOptions() {
 
 void Game::clearMainScreen() {
   reopenTable(*winning);
-  sol::clearMainScreen(*app);
+  sol::clearMainScreen(app->menuView, app->layers);
 }
 
 void Game::updateTableViewFrame(TableConfiguration& deal, const std::string& mode) {

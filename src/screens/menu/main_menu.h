@@ -79,7 +79,7 @@ void showOptions(MainMenu& menu);
 // Takes the menu down for a deal: the carousel goes (its object stays until
 // the next build, as a deal often starts inside one of its tap listeners) and
 // the menu layer is emptied.
-void clearMainScreen(App& app);
+void clearMainScreen(MenuView& view, const DisplayLayers& layers);
 
 // The card whose entry key is `funct` (the first one); null when none.
 MenuCard* findMenuCard(MainMenu& menu, const std::string& funct);
