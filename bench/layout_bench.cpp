@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "app/state/app_state.h"
 #include "app/state/quiet_hooks.h"
 #include "solitaire-tool/frame_scenes.h"
 #include "table/deal/start_fresh_game.h"

@@ -5,6 +5,7 @@
 
 #include "registry/games_catalogue.h"
 #include "app/persistence/save_and_load.h"
+#include "app/state/app_state.h"
 #include "app/state/quiet_hooks.h"
 #include "records/save_document.h"
 #include "table/deal/start_fresh_game.h"

@@ -15,18 +15,17 @@
 #include "progression/levels/levels.h"
 #include "screens/info/info_screens.h"
 #include "screens/menu/main_menu.h"
+#include "screens/menu/menu_screen_openers.h"
 #include "screens/settings/settings_screen.h"
-#include "screens/statistics/stats_screen.h"
 #include "screens/winning/fireworks.h"
 #include "screens/winning/win_animation.h"
 #include "screens/winning/winning_screen.h"
-#include "table/change/app_table.h"
 #include "table/deal/start_fresh_game.h"
 #include "table/input/table_input.h"
 #include "table/offer/complete_offer.h"
 #include "table/rules/placement.h"
 #include "table/tips/tip_popups.h"
-#include "table/undo/undo_chain.h"
+#include "table/undo/app_undo.h"
 #include "table/view/table_redraw.h"
 #include "table/win/win_check.h"
 
@@ -52,7 +51,7 @@ void Game::showOptions() {
 
 void Game::clearMainScreen() {
   reopenTable(*winning);
-  sol::clearMainScreen(*app);
+  sol::clearMainScreen(app->menuView, app->layers);
 }
 
 void Game::updateTableViewFrame(TableConfiguration& deal, const std::string& mode) {
@@ -69,11 +68,11 @@ std::string Game::cutString(std::string_view text, std::size_t lineBytes) { retu
 
 std::string Game::returnFormattedTime(int seconds) { return sol::returnFormattedTime(seconds); }
 
-void Game::faStartGame(const std::string& code) { sol::faStartGame(*app, code); }
+void Game::faStartGame(const std::string& code) { sol::faStartGame(app->analytics, code); }
 
-void Game::loadMusicAndSounds() { sol::loadMusicAndSounds(*app, platform.audio(), platform.storage()); }
+void Game::loadMusicAndSounds() { sol::loadMusicAndSounds(app->audio, platform.audio(), platform.storage()); }
 
-void Game::loadAnalytics() { loadFaModule(*app, platform.analytics(), platform.device()); }
+void Game::loadAnalytics() { loadFaModule(app->analytics, platform.analytics(), platform.device()); }
 
 void Game::loadAds() { loadAdsModule(awards->locked.ads, platform.ads()); }
 
@@ -101,7 +100,7 @@ void Game::showLockedInfoScreen(std::optional<GameId> game) {
   sol::showLockedInfoScreen(awards->locked, game);
 }
 
-// The table's questions go to the rules of the deal in play.
+// The table's questions about the win go to the rules of the deal in play.
 bool Game::checkIfGameWon() { return sol::checkIfGameWon(app->saved.currentTableConfiguration); }
 
 bool Game::areAllBasesFilled() { return sol::areAllBasesFilled(app->saved.currentTableConfiguration); }
@@ -114,29 +113,7 @@ bool Game::settleWinInProgress() { return sol::settleWinInProgress(*winning); }
 
 std::optional<GameId> Game::closedDealGame() { return sol::closedDealGame(*winning); }
 
-bool Game::canBePlacedOnCard(Card face, int number) {
-  return sol::canBePlacedOnCard(app->saved.currentTableConfiguration, face, number);
-}
-
-bool Game::canBePlacedOnBase(int base) { return sol::canBePlacedOnBase(app->saved.currentTableConfiguration, base); }
-
-bool Game::canBePlacedOnColumn(int column) {
-  return sol::canBePlacedOnColumn(app->saved.currentTableConfiguration, column);
-}
-
-void Game::loadPreviousState() {
-  TableConfiguration& deal = app->saved.currentTableConfiguration;
-  AppTable current(*app);
-  if (sol::loadPreviousState(deal, current.sink, closedDealGame().has_value())) {
-    updateTableViewFrame(deal, "");
-  }
-}
-
 void Game::startFreshGame(GameId game) { sol::startFreshGame(*app, game); }
-
-void Game::showRateUsPopup(const std::string& funct, std::optional<GameId> game) {
-  sol::showRateUsPopup(awards->rateUs, funct, game);
-}
 
 // The carousel's cards as the award animations see them.
 std::vector<CarouselCard> Game::list() const {
@@ -155,25 +132,34 @@ void Game::markUnlocked(const std::string& funct) {
 
 void Game::animateExpBar() { sol::animateExpBar(*menu); }
 
-void Game::updateGCdata() { sol::updateGCdata(*achievements); }
+namespace {
 
-void Game::showStatsScreen(int page) { sol::showStatsScreen(*app, page); }
+// The menu's calls go down or along the layers, each to its module; its
+// popups are the table's.
+MenuLinks menuLinks(Game& game) {
+  Awards& awards = *game.awards;
+  return MenuLinks{game, *game.menuScreens, awards.rateUs, awards.stars, *game.achievements, awards.levelUp};
+}
 
-void Game::showAchievements() { sol::showAchievements(*achievements); }
+// The table's placement questions and undo stay within the table; its
+// popups and win sequence run up to the screens through the game.
+void wireTable(Game& game) {
+  App& app = *game.app;
+  game.placement = std::make_unique<DealPlacement>(app.saved.currentTableConfiguration);
+  game.undo = std::make_unique<AppUndo>(app, game);
+  game.table = std::make_unique<TableEngine>(app, TableLinks{game, game, *game.placement, *game.undo});
+}
 
-void Game::showIntroScreen() { sol::showIntroScreen(*app); }
-
-void Game::checkForUnlocks() { sol::checkForUnlocks(awards->stars); }
-
-void Game::showLevelUpPopup(int level) { sol::showLevelUpPopup(awards->levelUp, level); }
+}  // namespace
 
 void wireGame(Game& game, platform::Platform& platform) {
   App& app = *game.app;
   connectTableInput(*game.table);
-  game.winning = std::make_unique<WinSequence>(*game.table, game);
-  game.awards = std::make_unique<Awards>(app, game);
-  game.menu = std::make_unique<MainMenu>(app, menuLinksTo(game));
   game.achievements = std::make_unique<Achievements>(app);
+  game.awards = std::make_unique<Awards>(app, game, *game.achievements);
+  game.winning = std::make_unique<WinSequence>(*game.table, game.awards->rateUs);
+  game.menuScreens = std::make_unique<MenuScreenOpeners>(app, *game.achievements);
+  game.menu = std::make_unique<MainMenu>(app, menuLinks(game));
   game.windowShape = std::make_unique<WindowShapeFollower>(game, platform);
 }
 
@@ -188,7 +174,7 @@ void closeGame(Game& game) {
 std::unique_ptr<Game> startGame(platform::Platform& platform) {
   auto game = std::make_unique<Game>(platform);
   game->app = bootApp(platform, linksTo(*game));
-  game->table = std::make_unique<TableEngine>(*game->app, tableLinksTo(*game));
+  wireTable(*game);
   wireGame(*game, platform);
   return game;
 }

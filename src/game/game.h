@@ -1,10 +1,15 @@
 #pragma once
 
 // The whole game of one run: the app state, the card table engine, and the
-// modules they call. The game itself answers every call the app and the
-// table make into other modules and passes it on to the module that does
-// it, so nothing is left unconnected. The executable, solitaire-tool and
-// end-to-end tests start it the same way.
+// modules they call. Modules of one layer, and calls down the layers, are
+// wired to the module that answers them (wireGame). The game itself answers
+// only the calls that run up a layer: the app's into start-up, the table,
+// the screens and progression (menu, table, sounds, texts, the scene's paced
+// steps), the table's into the screens (its popups, the win sequence), and
+// progression's into the menu (its cards and experience bar) and into a
+// fresh deal; and those that need more than one module at once (the menu
+// leaving a win, the music kept through a relayout). The executable,
+// solitaire-tool and end-to-end tests start it the same way.
 
 #include <memory>
 #include <string>
@@ -12,13 +17,8 @@
 
 #include "app/state/app_state.h"
 #include "platform/runtime/platform.h"
-#include "progression/achievements/achievement_check.h"
 #include "progression/levels/exp_bar_step.h"
-#include "progression/levels/level_up_opener.h"
-#include "progression/stars/award_chain.h"
 #include "progression/stars/menu_cards.h"
-#include "screens/menu/menu_screens.h"
-#include "app/scene/rate_us_opener.h"
 #include "screens/winning/win_sequence.h"
 #include "app/scene/deal_starter.h"
 #include "table/save_checks/game_knowledge.h"
@@ -26,9 +26,12 @@
 
 namespace sol {
 
+class AppUndo;
 struct Achievements;
 struct Awards;
+class DealPlacement;
 struct MainMenu;
+class MenuScreenOpeners;
 class WindowShapeFollower;
 
 struct Game final : SoundPlayer,
@@ -39,28 +42,25 @@ struct Game final : SoundPlayer,
                     SceneSteps,
                     TablePopups,
                     WinFlow,
-                    PlacementQuestions,
-                    UndoStep,
                     DealStarter,
-                    RateUsOpener,
                     MenuCards,
-                    ExpBarStep,
-                    AchievementCheck,
-                    MenuScreens,
-                    AwardChain,
-                    LevelUpOpener {
+                    ExpBarStep {
   explicit Game(platform::Platform& run);
   ~Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
   platform::Platform& platform;
+  // Each module is made after, and goes before, the modules it calls.
   std::unique_ptr<App> app;
+  std::unique_ptr<DealPlacement> placement;  // the table's placement questions
+  std::unique_ptr<AppUndo> undo;             // the undo button's step
   std::unique_ptr<TableEngine> table;
-  std::unique_ptr<WinSequence> winning;  // the end of a won deal
-  std::unique_ptr<Awards> awards;        // stars, level-up, locked games, rate-us
-  std::unique_ptr<MainMenu> menu;        // the carousel, top bar and experience bar
   std::unique_ptr<Achievements> achievements;
+  std::unique_ptr<Awards> awards;        // stars, level-up, locked games, rate-us
+  std::unique_ptr<WinSequence> winning;  // the end of a won deal
+  std::unique_ptr<MenuScreenOpeners> menuScreens;  // statistics, achievements, intro
+  std::unique_ptr<MainMenu> menu;        // the carousel, top bar and experience bar
   std::unique_ptr<WindowShapeFollower> windowShape;  // relayout after a resize
 
   // While set, the menu is built again without starting its music anew.
@@ -101,21 +101,10 @@ struct Game final : SoundPlayer,
   void showWinningAnimation(const std::string& kind) override;
   bool settleWinInProgress() override;
   std::optional<GameId> closedDealGame() override;
-  bool canBePlacedOnCard(Card face, int number) override;
-  bool canBePlacedOnBase(int base) override;
-  bool canBePlacedOnColumn(int column) override;
-  void loadPreviousState() override;
   void startFreshGame(GameId game) override;
-  void showRateUsPopup(const std::string& funct, std::optional<GameId> game) override;
   std::vector<CarouselCard> list() const override;
   void markUnlocked(const std::string& funct) override;
   void animateExpBar() override;
-  void updateGCdata() override;
-  void showStatsScreen(int page) override;
-  void showAchievements() override;
-  void showIntroScreen() override;
-  void checkForUnlocks() override;
-  void showLevelUpPopup(int level) override;
 };
 
 // Boots the app on the platform (its start-up frame listener is registered)
@@ -130,7 +119,8 @@ std::unique_ptr<Game> startGame(platform::Platform& platform);
 // player's files with start values.
 void closeGame(Game& game);
 
-// Builds the modules the game passes calls on to; startGame does this.
+// Builds the modules of the menu, the awards and the win, and wires each to
+// the modules it calls; startGame does this.
 void wireGame(Game& game, platform::Platform& platform);
 
 }  // namespace sol

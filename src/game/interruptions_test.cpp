@@ -107,10 +107,13 @@ void PrintTo(const Booked& b, std::ostream* os) {
 class Interruption : public ::testing::Test {
  public:
   void start(const TableConfiguration& deal, int experience, bool animations = true) {
+    startWith(deal, playerData(experience), animations);
+  }
+  void startWith(const TableConfiguration& deal, nlohmann::json data, bool animations = true) {
     PlayOptions options;
     options.gameKey = gameKey(*deal.game);
     options.deal = deal;
-    options.data = playerData(experience);
+    options.data = std::move(data);
     options.animations = animations;
     play = std::make_unique<TablePlay>(options);
     ASSERT_TRUE(play->ready()) << play->problem();
@@ -143,8 +146,8 @@ class Interruption : public ::testing::Test {
     ASSERT_EQ(app().location, Location::winningScreen);
     press(word);
   }
-  void tapInPopup(const std::string& sequence) {
-    const platform::DisplayObject popup = app().layers.popupsOverlayGroup;
+  void tapInPopup(const std::string& sequence) { tapInLayer(app().layers.popupsOverlayGroup, sequence); }
+  void tapInLayer(const platform::DisplayObject& popup, const std::string& sequence) {
     for (int i = 0; i < popup.numChildren(); ++i) {
       if (popup.child(i).sequence() != sequence) continue;
       // An arrow at the end of its choices is hidden.
@@ -304,6 +307,28 @@ TEST_F(Interruption, ClosingDuringTheAnimationSavesTheWonDealAsWon) {
   EXPECT_EQ(saved["gatheredData"]["klondike_medium"]["games_won"], 1);
   EXPECT_EQ(saved["gatheredData"]["klondike_medium"]["total_time_played"], wonTime);
   EXPECT_FALSE(saved["currentTableConfiguration"].contains("gameName"));
+}
+
+// A player who has not rated is asked on leaving the winning screen, by the
+// run's own prompt; its "maybe later" goes on to the menu and asks again
+// another time.
+TEST_F(Interruption, LeavingTheWinningScreenAsksAPlayerWhoHasNotRated) {
+  nlohmann::json data = playerData(kStartExperience);
+  data["didUserRate"] = false;
+  startWith(nearlyWonKlondike(), std::move(data));
+  winByTheOffer();
+  leaveTheWinningScreen("menu");
+  const auto menuShows = [this] {
+    const std::vector<MenuCard>& cards = play->game().menu->optionButton;
+    return !cards.empty() && cards.front().picture.alive();
+  };
+  ASSERT_TRUE(app().layers.rateUsGroup.alive()) << "the rate-us prompt";
+  EXPECT_FALSE(menuShows()) << "the menu waits for the answer";
+  tapInLayer(app().layers.rateUsGroup, "button_wide_red");
+  settleOnTheMenu();
+  EXPECT_TRUE(menuShows());
+  EXPECT_FALSE(app().layers.rateUsGroup.alive());
+  EXPECT_FALSE(app().saved.settings.didUserRate);
 }
 
 // A level crossed on the menu while the player goes straight into a deal

@@ -11,9 +11,9 @@
 namespace sol {
 
 struct Awards {
-  // The game gives what they need of the menu, the achievements and deals.
-  Awards(App& app, Game& game)
-      : stars(app, game, game, game), levelUp(app, game, game), locked(app, game), rateUs(app, game) {}
+  // The game gives what they need of the menu and deals.
+  Awards(App& app, Game& game, AchievementCheck& achievements)
+      : stars(app, game, game, achievements), levelUp(app, game, game), locked(app, game), rateUs(app, game) {}
 
   StarChain stars;
   LevelUp levelUp;

@@ -148,7 +148,7 @@ std::optional<TableConfiguration> TablePlay::dealToPlay(const PlayOptions& optio
 }
 
 bool TablePlay::touchInputConnected() const {
-  const TableEngine standIn(*game_->app, tableLinksTo(*game_));
+  const TableEngine standIn(*game_->app, *game_->table);  // the same links, no handlers set
   return game_->table->onCardTap.target_type() != standIn.onCardTap.target_type();
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "app/state/app_state.h"
+
 #ifndef SOLITAIRE_ANALYTICS_KEY
 #define SOLITAIRE_ANALYTICS_KEY ""
 #endif
@@ -26,12 +28,12 @@ bool wellFormedKey(std::string_view key) {
 
 std::string flag(bool on) { return on ? "true" : "false"; }
 
-void send(App& app, std::string name, Params params) {
-  if (!app.analytics.faIsActive || app.analytics.service == nullptr) {
+void send(const AnalyticsState& analytics, std::string name, Params params) {
+  if (!analytics.faIsActive || analytics.service == nullptr) {
     return;
   }
   params.emplace("value", "1");
-  app.analytics.service->logEvent(std::move(name), std::move(params));
+  analytics.service->logEvent(std::move(name), std::move(params));
 }
 
 // The settings that launches and the rate-us acceptance report.
@@ -48,9 +50,9 @@ Params settingsParams(const Settings& settings) {
 
 std::string_view analyticsApiKey() { return SOLITAIRE_ANALYTICS_KEY; }
 
-void loadFaModule(App& app, platform::Analytics& service, const platform::Device& device,
+void loadFaModule(AnalyticsState& analytics, platform::Analytics& service, const platform::Device& device,
                   std::string_view apiKey) {
-  app.analytics = {};
+  analytics = {};
   if (device.platformName() != "Android" || device.isSimulator()) {
     return;
   }
@@ -61,44 +63,52 @@ void loadFaModule(App& app, platform::Analytics& service, const platform::Device
   service.init(std::string(apiKey));
   // Active at once: events of the first frames are not held back until
   // the service reports that it is ready.
-  app.analytics = {.faIsActive = true, .service = &service};
+  analytics = {.faIsActive = true, .service = &service};
 }
 
-void faGameLaunch(App& app) {
-  Params params = settingsParams(app.saved.settings);
-  params["cardsdisplay"] = app.saved.settings.cardSize;
-  send(app, "Game Launched", std::move(params));
+void faGameLaunch(const AnalyticsState& analytics, const Settings& settings) {
+  Params params = settingsParams(settings);
+  params["cardsdisplay"] = settings.cardSize;
+  send(analytics, "Game Launched", std::move(params));
 }
 
-void faPassLaunchData(App& app) {
-  const Statistics& totals = app.saved.gatheredData;
-  send(app, "Game Launched",
+void faPassLaunchData(const AnalyticsState& analytics, const SavedDocument& saved) {
+  const Statistics& totals = saved.gatheredData;
+  send(analytics, "Game Launched",
        {{"locations", "Start"},
         {"totalPlayed", std::to_string(totals.allGamesPlayed)},
         {"allWon", std::to_string(totals.allGamesWon)},
         {"totTime", std::to_string(totals.allTimePlayed)},
         {"expPoints", std::to_string(totals.expPoints)},
-        {"cardRev", app.saved.settings.cardReversePickedByUser}});
+        {"cardRev", saved.settings.cardReversePickedByUser}});
 }
 
-void faStartGame(App& app, std::string_view code) {
-  send(app, "Started Solitaire Sub", {{"soliName", std::string(code)}});
+void faStartGame(const AnalyticsState& analytics, std::string_view code) {
+  send(analytics, "Started Solitaire Sub", {{"soliName", std::string(code)}});
 }
 
 void faGameWon(App& app, std::string_view gameKey) {
-  send(app, "Game Won", {{"soliName", std::string(gameKey)}});
+  send(app.analytics, "Game Won", {{"soliName", std::string(gameKey)}});
 }
 
-void faGainedLevel(App& app, int level) { send(app, "Gained Level", {{"levNum", std::to_string(level)}}); }
-
-void faStarGained(App& app, int star, std::string_view gameKey) {
-  send(app, "Gained Star", {{"starNum", std::to_string(star)}, {"soliName", std::string(gameKey)}});
+void faGainedLevel(const AnalyticsState& analytics, int level) {
+  send(analytics, "Gained Level", {{"levNum", std::to_string(level)}});
 }
 
-void faRateUs(App& app) { send(app, "Rate Game", settingsParams(app.saved.settings)); }
+void faStarGained(const AnalyticsState& analytics, int star, std::string_view gameKey) {
+  send(analytics, "Gained Star", {{"starNum", std::to_string(star)}, {"soliName", std::string(gameKey)}});
+}
 
-void faPlayVideo(App& app) { send(app, "Play video", {{"locations", std::string(locationName(app.location))}}); }
+void faRateUs(const AnalyticsState& analytics, const Settings& settings) {
+  send(analytics, "Rate Game", settingsParams(settings));
+}
 
-void faNoVideo(App& app) { send(app, "No video stock", {{"locations", std::string(locationName(app.location))}}); }
+void faPlayVideo(const AnalyticsState& analytics, Location where) {
+  send(analytics, "Play video", {{"locations", std::string(locationName(where))}});
+}
+
+void faNoVideo(const AnalyticsState& analytics, Location where) {
+  send(analytics, "No video stock", {{"locations", std::string(locationName(where))}});
+}
 
 }  // namespace sol

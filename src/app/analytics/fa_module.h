@@ -7,11 +7,16 @@
 #include <string>
 #include <string_view>
 
-#include "app/state/app_state.h"
+#include "app/analytics/analytics_state.h"
+#include "app/state/location.h"
 #include "platform/device/device.h"
 #include "platform/services/services.h"
 
 namespace sol {
+
+struct App;
+struct SavedDocument;
+struct Settings;
 
 // The account key the build was given ("" when none).
 std::string_view analyticsApiKey();
@@ -19,20 +24,21 @@ std::string_view analyticsApiKey();
 // Starts the service with `apiKey` and activates the senders when the
 // device is a real Android device and the key is well formed (20 upper-case
 // letters and digits); otherwise the senders stay inactive.
-void loadFaModule(App& app, platform::Analytics& service, const platform::Device& device,
+void loadFaModule(AnalyticsState& analytics, platform::Analytics& service, const platform::Device& device,
                   std::string_view apiKey = analyticsApiKey());
 
-// "Game Launched" with the settings, then with the totals; the first menu
-// build of a run sends both.
-void faGameLaunch(App& app);
-void faPassLaunchData(App& app);
+// "Game Launched" with the settings, then with the saved totals; the first
+// menu build of a run sends both.
+void faGameLaunch(const AnalyticsState& analytics, const Settings& settings);
+void faPassLaunchData(const AnalyticsState& analytics, const SavedDocument& saved);
 // "Started Solitaire Sub" with the code the deal was asked for.
-void faStartGame(App& app, std::string_view code);
+void faStartGame(const AnalyticsState& analytics, std::string_view code);
 void faGameWon(App& app, std::string_view gameKey);
-void faGainedLevel(App& app, int level);
-void faStarGained(App& app, int star, std::string_view gameKey);
-void faRateUs(App& app);
-void faPlayVideo(App& app);
-void faNoVideo(App& app);
+void faGainedLevel(const AnalyticsState& analytics, int level);
+void faStarGained(const AnalyticsState& analytics, int star, std::string_view gameKey);
+void faRateUs(const AnalyticsState& analytics, const Settings& settings);
+// With where the player is.
+void faPlayVideo(const AnalyticsState& analytics, Location where);
+void faNoVideo(const AnalyticsState& analytics, Location where);
 
 }  // namespace sol

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/state/app_state.h"
 #include "app/state/quiet_hooks.h"
 #include "platform/clock/frame_clock.h"
 
@@ -21,18 +22,18 @@ class Analytics : public ::testing::Test {
   void load(std::string platformName, bool simulator = false, std::string_view key = kKey) {
     const platform::Device device({.platformName = std::move(platformName), .simulator = simulator}, clock,
                                   [] { return std::int64_t{0}; }, random);
-    loadFaModule(app, service, device, key);
+    loadFaModule(app.analytics, service, device, key);
   }
   void sendEverything() {
-    faGameLaunch(app);
-    faPassLaunchData(app);
-    faStartGame(app, "ATYPE");
+    faGameLaunch(app.analytics, app.saved.settings);
+    faPassLaunchData(app.analytics, app.saved);
+    faStartGame(app.analytics, "ATYPE");
     faGameWon(app, "klondike_hard");
-    faGainedLevel(app, 5);
-    faStarGained(app, 2, "yukon");
-    faRateUs(app);
-    faPlayVideo(app);
-    faNoVideo(app);
+    faGainedLevel(app.analytics, 5);
+    faStarGained(app.analytics, 2, "yukon");
+    faRateUs(app.analytics, app.saved.settings);
+    faPlayVideo(app.analytics, app.location);
+    faNoVideo(app.analytics, app.location);
   }
 
   platform::FrameClock clock;
@@ -99,7 +100,7 @@ TEST_F(Analytics, OnAndroidEverySenderSendsItsEventAtOnce) {
 
 TEST_F(Analytics, ResumedDealReportsContinue) {
   load("Android");
-  faStartGame(app, "CONTINUE");
+  faStartGame(app.analytics, "CONTINUE");
   ASSERT_EQ(service.events().size(), 1u);
   EXPECT_EQ(service.events()[0].params.at("soliName"), "CONTINUE");
 }

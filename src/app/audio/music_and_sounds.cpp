@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "app/state/app_state.h"
+
 namespace sol {
 namespace {
 
@@ -106,12 +108,14 @@ void playEffect(App& app, const Effect& effect, int channel, const platform::Sou
     audio.play(sound, onChannel(channel));
     return;
   }
-  if (app.saved.settings.music) {
+  const Settings& settings = app.saved.settings;
+  if (settings.music) {
     audio.setVolume(platform::kMusicChannel, *effect.musicLevel);
   }
-  const int played = audio.play(sound, onChannel(channel, [&app](bool) { restoreVolumes(app); }));
+  const int played =
+      audio.play(sound, onChannel(channel, [&app](bool) { restoreVolumes(app.audio, app.saved.settings); }));
   if (played == 0) {
-    restoreVolumes(app);
+    restoreVolumes(app.audio, settings);
   }
 }
 
@@ -121,7 +125,7 @@ void playMusic(App& app, std::string_view mode) {
   if (app.audio.audio == nullptr) {
     return;
   }
-  swapMusicMute(app);
+  swapMusicMute(app.audio, app.saved.settings);
   platform::Audio& audio = *app.audio.audio;
   if (mode == "main") {
     audio.stop(platform::kMusicChannel);
@@ -132,9 +136,9 @@ void playMusic(App& app, std::string_view mode) {
   }
 }
 
-void pauseMusic(App& app) {
-  if (app.audio.audio != nullptr) {
-    app.audio.audio->stop(platform::kMusicChannel);
+void pauseMusic(const AudioState& state) {
+  if (state.audio != nullptr) {
+    state.audio->stop(platform::kMusicChannel);
   }
 }
 
@@ -152,28 +156,28 @@ void playSound(App& app, std::string_view key) {
   }
 }
 
-void swapMusicMute(App& app) {
-  if (app.audio.audio != nullptr) {
-    app.audio.audio->setVolume(platform::kMusicChannel, app.saved.settings.music ? 1.0 : 0.0);
+void swapMusicMute(const AudioState& state, const Settings& settings) {
+  if (state.audio != nullptr) {
+    state.audio->setVolume(platform::kMusicChannel, settings.music ? 1.0 : 0.0);
   }
 }
 
-void swapSoundsMute(App& app) {
-  if (app.audio.audio == nullptr) {
+void swapSoundsMute(const AudioState& state, const Settings& settings) {
+  if (state.audio == nullptr) {
     return;
   }
   for (int channel = platform::kMusicChannel + 1; channel <= platform::kChannelCount; ++channel) {
-    app.audio.audio->setVolume(channel, app.saved.settings.sounds ? 1.0 : 0.0);
+    state.audio->setVolume(channel, settings.sounds ? 1.0 : 0.0);
   }
 }
 
-void restoreVolumes(App& app) {
-  if (app.audio.audio == nullptr || !app.saved.settings.music) {
+void restoreVolumes(const AudioState& state, const Settings& settings) {
+  if (state.audio == nullptr || !settings.music) {
     return;
   }
   // Effects switched off while a lowering effect played stay silent.
-  app.audio.audio->setVolume(platform::kMusicChannel, 1.0);
-  swapSoundsMute(app);
+  state.audio->setVolume(platform::kMusicChannel, 1.0);
+  swapSoundsMute(state, settings);
 }
 
 }  // namespace sol

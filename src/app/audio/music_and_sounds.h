@@ -9,31 +9,34 @@
 
 #include <string_view>
 
-#include "app/state/app_state.h"
+#include "app/audio/audio_state.h"
 #include "platform/audio/audio.h"
 #include "platform/storage/storage.h"
+#include "records/settings.h"
 
 namespace sol {
 
+struct App;
+
 // Loads every sound file from the resource folder's "sounds/" and binds
 // the module to `audio`. A file that does not load stays silent.
-void loadMusicAndSounds(App& app, platform::Audio& audio, const platform::Storage& storage);
+void loadMusicAndSounds(AudioState& state, platform::Audio& audio, const platform::Storage& storage);
 
 // "main": the menu track, looping, on channel 1. "random": an endless chain
 // of random game tracks (none on the winning screen). Any other mode only
 // applies the music setting.
 void playMusic(App& app, std::string_view mode);
 // Stops channel 1.
-void pauseMusic(App& app);
+void pauseMusic(const AudioState& state);
 // Plays the effect of a key ("card_tap", "game_won", "cracker", ...); an
 // unknown key does nothing.
 void playSound(App& app, std::string_view key);
 
 // Channel 1's volume by the `music` setting.
-void swapMusicMute(App& app);
+void swapMusicMute(const AudioState& state, const Settings& settings);
 // Channels 2 to 32 by the `sounds` setting.
-void swapSoundsMute(App& app);
+void swapSoundsMute(const AudioState& state, const Settings& settings);
 // Brings the music back after a lowering effect, keeping both settings.
-void restoreVolumes(App& app);
+void restoreVolumes(const AudioState& state, const Settings& settings);
 
 }  // namespace sol

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/state/app_state.h"
 #include "app/state/quiet_hooks.h"
 #include "platform/headless/headless.h"
 
@@ -19,7 +20,7 @@ constexpr const char* kAllKeys[] = {"card_tap", "card_shuffle", "card_flip",    
 
 class MusicAndSounds : public ::testing::Test {
  protected:
-  void SetUp() override { loadMusicAndSounds(app, audio(), run.platform().storage()); }
+  void SetUp() override { loadMusicAndSounds(app.audio, audio(), run.platform().storage()); }
 
   platform::Audio& audio() { return run.platform().audio(); }
   platform::FakeAudioBackend& fake() { return run.fakeAudio(); }
@@ -129,7 +130,7 @@ TEST_F(MusicAndSounds, MusicStaysLoweredUntilTheEffectEnds) {
 TEST_F(MusicAndSounds, EffectsMutedMeanwhileStayMutedWhenTheLoweringEffectEnds) {
   playSound(app, "game_won");
   app.saved.settings.sounds = false;
-  swapSoundsMute(app);
+  swapSoundsMute(app.audio, app.saved.settings);
   fake().finish(2);
   nextFrame();
   EXPECT_DOUBLE_EQ(audio().volume(1), 1.0);
@@ -150,7 +151,7 @@ TEST_F(MusicAndSounds, MusicIsNotLoweredWhenTheEffectCannotPlay) {
 
 TEST_F(MusicAndSounds, MissingFileIsSilentAndLeavesTheMusicAlone) {
   fake().setMissing(run.platform().storage().resourcePath("sounds/level_up.wav").string());
-  loadMusicAndSounds(app, audio(), run.platform().storage());
+  loadMusicAndSounds(app.audio, audio(), run.platform().storage());
   playSound(app, "level_up");
   EXPECT_EQ(playCount(), 0u);
   EXPECT_DOUBLE_EQ(audio().volume(1), 1.0);
@@ -177,7 +178,7 @@ TEST_F(MusicAndSounds, MusicOffRunsTheTrackSilentlyUntilSwitchedOn) {
   EXPECT_DOUBLE_EQ(audio().volume(1), 0.0);
 
   app.saved.settings.music = true;
-  swapMusicMute(app);
+  swapMusicMute(app.audio, app.saved.settings);
   EXPECT_DOUBLE_EQ(audio().volume(1), 1.0);
   EXPECT_EQ(playsOn(1).size(), 1u);
 }
@@ -213,7 +214,7 @@ TEST_F(MusicAndSounds, StoppedTrackStartsNothing) {
   playMusic(app, "random");  // a new deal while a track plays
   nextFrame();
   EXPECT_EQ(playsOn(1).size(), 2u);
-  pauseMusic(app);
+  pauseMusic(app.audio);
   run.advanceFrames(3);
   EXPECT_EQ(playsOn(1).size(), 2u);
   EXPECT_EQ(fileOn(1), "");
@@ -235,7 +236,7 @@ TEST(SoundFiles, EveryFileOfTheTableIsAmongTheGeneratedSounds) {
   platform::headless::Headless run(options);
   QuietHooks quiet;
   App app(run.platform().random(), quiet.links());
-  loadMusicAndSounds(app, run.platform().audio(), run.platform().storage());
+  loadMusicAndSounds(app.audio, run.platform().audio(), run.platform().storage());
 
   std::size_t loads = 0;
   for (const auto& call : run.fakeAudio().calls()) {

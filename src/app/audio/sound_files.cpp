@@ -45,8 +45,7 @@ platform::Sound load(platform::Audio& audio, const platform::Storage& storage, c
 
 }  // namespace
 
-void loadMusicAndSounds(App& app, platform::Audio& audio, const platform::Storage& storage) {
-  AudioState& state = app.audio;
+void loadMusicAndSounds(AudioState& state, platform::Audio& audio, const platform::Storage& storage) {
   state = {};
   state.audio = &audio;
   std::size_t firecracker = 0;

@@ -7,9 +7,12 @@
 #include <string>
 #include <string_view>
 
-#include "app/state/app_state.h"
+#include "app/state/app_links.h"
+#include "platform/runtime/platform.h"
 
 namespace sol {
+
+struct App;
 
 // The one call that starts the app: makes its state on the platform, sets
 // the start-up values and registers the start-up frame listener. Keep the

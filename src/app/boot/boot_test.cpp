@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/boot/test_app_support.h"
+#include "app/state/app_state.h"
 #include "platform/display/node.h"
 
 namespace sol {

@@ -3,9 +3,11 @@
 // The app's one scene: its defaults, its creation (saved data, layers, the
 // menu, reminders) and the entry into it at the end of start-up.
 
-#include "app/state/app_state.h"
+#include "platform/display/display_object.h"
 
 namespace sol {
+
+struct App;
 
 // Sets the scene's defaults, registers its tick (never removed) and enters
 // the scene with a 100 ms fade; creation runs then.

@@ -6,6 +6,7 @@
 
 #include "app/boot/test_app_support.h"
 #include "app/persistence/save_and_load.h"
+#include "app/state/app_state.h"
 
 namespace sol {
 namespace {

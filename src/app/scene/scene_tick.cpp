@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/persistence/save_and_load.h"
+#include "app/state/app_state.h"
 #include "records/value_ranges.h"
 
 namespace sol {

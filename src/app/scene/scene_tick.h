@@ -5,10 +5,11 @@
 
 #include <string>
 
-#include "app/state/app_state.h"
 #include "app/state/hud_view.h"
 
 namespace sol {
+
+struct App;
 
 inline constexpr int kBonusSeconds = 600;
 

@@ -115,4 +115,6 @@ void showAchievementNotice(Achievements& achievements, const std::string& id, co
   });
 }
 
+void Achievements::updateGCdata() { sol::updateGCdata(*this); }
+
 }  // namespace sol

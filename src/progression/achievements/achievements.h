@@ -9,6 +9,7 @@
 
 #include "app/popup/popup.h"
 #include "app/state/app_state.h"
+#include "progression/achievements/achievement_check.h"
 
 namespace sol {
 
@@ -21,8 +22,11 @@ struct AchievementNotice {
   DisplayText sliderText;
 };
 
-struct Achievements {
+struct Achievements final : AchievementCheck {
   explicit Achievements(App& owner) : app(owner) {}
+
+  // The award chain's end runs the check here.
+  void updateGCdata() override;
 
   App& app;
   // The achievement being announced: its id, title key and icon frame.

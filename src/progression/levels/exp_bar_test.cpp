@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/boot/test_app_support.h"
+#include "app/state/app_state.h"
 #include "progression/levels/levels.h"
 
 namespace sol {

@@ -126,7 +126,7 @@ std::string returnGameName(const LevelUp& levelUp, int level) {
 
 LevelUpPopup showLevelUpPopup(LevelUp& levelUp, int level) {
   App& app = levelUp.app;
-  faGainedLevel(app, level);
+  faGainedLevel(app.analytics, level);
   const int gameNumber = gamesOpenAtLevel(level);
   const std::string gameName = gameOpenedAt(levelUp, level);
 
@@ -168,5 +168,7 @@ void animateLevelUnlock(LevelUp& levelUp, int /*gameNumber*/, const std::string&
       *app.menuView.menuScrollView, app.host->viewport().actualContentWidth, levelUp.callbacks, card->card,
       [&levelUp, lock] { shakeOff(levelUp, lock); }, [&levelUp] { cutShort(levelUp); });
 }
+
+void LevelUp::showLevelUpPopup(int level) { sol::showLevelUpPopup(*this, level); }
 
 }  // namespace sol

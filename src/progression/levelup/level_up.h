@@ -9,12 +9,16 @@
 #include "app/popup/popup.h"
 #include "app/state/app_state.h"
 #include "progression/levels/exp_bar_step.h"
+#include "progression/levels/level_up_opener.h"
 #include "progression/stars/menu_cards.h"
 
 namespace sol {
 
-struct LevelUp {
+struct LevelUp final : LevelUpOpener {
   LevelUp(App& owner, MenuCards& carousel, ExpBarStep& bar) : app(owner), cards(carousel), expBar(bar) {}
+
+  // The menu's experience bar opens the popup here.
+  void showLevelUpPopup(int level) override;
 
   App& app;
   MenuCards& cards;

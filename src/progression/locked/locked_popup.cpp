@@ -50,7 +50,7 @@ void backFromLocked(LockedGame& locked) {
 void dealAfterVideo(LockedGame& locked, const std::function<void()>& showVideo, GameId game) {
   closePopupAfter(locked.app, 10);
   showVideo();
-  faPlayVideo(locked.app);
+  faPlayVideo(locked.app.analytics, locked.app.location);
   locked.deals.startFreshGame(game);
   // Marked, and saved so, for the next start to offer it though the game is locked.
   TableConfiguration& deal = locked.app.saved.currentTableConfiguration;
@@ -115,7 +115,7 @@ void playVideoAd(LockedGame& locked, GameId game) {
   } else if (!simulator && locked.ads.isBackupVideoAvailable()) {
     dealAfterVideo(locked, locked.ads.showBackupVideo, game);
   } else {
-    faNoVideo(app);
+    faNoVideo(app.analytics, app.location);
     showNoVideoPopup(locked);
   }
 }

@@ -82,7 +82,7 @@ void checkForUnlocks(StarChain& chain) {
 
 void animateStarGained(StarChain& chain, int star, const std::string& game) {
   App& app = chain.app;
-  faStarGained(app, star, game);
+  faStarGained(app.analytics, star, game);
   const std::optional<CarouselCard> card = findCarouselCard(chain.cards, game);
   if (!card || !app.menuView.menuScrollView || !app.menuView.menuScrollView->alive() || app.host == nullptr) {
     // No card to show it on: the star counts all the same, the next one follows.
@@ -96,5 +96,7 @@ void animateStarGained(StarChain& chain, int star, const std::string& game) {
       [&chain, star, target] { flyStar(chain, star, target); },
       [&chain] { chain.busy = {}; });  // a cancelled scroll ends the chain until it is started again
 }
+
+void StarChain::checkForUnlocks() { sol::checkForUnlocks(*this); }
 
 }  // namespace sol

@@ -8,14 +8,18 @@
 
 #include "app/state/app_state.h"
 #include "progression/achievements/achievement_check.h"
+#include "progression/stars/award_chain.h"
 #include "progression/levels/exp_bar_step.h"
 #include "progression/stars/menu_cards.h"
 
 namespace sol {
 
-struct StarChain {
+struct StarChain final : AwardChain {
   StarChain(App& owner, MenuCards& carousel, ExpBarStep& bar, AchievementCheck& check)
       : app(owner), cards(carousel), expBar(bar), achievements(check) {}
+
+  // The menu starts the chain here.
+  void checkForUnlocks() override;
 
   App& app;
   MenuCards& cards;

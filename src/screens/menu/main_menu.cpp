@@ -42,8 +42,8 @@ void runBuildChain(MainMenu& menu) {
   menu.awards.checkForUnlocks();
   if (!app.saved.gatheredData.tutorial_1_shown && app.saved.gatheredData.expPoints == 1) menu.screens.showIntroScreen();
   if (!app.faPassed) {
-    faGameLaunch(app);
-    faPassLaunchData(app);
+    faGameLaunch(app.analytics, app.saved.settings);
+    faPassLaunchData(app.analytics, app.saved);
     app.faPassed = true;
   }
 }
@@ -85,9 +85,9 @@ void showOptions(MainMenu& menu) {
   runBuildChain(menu);
 }
 
-void clearMainScreen(App& app) {
-  if (app.menuView.menuScrollView) app.menuView.menuScrollView->removeSelf();
-  platform::DisplayObject layer = app.layers.mainGameGroup;
+void clearMainScreen(MenuView& view, const DisplayLayers& layers) {
+  if (view.menuScrollView) view.menuScrollView->removeSelf();
+  platform::DisplayObject layer = layers.mainGameGroup;
   while (layer.numChildren() > 0) layer.child(layer.numChildren() - 1).removeSelf();
 }
 

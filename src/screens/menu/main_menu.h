@@ -51,11 +51,6 @@ struct MenuLinks {
   LevelUpOpener& levelUps;  // for the experience bar
 };
 
-// The links of one object that implements them all (the game, a fake).
-template <typename All>
-MenuLinks menuLinksTo(All& all) {
-  return MenuLinks{all, all, all, all, all, all};
-}
 
 struct MainMenu {
   MainMenu(App& application, const MenuLinks& links);
@@ -84,7 +79,7 @@ void showOptions(MainMenu& menu);
 // Takes the menu down for a deal: the carousel goes (its object stays until
 // the next build, as a deal often starts inside one of its tap listeners) and
 // the menu layer is emptied.
-void clearMainScreen(App& app);
+void clearMainScreen(MenuView& view, const DisplayLayers& layers);
 
 // The card whose entry key is `funct` (the first one); null when none.
 MenuCard* findMenuCard(MainMenu& menu, const std::string& funct);

@@ -113,7 +113,7 @@ void onRateUsAccept(RateUs& rateUs, const std::string& funct, std::optional<Game
   app.saved.settings.didUserRate = true;
   saveGame(app.saved, app.documentsFolder);
   const platform::RatingResult result = app.host->storeRating().show(kStoreId);
-  if (app.analytics.faIsActive) faRateUs(app);
+  if (app.analytics.faIsActive) faRateUs(app.analytics, app.saved.settings);
   runPendingAction(rateUs, funct, game);
   removePromptAfter(app, 10, [&app, result] {
     if (result == platform::RatingResult::Unavailable) showRatingUnavailableNote(app);
@@ -158,6 +158,10 @@ RateUsPrompt showRateUsPopup(RateUs& rateUs, const std::string& funct, std::opti
                                 [&rateUs, funct, game] { onRateUsLater(rateUs, funct, game); });
   accept.funct = later.funct = funct;
   return {popup, std::move(face.header), std::move(body), std::move(accept), std::move(later)};
+}
+
+void RateUs::showRateUsPopup(const std::string& funct, std::optional<GameId> game) {
+  sol::showRateUsPopup(*this, funct, game);
 }
 
 }  // namespace sol

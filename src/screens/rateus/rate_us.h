@@ -9,11 +9,15 @@
 #include "app/popup/popup.h"
 #include "app/state/app_state.h"
 #include "app/scene/deal_starter.h"
+#include "app/scene/rate_us_opener.h"
 
 namespace sol {
 
-struct RateUs {
+struct RateUs final : RateUsOpener {
   RateUs(App& owner, DealStarter& dealer) : app(owner), deals(dealer) {}
+
+  // The menu and the winning screen open the prompt here.
+  void showRateUsPopup(const std::string& funct, std::optional<GameId> game) override;
 
   App& app;
   DealStarter& deals;  // the deal of a pending "reshuffle"

@@ -45,12 +45,12 @@ const std::array<TickRow, 5> kTickRows{{
     {"music", -0.27, "TXT_MUSIC", false, [](const App& app) { return app.saved.settings.music; },
      [](App& app) {
        app.saved.settings.music = !app.saved.settings.music;
-       swapMusicMute(app);
+       swapMusicMute(app.audio, app.saved.settings);
      }},
     {"sound", -0.15, "TXT_SOUNDS", false, [](const App& app) { return app.saved.settings.sounds; },
      [](App& app) {
        app.saved.settings.sounds = !app.saved.settings.sounds;
-       swapSoundsMute(app);
+       swapSoundsMute(app.audio, app.saved.settings);
      }},
     // The card engine reads these two at its next move and redraw.
     {"movement", -0.03, "TXT_ANIMATIONS", false, [](const App& app) { return app.saved.settings.movementanimations; },

@@ -19,7 +19,7 @@ class SettingsScreenTest : public ::testing::Test {
  protected:
   SettingsScreenTest() {
     app.locs = loadLocalization(SOLITAIRE_RESOURCE_DIR, Language::English);
-    loadMusicAndSounds(app, t.platform().audio(), t.platform().storage());
+    loadMusicAndSounds(app.audio, t.platform().audio(), t.platform().storage());
     app.location = Location::mainMenu;
     t.hooks.showOptions = [this] { t.hookCalls.push_back("showOptions"); };
   }

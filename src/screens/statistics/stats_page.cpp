@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/state/app_state.h"
 #include "registry/games_catalogue.h"
 #include "app/text/text_functions.h"
 #include "progression/statistics/statistics_booking.h"

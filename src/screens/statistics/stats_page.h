@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "registry/game_list.h"
-#include "app/state/app_state.h"
 
 namespace sol {
+
+struct App;
 
 inline constexpr int kStatsPages = 1 + gameCount;  // all games, then each game
 

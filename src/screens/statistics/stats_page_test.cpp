@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/boot/test_app_support.h"
+#include "app/state/app_state.h"
 #include "registry/games_catalogue.h"
 #include "app/text/text_functions.h"
 #include "app/texts/localization_loader.h"

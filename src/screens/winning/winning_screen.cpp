@@ -122,7 +122,7 @@ void buildWinningPopup(WinSequence& sequence, std::optional<GameId> game) {
                           textSize, TextAlign::Left),
           popup.layer);
   sequence.winValuesText = newText(app,
-                                   columnText(winValueColumn(app, sequence.winShownResult), x + 0.25 * w,
+                                   columnText(winValueColumn(app.texts, sequence.winShownResult), x + 0.25 * w,
                                               y + 0.015 * h, 0.5 * w, textSize, TextAlign::Right),
                                    popup.layer);
   platform::DisplayObject crest = newCommonImage(app, popup.layer, "hud_stars_winning", 0.5 * w, 0.5 * 0.52 * w);
@@ -140,16 +140,16 @@ void advanceShownResult(WinResult& shown, const WinResult& target) {
       countUpStep(shown.bonusexperience, target.bonusexperience, 1.0 / 40, 0.025 * target.bonusexperience));
 }
 
-std::string winValueColumn(const App& app, const WinResult& result) {
+std::string winValueColumn(TextServices& texts, const WinResult& result) {
   const int timeLeft = std::max(0, kBonusSeconds - result.playtime);
-  return plainNumber(result.score) + "\n" + app.texts.returnFormattedTime(result.playtime) + "\n" +
-         app.texts.returnFormattedTime(timeLeft) + "\n" + plainNumber(result.bonusscore) + "\n\n" +
+  return plainNumber(result.score) + "\n" + texts.returnFormattedTime(result.playtime) + "\n" +
+         texts.returnFormattedTime(timeLeft) + "\n" + plainNumber(result.bonusscore) + "\n\n" +
          plainNumber(result.score + result.bonusscore) + "\n\n" + plainNumber(result.bonusexperience);
 }
 
 void winCountUpStep(WinSequence& sequence) {
   advanceShownResult(sequence.winShownResult, sequence.winTargetResult);
-  sequence.winValuesText.setText(winValueColumn(sequence.app, sequence.winShownResult));
+  sequence.winValuesText.setText(winValueColumn(sequence.app.texts, sequence.winShownResult));
 }
 
 std::optional<GameId> closeWonDeal(WinSequence& sequence) {
@@ -180,7 +180,7 @@ void reopenTable(WinSequence& sequence) { sequence.closedGame.reset(); }
 
 void showWinningScreen(WinSequence& sequence) {
   App& app = sequence.app;
-  pauseMusic(app);
+  pauseMusic(app.audio);
   const std::optional<GameId> game = sequence.closedGame ? sequence.closedGame : closeWonDeal(sequence);
   app.sound.playSound("game_won");
   buildWinningPopup(sequence, game);

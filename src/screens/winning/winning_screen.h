@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/text/text_services.h"
 #include "screens/winning/win_sequence.h"
 
 namespace sol {
@@ -38,6 +39,6 @@ void winCountUpStep(WinSequence& sequence);
 void advanceShownResult(WinResult& shown, const WinResult& target);
 
 // The eight lines of the value column for a result.
-std::string winValueColumn(const App& app, const WinResult& result);
+std::string winValueColumn(TextServices& texts, const WinResult& result);
 
 }  // namespace sol

@@ -114,7 +114,7 @@ TEST_F(WinningScreen, TheTickStepWritesTheValueColumn) {
   win("klondike_medium", 1000, 700);
   app.scene.winCountUpStep();
   EXPECT_EQ(sequence.winValuesText.text(), "50\n02:20\n07:40\n75\n\n125\n\n8");
-  EXPECT_EQ(winValueColumn(app, {-3, 700, 0.5, 0}), "-3\n11:40\n00:00\n0.5\n\n-2.5\n\n0");
+  EXPECT_EQ(winValueColumn(app.texts, {-3, 700, 0.5, 0}), "-3\n11:40\n00:00\n0.5\n\n-2.5\n\n0");
 }
 
 TEST_F(WinningScreen, ButtonsHandToTheRatePromptUntilTheUserRated) {

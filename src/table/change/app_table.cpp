@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/state/app_state.h"
 #include "progression/levels/levels.h"
 #include "table/games/game_scoring.h"
 

@@ -2,10 +2,11 @@
 
 #include <string_view>
 
-#include "app/state/app_state.h"
 #include "table/change/table_change.h"
 
 namespace sol {
+
+struct App;
 
 // The deal in play of the running game: the app's deal record, booking into
 // the player's statistics, with undos floored by undoFloor(). It holds the

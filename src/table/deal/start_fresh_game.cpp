@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/state/app_state.h"
 #include "registry/games_catalogue.h"
 #include "table/deal/game_deals.h"
 #include "table/deal/shuffle.h"

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "registry/game_list.h"
-#include "app/state/app_state.h"
 
 namespace sol {
+
+struct App;
 
 // Starts a deal of the game: sends the analytics event, starts the game
 // music, clears the screen, deals into a fresh template, counts the deal in

@@ -6,6 +6,7 @@
 
 #include "registry/games_catalogue.h"
 #include "app/state/app_hooks_test_support.h"
+#include "app/state/app_state.h"
 #include "records/card_name_test_support.h"
 
 namespace sol {

@@ -5,6 +5,7 @@
 
 #include "registry/games_catalogue.h"
 #include "app/state/app_hooks_test_support.h"
+#include "app/state/app_state.h"
 #include "records/card_name_test_support.h"
 #include "table/deal/start_fresh_game.h"
 #include "table/layout/table_layout.h"

@@ -5,6 +5,7 @@
 // first card (the lead) is the one compared with a destination.
 
 #include "records/table_configuration.h"
+#include "table/rules/placement_questions.h"
 
 namespace sol {
 
@@ -21,5 +22,19 @@ bool isItStackValid(const TableConfiguration& deal, Card face, int number);
 bool canBePickedUp(const TableConfiguration& deal, Card face, int number);
 // May a tap turn that face-down card up (the top of its column or of the reserve)?
 bool canBeRevealed(const TableConfiguration& deal, Card face, int number);
+
+// The table's placement questions about one deal record (the app's deal in
+// play), asked anew of whatever it holds at the time.
+class DealPlacement final : public PlacementQuestions {
+ public:
+  explicit DealPlacement(const TableConfiguration& dealInPlay) : deal_(dealInPlay) {}
+
+  bool canBePlacedOnCard(Card face, int number) override { return sol::canBePlacedOnCard(deal_, face, number); }
+  bool canBePlacedOnBase(int base) override { return sol::canBePlacedOnBase(deal_, base); }
+  bool canBePlacedOnColumn(int column) override { return sol::canBePlacedOnColumn(deal_, column); }
+
+ private:
+  const TableConfiguration& deal_;
+};
 
 }  // namespace sol
