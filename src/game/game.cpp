@@ -119,14 +119,14 @@ void Game::startFreshGame(GameId game) { sol::startFreshGame(*app, game); }
 std::vector<CarouselCard> Game::list() const {
   std::vector<CarouselCard> cards;
   for (const MenuCard& card : menu->optionButton) {
-    cards.push_back({card.funct, card.picture, card.stars, card.lock, card.isUnlocked});
+    cards.push_back({card.funct, card.game, card.picture, card.stars, card.lock, card.isUnlocked});
   }
   return cards;
 }
 
-void Game::markUnlocked(const std::string& funct) {
+void Game::markUnlocked(GameId game) {
   for (MenuCard& card : menu->optionButton) {
-    if (card.funct == funct) card.isUnlocked = true;
+    if (card.game == game) card.isUnlocked = true;
   }
 }
 

@@ -103,7 +103,7 @@ struct Game final : SoundPlayer,
   std::optional<GameId> closedDealGame() override;
   void startFreshGame(GameId game) override;
   std::vector<CarouselCard> list() const override;
-  void markUnlocked(const std::string& funct) override;
+  void markUnlocked(GameId game) override;
   void animateExpBar() override;
 };
 

@@ -38,7 +38,7 @@ TEST(WireMenu, TheGameOpensOnTheMenuAndItsCardsDeal) {
   app.screens.showOptions();
   ASSERT_EQ(menu.optionButton.size(), gamesOrder.size() + 1);
   EXPECT_EQ(menu.optionButton[0].funct, "continue");
-  EXPECT_TRUE(std::find(app.unlockedGames.begin(), app.unlockedGames.end(), "klondike_medium") !=
+  EXPECT_TRUE(std::find(app.unlockedGames.begin(), app.unlockedGames.end(), GameId::klondikeMedium) !=
               app.unlockedGames.end());
 }
 

@@ -53,8 +53,8 @@ struct App : AppLinks {
 
   // --- Rebuilt at every start ----------------------------------------------
   Location location = Location::loading;
-  // Keys of the games that may be played; the menu build adds them.
-  std::vector<std::string> unlockedGames;
+  // The games that may be played; the menu build adds them.
+  std::vector<GameId> unlockedGames;
   AudioState audio;          // loaded sounds and the audio service they play on
   AnalyticsState analytics;  // whether usage events are sent, and where to
 

@@ -32,17 +32,17 @@ std::optional<CarouselCard> cardOpenedAt(const LevelUp& levelUp, int level) {
   return cards[position - 1];
 }
 
-// The key of the game the level opens, or "" when its card is already open.
-std::string gameOpenedAt(const LevelUp& levelUp, int level) {
+// The game the level opens, or none when its card is already open.
+std::optional<GameId> gameOpenedAt(const LevelUp& levelUp, int level) {
   const std::optional<CarouselCard> card = cardOpenedAt(levelUp, level);
-  if (!card || card->isUnlocked || card->funct == kComingSoonKey || !card->lock.alive()) return "";
-  return card->funct;
+  if (!card || card->isUnlocked || !card->lock.alive()) return std::nullopt;
+  return card->game;
 }
 
-std::string bodyText(const App& app, int level, const std::string& gameName) {
+std::string bodyText(const App& app, int level, std::optional<GameId> game) {
   std::string body = app.locs.displayString("TXT_LEVELUP_BODY") + std::to_string(level) + ".";
-  if (!gameName.empty())
-    body += app.locs.displayString("TXT_LEVELUP_BODY_2") + app.locs.displayString(titleKey(gameName));
+  if (game)
+    body += app.locs.displayString("TXT_LEVELUP_BODY_2") + app.locs.displayString(titleKey(std::string(gameKey(*game))));
   return body;
 }
 
@@ -128,36 +128,36 @@ LevelUpPopup showLevelUpPopup(LevelUp& levelUp, int level) {
   App& app = levelUp.app;
   faGainedLevel(app.analytics, level);
   const int gameNumber = gamesOpenAtLevel(level);
-  const std::string gameName = gameOpenedAt(levelUp, level);
+  const std::optional<GameId> game = gameOpenedAt(levelUp, level);
 
   const PopupFrame popup = openPopup(app, 0.6 * app.layout.cH, 0.6 * app.layout.cH);
   app.sound.playSound("level_up");
   DisplayText header = addPopupHeader(app, popup, app.locs.displayString("TXT_LEVELUP_HEADER") + std::to_string(level),
                                       app.textSizes.basicHeaderSize);
-  DisplayText body = addPopupBody(app, popup, bodyText(app, level, gameName), 30, app.textSizes.bigBodySize);
+  DisplayText body = addPopupBody(app, popup, bodyText(app, level, game), 30, app.textSizes.bigBodySize);
 
   ButtonOptions ok;
   ok.sequence = "button_wide_green";
   ok.label = app.locs.displayString("TXT_BUTTON_OK");
   ok.lift = 0.8;
-  ok.funct = gameName;
-  ok.action = [&levelUp, gameNumber, gameName] {
+  ok.funct = game ? std::string(gameKey(*game)) : std::string();
+  ok.action = [&levelUp, gameNumber, game] {
     closePopupAfter(levelUp.app, 10);
-    if (gameName.empty()) {
-      barGoesOn(levelUp);
+    if (game) {
+      animateLevelUnlock(levelUp, gameNumber, *game);
     } else {
-      animateLevelUnlock(levelUp, gameNumber, gameName);
+      barGoesOn(levelUp);
     }
   };
   PopupButton button = addPopupButton(app, popup, ok);
   return {popup, std::move(header), std::move(body), std::move(button)};
 }
 
-void animateLevelUnlock(LevelUp& levelUp, int /*gameNumber*/, const std::string& gameName) {
+void animateLevelUnlock(LevelUp& levelUp, int /*gameNumber*/, GameId game) {
   App& app = levelUp.app;
-  const std::optional<CarouselCard> card = findCarouselCard(levelUp.cards, gameName);
-  levelUp.cards.markUnlocked(gameName);
-  app.unlockedGames.insert(app.unlockedGames.begin(), gameName);
+  const std::optional<CarouselCard> card = findCarouselCard(levelUp.cards, game);
+  levelUp.cards.markUnlocked(game);
+  app.unlockedGames.insert(app.unlockedGames.begin(), game);
   saveGame(app.saved, app.documentsFolder);
   if (!card || !app.menuView.menuScrollView || !app.menuView.menuScrollView->alive()) {
     barGoesOn(levelUp);

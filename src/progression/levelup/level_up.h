@@ -40,7 +40,7 @@ struct LevelUpPopup {
 LevelUpPopup showLevelUpPopup(LevelUp& levelUp, int level);
 
 // The game opening run by the popup's OK button.
-void animateLevelUnlock(LevelUp& levelUp, int gameNumber, const std::string& gameName);
+void animateLevelUnlock(LevelUp& levelUp, int gameNumber, GameId game);
 
 // "TXT_INFO_HEADER_" + the upper-case key of the card at position
 // gamesOpenAtLevel(level) of the carousel, or "" when there is none.

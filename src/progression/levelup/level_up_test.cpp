@@ -29,8 +29,8 @@ class LevelUpTest : public ::testing::Test {
     app.menuView.menuScrollView = std::make_unique<platform::ScrollView>(t.stage(), t.platform().tweens(), options);
     const platform::DisplayObject content = app.menuView.menuScrollView->content();
     cards.clear();
-    if (withContinue) cards.push_back({"continue", {}, {}, {}, true});
-    for (const std::string_view key : gamesOrder) cards.push_back({std::string(key), {}, {}, {}, false});
+    if (withContinue) cards.push_back({"continue", std::nullopt, {}, {}, {}, true});
+    for (const std::string_view key : gamesOrder) cards.push_back({std::string(key), gameFromKey(key), {}, {}, {}, false});
     int open = 3 + (withContinue ? 1 : 0);
     for (std::size_t i = 0; i < cards.size(); ++i) {
       const double x = 48 + 96 * static_cast<double>(i / 2);
@@ -40,9 +40,9 @@ class LevelUpTest : public ::testing::Test {
       if (!cards[i].isUnlocked) cards[i].lock = t.stage().newRect(content, x + 20, y + 30, 14, 14);
     }
     awards.list = [this] { return cards; };
-    awards.markUnlocked = [this](const std::string& funct) {
+    awards.markUnlocked = [this](GameId game) {
       for (CarouselCard& card : cards) {
-        if (card.funct == funct) card.isUnlocked = true;
+        if (card.game == game) card.isUnlocked = true;
       }
     };
   }
@@ -100,7 +100,7 @@ TEST_F(LevelUpTest, TheOpeningScrollsSavesShakesAndDropsThePadlock) {
   const CarouselCard& yukon = card("yukon");
   EXPECT_TRUE(yukon.isUnlocked);
   ASSERT_FALSE(app.unlockedGames.empty());
-  EXPECT_EQ(app.unlockedGames.front(), "yukon");
+  EXPECT_EQ(app.unlockedGames.front(), GameId::yukon);
   EXPECT_TRUE(std::filesystem::exists(app.documentsFolder / kSaveFileName));
   t.run.advanceMs(20);
   EXPECT_TRUE(app.layers.popupsOverlayGroup.isNull()) << "the popup closed";

@@ -27,7 +27,7 @@ struct AwardHookFakes {
   }
 
   std::function<std::vector<CarouselCard>()> list = [] { return std::vector<CarouselCard>{}; };
-  std::function<void(const std::string& funct)> markUnlocked = [](const std::string&) {};
+  std::function<void(GameId game)> markUnlocked = [](GameId) {};
   std::function<void()> animateExpBar;
   std::function<void()> updateGCdata;
   std::function<void(const std::string& code)> startFreshGame;
@@ -44,7 +44,7 @@ class AwardFakeLinks final : public MenuCards,
   explicit AwardFakeLinks(AwardHookFakes& fakes) : f(fakes) {}
 
   std::vector<CarouselCard> list() const override { return f.list(); }
-  void markUnlocked(const std::string& funct) override { f.markUnlocked(funct); }
+  void markUnlocked(GameId game) override { f.markUnlocked(game); }
   void animateExpBar() override { f.animateExpBar(); }
   void updateGCdata() override { f.updateGCdata(); }
   // Noted by the game's type code, the words the tests read.

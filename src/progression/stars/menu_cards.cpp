@@ -2,9 +2,9 @@
 
 namespace sol {
 
-std::optional<CarouselCard> findCarouselCard(const MenuCards& cards, const std::string& funct) {
+std::optional<CarouselCard> findCarouselCard(const MenuCards& cards, GameId game) {
   for (CarouselCard& card : cards.list()) {
-    if (card.funct == funct) return std::move(card);
+    if (card.game == game) return std::move(card);
   }
   return std::nullopt;
 }

@@ -77,12 +77,12 @@ void checkForUnlocks(StarChain& chain) {
     handOver(chain);
     return;
   }
-  animateStarGained(chain, award->star, std::string(gameKey(award->game)));
+  animateStarGained(chain, award->star, award->game);
 }
 
-void animateStarGained(StarChain& chain, int star, const std::string& game) {
+void animateStarGained(StarChain& chain, int star, GameId game) {
   App& app = chain.app;
-  faStarGained(app.analytics, star, game);
+  faStarGained(app.analytics, star, std::string(gameKey(game)));
   const std::optional<CarouselCard> card = findCarouselCard(chain.cards, game);
   if (!card || !app.menuView.menuScrollView || !app.menuView.menuScrollView->alive() || app.host == nullptr) {
     // No card to show it on: the star counts all the same, the next one follows.

@@ -40,6 +40,6 @@ struct StarChain final : AwardChain {
 void checkForUnlocks(StarChain& chain);
 
 // Scrolls the carousel to the game's card and flies star k into its place.
-void animateStarGained(StarChain& chain, int star, const std::string& game);
+void animateStarGained(StarChain& chain, int star, GameId game);
 
 }  // namespace sol

@@ -23,6 +23,7 @@ class StarChainTest : public ::testing::Test {
     app.menuView.menuScrollView = std::make_unique<platform::ScrollView>(t.stage(), t.platform().tweens(), options);
     const platform::DisplayObject content = app.menuView.menuScrollView->content();
     yukon.funct = "yukon";
+    yukon.game = GameId::yukon;
     yukon.card = t.stage().newRect(content, 600, 120, 72, 100);
     for (std::size_t k = 0; k < 5; ++k) {
       yukon.stars[k] = t.stage().newRect(content, 590 + 5.0 * static_cast<double>(k), 80, 11, 10);
@@ -97,6 +98,7 @@ TEST(StarChainShapes, TheScrollBringsTheCardToTheMiddleOfTheScreen) {
     app.menuView.menuScrollView = std::make_unique<platform::ScrollView>(t.stage(), t.platform().tweens(), options);
     CarouselCard yukon;
     yukon.funct = "yukon";
+    yukon.game = GameId::yukon;
     const platform::DisplayObject content = app.menuView.menuScrollView->content();
     yukon.card = t.stage().newRect(content, 600, 120, 72, 100);
     for (platform::DisplayObject& star : yukon.stars) star = t.stage().newRect(content, 600, 80, 11, 10);

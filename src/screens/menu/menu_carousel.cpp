@@ -192,7 +192,7 @@ void addCard(MainMenu& menu, std::size_t index, bool open, const std::string& fa
 
   card.name = app.locs.displayString(titleKey(entry));
   card.isUnlocked = entry == "continue" || (card.game && open);
-  if (card.isUnlocked && card.game) app.unlockedGames.insert(app.unlockedGames.begin(), entry);
+  if (card.isUnlocked && card.game) app.unlockedGames.insert(app.unlockedGames.begin(), *card.game);
 
   addIcon(menu, card, p, entry == "continue" ? savedGame : card.game);
   if (entry == "continue" && savedGame) {

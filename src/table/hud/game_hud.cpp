@@ -117,7 +117,7 @@ void restartDeal(TableEngine& engine) {
   }
   app.sound.playSound("reshuffle_ingame");
   const bool open =
-      std::find(app.unlockedGames.begin(), app.unlockedGames.end(), gameKey(*id)) != app.unlockedGames.end();
+      std::find(app.unlockedGames.begin(), app.unlockedGames.end(), *id) != app.unlockedGames.end();
   if (open) {
     startFreshGame(app, *id);
   } else {

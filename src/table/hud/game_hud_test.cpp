@@ -92,7 +92,7 @@ TEST(GameHud, PegSlidesTheSideButtonsAndIgnoresReleasesMidSlide) {
 
 TEST(GameHud, RestartDealsAnOpenGameAnewAndOffersALockedOne) {
   TableTestApp t;
-  t.app->unlockedGames = {"klondike_medium"};
+  t.app->unlockedGames = {GameId::klondikeMedium};
   t.app->saved.gatheredData.games[GameId::klondikeMedium].games_played = 3;  // no rules popup
   TableConfiguration& deal = t.dealAndDraw("klondike_medium");
   deal.currentTime = 42;
