@@ -16,8 +16,12 @@ namespace {
 
 void buildMenuEntries(MainMenu& menu, bool dealSaved) {
   menu.menuEntries.clear();
-  if (dealSaved) menu.menuEntries.emplace_back("continue");
-  for (const std::string_view key : gamesOrder) menu.menuEntries.emplace_back(key);
+  if (dealSaved) menu.menuEntries.push_back({"continue", std::nullopt});
+  for (int i = 0; i < gameCount; ++i) {
+    const auto game = static_cast<GameId>(i);  // menu order
+    menu.menuEntries.push_back({std::string(gameKey(game)), game});
+  }
+  for (int i = 0; i < kComingSoonPlaces; ++i) menu.menuEntries.push_back({std::string(kComingSoonKey), std::nullopt});
 }
 
 void buildBackground(MainMenu& menu) {

@@ -52,13 +52,20 @@ struct MenuLinks {
 };
 
 
+// One place of the carousel: its entry key (a game key, "continue" or
+// "coming_soon", which names its frames and texts) and its game, if any.
+struct MenuEntry {
+  std::string funct;
+  std::optional<GameId> game;
+};
+
 struct MainMenu {
   MainMenu(App& application, const MenuLinks& links);
   MainMenu(const MainMenu&) = delete;
   MainMenu& operator=(const MainMenu&) = delete;
 
   App& app;
-  std::vector<std::string> menuEntries;  // entry keys in carousel order
+  std::vector<MenuEntry> menuEntries;    // in carousel order
   std::vector<MenuCard> optionButton;    // cards by carousel position (index 0 = top-left)
   std::vector<platform::DisplayObject> optionButtonShadow;
   ExpBar expBar;

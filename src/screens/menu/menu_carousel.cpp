@@ -171,12 +171,12 @@ void addStars(MainMenu& menu, MenuCard& card, const CardPlace& p) {
 // card's game title, padlock, info button or ribbon, title, stars.
 void addCard(MainMenu& menu, std::size_t index, bool open, const std::string& favourite) {
   App& app = menu.app;
-  const std::string& entry = menu.menuEntries[index];
+  const std::string& entry = menu.menuEntries[index].funct;
   const std::optional<GameId> savedGame = app.saved.currentTableConfiguration.game;
   platform::DisplayObject shadow = newCommonImage(app, content(menu), "hud_mainmenubutton_shadow", 1, 1);
   MenuCard card;
   card.funct = entry;
-  card.game = gameFromKey(entry);
+  card.game = menu.menuEntries[index].game;
   card.picture = newCommonSprite(app, content(menu), cardSequence(entry));
   card.picture.setScale(kCardScale, kCardScale);
   CardPlace p;
