@@ -106,11 +106,20 @@ std::optional<GameId> gameOnTheTable(TableEngine& engine) {
   return closed ? closed : engine.app.saved.currentTableConfiguration.game;
 }
 
-// A deal whose win animation runs is booked as won, never as abandoned.
+// The game of the deal that leaves the table, booked: a deal whose win
+// animation runs is booked as won (never as abandoned), a won deal is booked
+// already, any other deal in play is booked as abandoned.
+std::optional<GameId> bookTheDealLeaving(TableEngine& engine) {
+  if (engine.win.settleWinInProgress()) return engine.win.closedDealGame();
+  if (const std::optional<GameId> won = engine.win.closedDealGame()) return won;
+  const std::optional<GameId> playing = engine.app.saved.currentTableConfiguration.game;
+  if (playing) bookFinishedDeal(engine.app, {*playing, DealEnd::abandoned});
+  return playing;
+}
+
 void restartDeal(TableEngine& engine) {
   App& app = engine.app;
-  const std::optional<GameId> id = gameOnTheTable(engine);
-  if (!engine.win.settleWinInProgress() && id) bookFinishedDeal(app, {*id, DealEnd::abandoned});
+  const std::optional<GameId> id = bookTheDealLeaving(engine);
   if (!id) {
     std::cerr << "solitaire: no deal on the table to deal again\n";
     return;
