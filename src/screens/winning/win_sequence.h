@@ -13,7 +13,7 @@
 
 #include "registry/game_list.h"
 #include "app/display/display_text.h"
-#include "table/games/game_scoring.h"
+#include "progression/bonus/calculate_score.h"
 #include "app/scene/rate_us_opener.h"
 #include "table/view/table_engine.h"
 

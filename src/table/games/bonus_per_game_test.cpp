@@ -4,7 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "progression/bonus/calculate_score.h"
 #include "table/games/game_scoring.h"
+#include "table/games/games.h"
 #include "app/state/quiet_hooks.h"
 
 namespace sol {
@@ -66,7 +68,7 @@ TEST(BonusPerGame, EachGameHasItsFamilyDivisorAndCeiling) {
       const double bonus = d.bonus[row.family - 1];
       const int experience =
           std::min(static_cast<int>(std::floor(bonus / row.divisor)), row.ceiling);
-      const WinResult result = calculateScore(saved, *gameFromKey(row.game));
+      const WinResult result = calculateScore(saved, *gameFromKey(row.game), gameDefinition(*gameFromKey(row.game)).bonus);
       EXPECT_EQ(result.score, d.score);
       EXPECT_EQ(result.playtime, d.seconds);
       EXPECT_NEAR(result.bonusscore, bonus, 1e-9);

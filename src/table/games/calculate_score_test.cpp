@@ -1,4 +1,6 @@
+#include "progression/bonus/calculate_score.h"
 #include "table/games/game_scoring.h"
+#include "table/games/games.h"
 #include "app/state/quiet_hooks.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +15,7 @@ struct Fixture : ::testing::Test {
     saved.currentTableConfiguration.game = gameFromKey(game);
     saved.currentTableConfiguration.currentScore = score;
     saved.currentTableConfiguration.currentTime = seconds;
-    return calculateScore(saved, *gameFromKey(game));
+    return calculateScore(saved, *gameFromKey(game), gameDefinition(*gameFromKey(game)).bonus);
   }
   double best(const char* game) { return saved.gatheredData.games[*gameFromKey(game)].maxscore; }
 };

@@ -9,8 +9,4 @@ void addScore(const TableConfiguration& deal, ScoreSink& sink, std::string_view 
   if (definition != nullptr) addScore(definition->points, sink, event);
 }
 
-WinResult calculateScore(SavedDocument& saved, GameId game) {
-  return calculateScore(saved, game, gameDefinition(game).bonus);
-}
-
 }  // namespace sol

@@ -21,7 +21,9 @@
 #include "progression/points/score_sink.h"
 #include "progression/stars/star_awards.h"
 #include "progression/statistics/statistics_booking.h"
+#include "progression/bonus/calculate_score.h"
 #include "table/games/game_scoring.h"
+#include "table/games/games.h"
 
 namespace sol {
 namespace {
@@ -53,7 +55,7 @@ WinResult bookWin(SavedDocument& saved, const std::string& game, double points, 
   deal.currentScore = points;
   deal.currentTime = seconds;
   saved.currentTableConfiguration = deal;
-  const WinResult result = calculateScore(saved, *gameFromKey(game));
+  const WinResult result = calculateScore(saved, *gameFromKey(game), gameDefinition(*gameFromKey(game)).bonus);
   onCompleteGameAddValue(saved, *gameFromKey(game), true, result.bonusexperience);
   saved.currentTableConfiguration = {};
   return result;
