@@ -25,8 +25,7 @@ std::string tenthsRoundedUp(int m, int tenths) { return std::to_string((tenths *
 
 }  // namespace
 
-std::string starRatingBody(const App& app, const std::string& gameName) {
-  const Localization& locs = app.locs;
+std::string starRatingBody(const Localization& locs, const std::string& gameName) {
   const int m = maxScoresPerGame(gameName).value_or(0);
   return locs.displayString("TXT_STAR_RATING_BODY_1") + tenthsRoundedUp(m, 3) +
          locs.displayString("TXT_STAR_RATING_BODY_2") + tenthsRoundedUp(m, 6) +
@@ -34,7 +33,7 @@ std::string starRatingBody(const App& app, const std::string& gameName) {
 }
 
 void showStarRatingScreen(MainMenu& menu, const std::string& gameName) {
-  showHelp(menu, "TXT_STAR_RATING_HEAD", starRatingBody(menu.app, gameName), 40);
+  showHelp(menu, "TXT_STAR_RATING_HEAD", starRatingBody(menu.app.locs, gameName), 40);
 }
 
 void showProgressSystemScreen(MainMenu& menu) {

@@ -15,7 +15,7 @@ void buildCarousel(MainMenu& menu, int openCount);
 void buildTopBar(MainMenu& menu);
 
 // The two help popups, and the star help's text for one game.
-std::string starRatingBody(const App& app, const std::string& gameName);
+std::string starRatingBody(const Localization& locs, const std::string& gameName);
 void showStarRatingScreen(MainMenu& menu, const std::string& gameName);
 void showProgressSystemScreen(MainMenu& menu);
 
