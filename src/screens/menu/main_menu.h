@@ -51,7 +51,6 @@ struct MenuLinks {
   LevelUpOpener& levelUps;  // for the experience bar
 };
 
-
 struct MainMenu {
   MainMenu(App& application, const MenuLinks& links);
   MainMenu(const MainMenu&) = delete;
