@@ -1,15 +1,22 @@
 #pragma once
 
 // The whole game of one run: the app state, the card table engine, and the
-// modules they call. Modules of one layer, and calls down the layers, are
-// wired to the module that answers them (wireGame). The game itself answers
-// only the calls that run up a layer: the app's into start-up, the table,
-// the screens and progression (menu, table, sounds, texts, the scene's paced
-// steps), the table's into the screens (its popups, the win sequence), and
-// progression's into the menu (its cards and experience bar) and into a
-// fresh deal; and those that need more than one module at once (the menu
-// leaving a win, the music kept through a relayout). The executable,
-// solitaire-tool and end-to-end tests start it the same way.
+// modules they call. A call between modules of one layer, or down the
+// layers, is wired straight to the module that answers it (wireGame). The
+// game itself answers the rest:
+// - calls that run up a layer: the app's into the table, the screens and
+//   progression (the menu, the table's redraw, the scene's paced steps, the
+//   locked games' ads), the table's into the screens (its popups, the win
+//   sequence), and progression's into the menu (its cards, the experience
+//   bar) and into a fresh deal;
+// - the app's calls into its own audio, texts, usage events and start-up:
+//   the app is made with its links before any module exists, and these act
+//   on the app itself;
+// - the table's win questions, which share one interface with the win
+//   sequence;
+// - what needs more than one module at once (the menu leaving a win, the
+//   music kept through a relayout, the window's shape before a build).
+// The executable, solitaire-tool and end-to-end tests start it the same way.
 
 #include <memory>
 #include <string>

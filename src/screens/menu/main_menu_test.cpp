@@ -326,7 +326,7 @@ TEST_F(Menu, TheStarHelpNamesTheScoresOfTheScoreStars) {
   };
   for (const Case c : {Case{"klondike_medium", "2459", "4917"}, Case{"montana", "1716", "3432"},
                        Case{"spider_4suit", "7650", "15300"}, Case{"spider_1suit", "6330", "12660"}}) {
-    const std::string body = starRatingBody(app, *gameFromKey(c.game));
+    const std::string body = starRatingBody(app.locs, *gameFromKey(c.game));
     const std::size_t low = body.find(c.low);
     EXPECT_NE(low, std::string::npos) << c.game;
     EXPECT_NE(body.find(c.high, low + 1), std::string::npos) << c.game;

@@ -25,8 +25,7 @@ std::string tenthsRoundedUp(int m, int tenths) { return std::to_string((tenths *
 
 }  // namespace
 
-std::string starRatingBody(const App& app, GameId game) {
-  const Localization& locs = app.locs;
+std::string starRatingBody(const Localization& locs, GameId game) {
   const int m = gameInfo(game).maxScore;
   return locs.displayString("TXT_STAR_RATING_BODY_1") + tenthsRoundedUp(m, 3) +
          locs.displayString("TXT_STAR_RATING_BODY_2") + tenthsRoundedUp(m, 6) +
@@ -34,7 +33,7 @@ std::string starRatingBody(const App& app, GameId game) {
 }
 
 void showStarRatingScreen(MainMenu& menu, GameId game) {
-  showHelp(menu, "TXT_STAR_RATING_HEAD", starRatingBody(menu.app, game), 40);
+  showHelp(menu, "TXT_STAR_RATING_HEAD", starRatingBody(menu.app.locs, game), 40);
 }
 
 void showProgressSystemScreen(MainMenu& menu) {

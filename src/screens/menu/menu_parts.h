@@ -15,7 +15,7 @@ void buildCarousel(MainMenu& menu, int openCount);
 void buildTopBar(MainMenu& menu);
 
 // The two help popups, and the star help's text for one game.
-std::string starRatingBody(const App& app, GameId game);
+std::string starRatingBody(const Localization& locs, GameId game);
 void showStarRatingScreen(MainMenu& menu, GameId game);
 void showProgressSystemScreen(MainMenu& menu);
 
