@@ -87,8 +87,8 @@ void faStartGame(const AnalyticsState& analytics, std::string_view code) {
   send(analytics, "Started Solitaire Sub", {{"soliName", std::string(code)}});
 }
 
-void faGameWon(App& app, std::string_view gameKey) {
-  send(app.analytics, "Game Won", {{"soliName", std::string(gameKey)}});
+void faGameWon(const AnalyticsState& analytics, std::string_view gameKey) {
+  send(analytics, "Game Won", {{"soliName", std::string(gameKey)}});
 }
 
 void faGainedLevel(const AnalyticsState& analytics, int level) {

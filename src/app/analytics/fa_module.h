@@ -33,7 +33,7 @@ void faGameLaunch(const AnalyticsState& analytics, const Settings& settings);
 void faPassLaunchData(const AnalyticsState& analytics, const SavedDocument& saved);
 // "Started Solitaire Sub" with the code the deal was asked for.
 void faStartGame(const AnalyticsState& analytics, std::string_view code);
-void faGameWon(App& app, std::string_view gameKey);
+void faGameWon(const AnalyticsState& analytics, std::string_view gameKey);
 void faGainedLevel(const AnalyticsState& analytics, int level);
 void faStarGained(const AnalyticsState& analytics, int star, std::string_view gameKey);
 void faRateUs(const AnalyticsState& analytics, const Settings& settings);

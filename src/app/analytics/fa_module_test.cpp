@@ -28,7 +28,7 @@ class Analytics : public ::testing::Test {
     faGameLaunch(app.analytics, app.saved.settings);
     faPassLaunchData(app.analytics, app.saved);
     faStartGame(app.analytics, "ATYPE");
-    faGameWon(app, "klondike_hard");
+    faGameWon(app.analytics, "klondike_hard");
     faGainedLevel(app.analytics, 5);
     faStarGained(app.analytics, 2, "yukon");
     faRateUs(app.analytics, app.saved.settings);

@@ -1,17 +1,21 @@
 #pragma once
 
-#include <vector>
-
 // Every deal that leaves the table is booked here, once, in one step; the
 // screens show what it returns and book nothing themselves.
 
+#include <vector>
+
+#include "app/analytics/analytics_state.h"
+#include "app/state/save_folder.h"
+#include "app/state/saved_document.h"
 #include "registry/game_list.h"
-#include "app/state/app_state.h"
 #include "progression/bonus/bonus_row.h"
 #include "progression/bonus/calculate_score.h"
 #include "records/star_rules.h"
 
 namespace sol {
+
+struct App;
 
 // How the deal in play left the table. A deal that can no longer be won is
 // left like any other (a restart, another game from the menu), so a lost
@@ -33,6 +37,18 @@ struct BookedDeal {
   std::vector<StarAward> stars;
 };
 
+// What a booking writes to: the player's records and their folder, the
+// usage events, and the menu's stars to fly.
+struct DealBooks {
+  SavedDocument& saved;
+  const SaveFolder& folder;
+  const AnalyticsState& analytics;
+  std::vector<StarAward>& starsToFly;
+};
+
+// The books of the running app.
+DealBooks booksOf(App& app);
+
 // Books the deal in play as it ended.
 // Won: its result and best score, the win, its bonus experience (no
 // ceiling), its play time and the stars these earn; the "won" event; the
@@ -42,6 +58,6 @@ struct BookedDeal {
 // (its first deal earns one); it does not save (the next redraw or the close
 // does).
 // Either way the stars join the menu's stars to fly.
-BookedDeal bookFinishedDeal(App& app, const FinishedDeal& deal);
+BookedDeal bookFinishedDeal(const DealBooks& books, const FinishedDeal& deal);
 
 }  // namespace sol

@@ -8,6 +8,7 @@
 #include "app/boot/test_app_support.h"
 #include "app/persistence/game_knowledge.h"
 #include "app/persistence/save_and_load.h"
+#include "app/state/app_state.h"
 
 namespace sol {
 namespace {
@@ -38,7 +39,7 @@ class DealBookingTest : public ::testing::Test {
 };
 
 TEST_F(DealBookingTest, AWonDealIsBookedWholeClosedAndSavedInOneWrite) {
-  const BookedDeal booked = bookFinishedDeal(app, {GameId::klondikeHard, DealEnd::won, &kPointsLessTime});
+  const BookedDeal booked = bookFinishedDeal(booksOf(app), {GameId::klondikeHard, DealEnd::won, &kPointsLessTime});
   // (500 - 250) x 10 = 2500 bonus, 250 bonus experience (under the ceiling).
   EXPECT_EQ(booked.game, GameId::klondikeHard);
   EXPECT_EQ(booked.figures, (WinResult{500, 250, 2500, 250}));
@@ -58,26 +59,26 @@ TEST_F(DealBookingTest, AWonDealIsBookedWholeClosedAndSavedInOneWrite) {
 // Its first deal earned star 4; the win and its 3000 points earn 5 and 3
 // (0.3 of the reference 8195), not 1 (0.6) or 2 (ten wins).
 TEST_F(DealBookingTest, TheStarsADealEarnsAreFlaggedInTheSameWriteAndQueuedForTheMenu) {
-  const BookedDeal booked = bookFinishedDeal(app, {GameId::klondikeHard, DealEnd::won, &kPointsLessTime});
+  const BookedDeal booked = bookFinishedDeal(booksOf(app), {GameId::klondikeHard, DealEnd::won, &kPointsLessTime});
   const std::vector<StarAward> earned{{4, GameId::klondikeHard}, {3, GameId::klondikeHard}, {5, GameId::klondikeHard}};
   EXPECT_EQ(booked.stars, earned);
   EXPECT_EQ(app.menuView.starsToFly, earned);
   const std::array<bool, kStarsPerGame> flags{false, false, true, true, true};
   EXPECT_EQ(savedOnDisk().gatheredData.games.at(GameId::klondikeHard).stars, flags);
   // A star is booked once: the next deal earns none, and the unflown ones wait.
-  EXPECT_TRUE(bookFinishedDeal(app, {GameId::klondikeHard, DealEnd::abandoned}).stars.empty());
+  EXPECT_TRUE(bookFinishedDeal(booksOf(app), {GameId::klondikeHard, DealEnd::abandoned}).stars.empty());
   EXPECT_EQ(app.menuView.starsToFly, earned);
 }
 
 TEST_F(DealBookingTest, AWonDealWithoutABonusScoresNothingButCountsTheWin) {
-  const BookedDeal booked = bookFinishedDeal(app, {GameId::klondikeHard, DealEnd::won, nullptr});
+  const BookedDeal booked = bookFinishedDeal(booksOf(app), {GameId::klondikeHard, DealEnd::won, nullptr});
   EXPECT_EQ(booked.figures, WinResult{});
   EXPECT_EQ(app.saved.gatheredData.allGamesWon, 1);
   EXPECT_EQ(app.saved.gatheredData.expPoints, 1000);
 }
 
 TEST_F(DealBookingTest, AnAbandonedDealBooksItsTimeOnlyAndIsNotSaved) {
-  const BookedDeal booked = bookFinishedDeal(app, {GameId::klondikeHard, DealEnd::abandoned});
+  const BookedDeal booked = bookFinishedDeal(booksOf(app), {GameId::klondikeHard, DealEnd::abandoned});
   EXPECT_EQ(booked.figures, WinResult{});
   EXPECT_EQ(booked.stars, (std::vector<StarAward>{{4, GameId::klondikeHard}})) << "the game's first deal";
   const Statistics& statistics = app.saved.gatheredData;
@@ -88,7 +89,7 @@ TEST_F(DealBookingTest, AnAbandonedDealBooksItsTimeOnlyAndIsNotSaved) {
   EXPECT_EQ(app.saved.currentTableConfiguration.game, GameId::klondikeHard);  // the caller replaces it
   EXPECT_EQ(savedOnDisk().gatheredData.allTimePlayed, 0);  // the next redraw or the close saves
   // Booked once: a second booking of the same deal adds no time.
-  bookFinishedDeal(app, {GameId::klondikeHard, DealEnd::abandoned});
+  bookFinishedDeal(booksOf(app), {GameId::klondikeHard, DealEnd::abandoned});
   EXPECT_EQ(statistics.allTimePlayed, 250);
 }
 

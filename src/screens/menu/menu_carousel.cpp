@@ -101,7 +101,7 @@ bool onMenuCardTap(MainMenu& menu, std::size_t index) {
     app.sound.playSound("start_game");
     // Leaving an unfinished deal for another game books its play time.
     if (const auto playing = app.saved.currentTableConfiguration.game) {
-      bookFinishedDeal(app, {*playing, DealEnd::abandoned});
+      bookFinishedDeal(booksOf(app), {*playing, DealEnd::abandoned});
     }
     startFreshGame(app, *card.game);
   }

@@ -157,7 +157,7 @@ std::optional<GameId> closeWonDeal(WinSequence& sequence) {
   const std::optional<GameId> game = app.saved.currentTableConfiguration.game;
   sequence.winTargetResult = {};
   if (game) {
-    sequence.winTargetResult = bookFinishedDeal(app, {*game, DealEnd::won, &gameDefinition(*game).bonus}).figures;
+    sequence.winTargetResult = bookFinishedDeal(booksOf(app), {*game, DealEnd::won, &gameDefinition(*game).bonus}).figures;
   }
   sequence.winShownResult = {};
   sequence.closedGame = game;

@@ -113,7 +113,7 @@ std::optional<GameId> bookTheDealLeaving(TableEngine& engine) {
   if (engine.win.settleWinInProgress()) return engine.win.closedDealGame();
   if (const std::optional<GameId> won = engine.win.closedDealGame()) return won;
   const std::optional<GameId> playing = engine.app.saved.currentTableConfiguration.game;
-  if (playing) bookFinishedDeal(engine.app, {*playing, DealEnd::abandoned});
+  if (playing) bookFinishedDeal(booksOf(engine.app), {*playing, DealEnd::abandoned});
   return playing;
 }
 
