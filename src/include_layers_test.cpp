@@ -13,7 +13,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <regex>
+#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,11 +28,22 @@ const std::map<std::string, int> kLayers{
 };
 
 // What a line of a source file includes from src/, if it includes anything.
+// Read by hand: std::regex draws false warnings in the sanitized build.
 std::optional<std::string> includedBy(const std::string& line) {
-  static const std::regex include(R"re(^\s*#\s*include\s+"([^"]+)")re");
-  std::smatch match;
-  if (!std::regex_search(line, match, include)) return std::nullopt;
-  return match[1].str();
+  std::istringstream in(line);
+  std::string hash;
+  std::string word;
+  if (!(in >> hash)) return std::nullopt;
+  if (hash == "#") {
+    in >> word;
+  } else if (hash.starts_with("#")) {
+    word = hash.substr(1);
+  }
+  std::string target;
+  if (word != "include" || !(in >> std::ws) || in.peek() != '"' || !std::getline(in.ignore(), target, '"')) {
+    return std::nullopt;
+  }
+  return target;
 }
 
 std::optional<int> layerOf(const std::string& path) {

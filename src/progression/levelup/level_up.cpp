@@ -157,7 +157,8 @@ void animateLevelUnlock(LevelUp& levelUp, int /*gameNumber*/, GameId game) {
   App& app = levelUp.app;
   const std::optional<CarouselCard> card = findCarouselCard(levelUp.cards, game);
   levelUp.cards.markUnlocked(game);
-  app.unlockedGames.insert(app.unlockedGames.begin(), game);
+  // The list form: GCC 12 warns of a null write in the one-value insert here.
+  app.unlockedGames.insert(app.unlockedGames.begin(), {game});
   saveGame(app.saved, app.documentsFolder);
   if (!card || !app.menuView.menuScrollView || !app.menuView.menuScrollView->alive()) {
     barGoesOn(levelUp);
