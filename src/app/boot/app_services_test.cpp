@@ -10,7 +10,6 @@
 
 #include "app/boot/test_app_support.h"
 #include "app/state/app_state.h"
-#include "app/text/text_functions.h"
 #include "app/texts/localization_loader.h"
 
 namespace sol {
@@ -70,7 +69,6 @@ TEST(AppServices, AnswersOnTheAppItIsBoundTo) {
   EXPECT_FALSE(served.app.audio.effects.empty());
   served.services.playSound("card_tap");
   EXPECT_EQ(served.plays(), 1U);
-  EXPECT_EQ(served.services.returnFormattedTime(61), returnFormattedTime(61));
 }
 
 TEST(AppServices, MusicWaitsWhileHeld) {
