@@ -1,13 +1,7 @@
 #include "game/game.h"
 
-#include "app/analytics/fa_module.h"
-#include "app/audio/music_and_sounds.h"
 #include "app/boot/boot.h"
 #include "app/persistence/save_and_load.h"
-#include "app/reminders/notifications_system.h"
-#include "app/text/text_functions.h"
-#include "app/texts/language.h"
-#include "app/texts/localization_loader.h"
 #include "game/window_shape.h"
 #include "game/wire_awards.h"
 #include "progression/achievements/achievements.h"
@@ -31,16 +25,10 @@
 
 namespace sol {
 
-Game::Game(platform::Platform& run) : platform(run) {}
+Game::Game(platform::Platform& run) : platform(run), services(run) {}
 
 // Each module ends its own timers, tweens and listeners as it goes.
 Game::~Game() = default;
-
-void Game::playSound(const std::string& key) { sol::playSound(*app, key); }
-
-void Game::playMusic(const std::string& mode) {
-  if (!keepMusic) sol::playMusic(*app, mode);
-}
 
 void Game::showOptions() {
   adoptWindowShapeUnlessPopupOpen(*app, platform);
@@ -59,24 +47,8 @@ void Game::updateTableViewFrame(TableConfiguration& deal, const std::string& mod
   sol::updateTableViewFrame(*table, deal, mode);
 }
 
-void Game::loadLocs(const std::string& languageCode) {
-  const Language language = languageCode == "pl" ? Language::Polish : Language::English;
-  app->locs = loadLocalization(platform.storage().resourceDirectory(), language);
-}
-
-std::string Game::cutString(std::string_view text, std::size_t lineBytes) { return sol::cutString(text, lineBytes); }
-
-std::string Game::returnFormattedTime(int seconds) { return sol::returnFormattedTime(seconds); }
-
-void Game::faStartGame(const std::string& code) { sol::faStartGame(app->analytics, code); }
-
-void Game::loadMusicAndSounds() { sol::loadMusicAndSounds(app->audio, platform.audio(), platform.storage()); }
-
-void Game::loadAnalytics() { loadFaModule(app->analytics, platform.analytics(), platform.device()); }
-
+// The video offers belong to the locked games' popup, above the app.
 void Game::loadAds() { loadAdsModule(awards->locked.ads, platform.ads()); }
-
-void Game::manageNotifications() { sol::manageNotifications(platform.notifications(), platform.device()); }
 
 LevelProgress Game::getCurrentLevel() { return sol::getCurrentLevel(app->saved.gatheredData); }
 
@@ -134,6 +106,13 @@ void Game::animateExpBar() { sol::animateExpBar(*menu); }
 
 namespace {
 
+// The app's links: its own services, and the game for the calls that run up
+// a layer.
+AppLinks appLinks(Game& game) {
+  AppServices& own = game.services;
+  return AppLinks{own, game, own, own, own, game, game};
+}
+
 // The menu's calls go down or along the layers, each to its module; its
 // popups are the table's.
 MenuLinks menuLinks(Game& game) {
@@ -173,7 +152,8 @@ void closeGame(Game& game) {
 
 std::unique_ptr<Game> startGame(platform::Platform& platform) {
   auto game = std::make_unique<Game>(platform);
-  game->app = bootApp(platform, linksTo(*game));
+  game->app = bootApp(platform, appLinks(*game));
+  game->services.bindTo(*game->app);
   wireTable(*game);
   wireGame(*game, platform);
   return game;

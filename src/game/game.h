@@ -2,26 +2,26 @@
 
 // The whole game of one run: the app state, the card table engine, and the
 // modules they call. A call between modules of one layer, or down the
-// layers, is wired straight to the module that answers it (wireGame). The
+// layers, is wired straight to the module that answers it (wireGame); the
+// app's calls into its own audio, texts, usage events and start-up steps
+// are answered by the app's services, bound to the app once it is made. The
 // game itself answers the rest:
 // - calls that run up a layer: the app's into the table, the screens and
 //   progression (the menu, the table's redraw, the scene's paced steps, the
 //   locked games' ads), the table's into the screens (its popups, the win
 //   sequence), and progression's into the menu (its cards, the experience
 //   bar) and into a fresh deal;
-// - the app's calls into its own audio, texts, usage events and start-up:
-//   the app is made with its links before any module exists, and these act
-//   on the app itself;
 // - the table's win questions, which share one interface with the win
 //   sequence;
 // - what needs more than one module at once (the menu leaving a win, the
-//   music kept through a relayout, the window's shape before a build).
+//   window's shape before a build).
 // The executable, solitaire-tool and end-to-end tests start it the same way.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/boot/app_services.h"
 #include "app/state/app_state.h"
 #include "platform/runtime/platform.h"
 #include "progression/levels/exp_bar_step.h"
@@ -41,11 +41,8 @@ struct MainMenu;
 class MenuScreenOpeners;
 class WindowShapeFollower;
 
-struct Game final : SoundPlayer,
-                    ScreenNavigator,
-                    TextServices,
-                    UsageEvents,
-                    StartupServices,
+struct Game final : ScreenNavigator,
+                    AdsStartup,
                     SceneSteps,
                     TablePopups,
                     WinFlow,
@@ -58,6 +55,9 @@ struct Game final : SoundPlayer,
   Game& operator=(const Game&) = delete;
 
   platform::Platform& platform;
+  // The app's own audio, texts, usage events and start-up steps: made before
+  // the app, which holds links to them, and gone after it.
+  AppServices services;
   // Each module is made after, and goes before, the modules it calls.
   std::unique_ptr<App> app;
   std::unique_ptr<DealPlacement> placement;  // the table's placement questions
@@ -70,13 +70,9 @@ struct Game final : SoundPlayer,
   std::unique_ptr<MainMenu> menu;        // the carousel, top bar and experience bar
   std::unique_ptr<WindowShapeFollower> windowShape;  // relayout after a resize
 
-  // While set, the menu is built again without starting its music anew.
-  bool keepMusic = false;
   // What the saves are loaded against: the games' limits and checks.
   GameKnowledge knowledgeOfGames = sol::gameKnowledge();
 
-  void playSound(const std::string& key) override;
-  void playMusic(const std::string& mode) override;
   // Whatever leads to the menu during a win animation (the settings' new
   // look, for one) leaves it without its winning screen (the win is booked
   // since it started); the menu replaces the won table.
@@ -84,14 +80,7 @@ struct Game final : SoundPlayer,
   // Before a new deal: the table plays again.
   void clearMainScreen() override;
   void updateTableViewFrame(TableConfiguration& deal, const std::string& mode) override;
-  void loadLocs(const std::string& languageCode) override;
-  std::string cutString(std::string_view text, std::size_t lineBytes) override;
-  std::string returnFormattedTime(int seconds) override;
-  void faStartGame(const std::string& code) override;
-  void loadMusicAndSounds() override;
-  void loadAnalytics() override;
   void loadAds() override;
-  void manageNotifications() override;
   const GameKnowledge& gameKnowledge() override { return knowledgeOfGames; }
   LevelProgress getCurrentLevel() override;
   void winCountUpStep() override;

@@ -12,9 +12,10 @@ namespace {
 void rebuildMenu(Game& game) {
   App& app = *game.app;
   const double scrolled = app.menuView.menuScrollView ? app.menuView.menuScrollView->getContentPosition().x : 0;
-  game.keepMusic = true;
-  app.screens.showOptions();
-  game.keepMusic = false;
+  {
+    const AppServices::MusicHold musicPlaysOn(game.services);
+    app.screens.showOptions();
+  }
   if (app.menuView.menuScrollView) app.menuView.menuScrollView->scrollToPosition(scrolled, 0);
 }
 

@@ -43,7 +43,7 @@ void loadAudioAndAnalytics(App& app) {
   app.startup.loadAnalytics();
 }
 
-void loadAds(App& app) { app.startup.loadAds(); }
+void loadAds(App& app) { app.ads.loadAds(); }
 
 // The last quarter of the bar: what it stood for is linked in.
 void fillLastStep(App&) {}

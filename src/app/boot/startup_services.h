@@ -2,13 +2,13 @@
 
 namespace sol {
 
-// The start-up steps that need the platform's services, and the reminders
-// rescheduled when the main scene is entered.
+// The app's own start-up steps that need the platform's services, and the
+// reminders rescheduled when the main scene is entered. The ads are loaded
+// through AdsStartup.
 class StartupServices {
  public:
   virtual void loadMusicAndSounds() = 0;  // the sounds and the music setting
   virtual void loadAnalytics() = 0;       // usage events and the launch events
-  virtual void loadAds() = 0;             // the video offers of locked games
   // Reschedules the three reminders.
   virtual void manageNotifications() = 0;
 

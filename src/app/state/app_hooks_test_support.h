@@ -67,6 +67,7 @@ class AppFakeLinks final : public SoundPlayer,
                            public TextServices,
                            public UsageEvents,
                            public StartupServices,
+                           public AdsStartup,
                            public SceneSteps {
  public:
   explicit AppFakeLinks(AppHookFakes& fakes) : f(fakes) {}

@@ -4,6 +4,7 @@
 // narrow interface. Every one must be given: a missing one does not compile.
 
 #include "app/analytics/usage_events.h"
+#include "app/boot/ads_startup.h"
 #include "app/audio/sound_player.h"
 #include "app/boot/startup_services.h"
 #include "app/scene/scene_steps.h"
@@ -18,13 +19,14 @@ struct AppLinks {
   TextServices& texts;
   UsageEvents& usage;
   StartupServices& startup;
+  AdsStartup& ads;
   SceneSteps& scene;
 };
 
-// The links of one object that implements them all (the game, a fake).
+// The links of one object that implements them all (a fake).
 template <typename All>
 AppLinks linksTo(All& all) {
-  return AppLinks{all, all, all, all, all, all};
+  return AppLinks{all, all, all, all, all, all, all};
 }
 
 }  // namespace sol

@@ -17,6 +17,7 @@ class QuietHooks final : public SoundPlayer,
                          public TextServices,
                          public UsageEvents,
                          public StartupServices,
+                         public AdsStartup,
                          public SceneSteps {
  public:
   void playSound(const std::string&) override {}
