@@ -9,7 +9,8 @@
 
 namespace sol {
 
-// The deal in play. A record without a game is "the empty record": no deal. Every zone list runs from bottom (front) to top (back).
+// The deal in play. A record without a game is "the empty record": no deal.
+// Every zone list runs from bottom (front) to top (back).
 struct TableConfiguration {
   std::optional<GameId> game;    // saved as its key, "gameName"; none: no deal
   bool askedToComplete = false;  // true: the auto-complete offer is not made

@@ -41,8 +41,10 @@ std::optional<GameId> gameOpenedAt(const LevelUp& levelUp, int level) {
 
 std::string bodyText(const App& app, int level, std::optional<GameId> game) {
   std::string body = app.locs.displayString("TXT_LEVELUP_BODY") + std::to_string(level) + ".";
-  if (game)
-    body += app.locs.displayString("TXT_LEVELUP_BODY_2") + app.locs.displayString(titleKey(std::string(gameKey(*game))));
+  if (game) {
+    body += app.locs.displayString("TXT_LEVELUP_BODY_2") +
+            app.locs.displayString(titleKey(std::string(gameKey(*game))));
+  }
   return body;
 }
 

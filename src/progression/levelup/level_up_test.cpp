@@ -30,7 +30,9 @@ class LevelUpTest : public ::testing::Test {
     const platform::DisplayObject content = app.menuView.menuScrollView->content();
     cards.clear();
     if (withContinue) cards.push_back({"continue", std::nullopt, {}, {}, {}, true});
-    for (const std::string_view key : gamesOrder) cards.push_back({std::string(key), gameFromKey(key), {}, {}, {}, false});
+    for (const std::string_view key : gamesOrder) {
+      cards.push_back({std::string(key), gameFromKey(key), {}, {}, {}, false});
+    }
     int open = 3 + (withContinue ? 1 : 0);
     for (std::size_t i = 0; i < cards.size(); ++i) {
       const double x = 48 + 96 * static_cast<double>(i / 2);

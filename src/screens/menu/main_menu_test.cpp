@@ -60,7 +60,8 @@ TEST_F(Menu, FreshInstallOpensThreeGamesAndLocksTheRest) {
     EXPECT_EQ(c.stars[0].alive(), game);
     EXPECT_EQ(c.suit.alive(), game);
   }
-  EXPECT_EQ(app.unlockedGames, (std::vector<GameId>{GameId::freecell2Suits, GameId::spider1Suit, GameId::klondikeMedium}));
+  EXPECT_EQ(app.unlockedGames,
+            (std::vector<GameId>{GameId::freecell2Suits, GameId::spider1Suit, GameId::klondikeMedium}));
   EXPECT_NEAR(app.menuView.menuScrollView->scrollWidth(), carouselWidth(gamesOrder.size()), 2.5)
       << "a column of two cards 72 wide per two entries, 24 between them and a margin of 24 at each end";
   EXPECT_NEAR(carouselWidth(37), 1848, 1e-9) << "19 columns";

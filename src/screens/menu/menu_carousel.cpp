@@ -196,8 +196,8 @@ void addCard(MainMenu& menu, std::size_t index, bool open, const std::string& fa
 
   addIcon(menu, card, p, entry == "continue" ? savedGame : card.game);
   if (entry == "continue" && savedGame) {
-    card.gameName = addTitle(menu, app.locs.displayString("TXT_CAPITAL_" + upperKey(gameKey(*savedGame))), "font_cow_white_40",
-                             p.x, p.y + 0.345 * p.ch);
+    const std::string title = app.locs.displayString("TXT_CAPITAL_" + upperKey(gameKey(*savedGame)));
+    card.gameName = addTitle(menu, title, "font_cow_white_40", p.x, p.y + 0.345 * p.ch);
   }
   if (!card.isUnlocked) addPadlock(menu, card, p);
   if (card.game) addInfoOrRibbon(menu, card, p, entry == favourite);

@@ -157,7 +157,8 @@ std::optional<GameId> closeWonDeal(WinSequence& sequence) {
   const std::optional<GameId> game = app.saved.currentTableConfiguration.game;
   sequence.winTargetResult = {};
   if (game) {
-    sequence.winTargetResult = bookFinishedDeal(booksOf(app), {*game, DealEnd::won, &gameDefinition(*game).bonus}).figures;
+    const FinishedDeal won{*game, DealEnd::won, &gameDefinition(*game).bonus};
+    sequence.winTargetResult = bookFinishedDeal(booksOf(app), won).figures;
   }
   sequence.winShownResult = {};
   sequence.closedGame = game;

@@ -68,7 +68,8 @@ TEST(BonusPerGame, EachGameHasItsFamilyDivisorAndCeiling) {
       const double bonus = d.bonus[row.family - 1];
       const int experience =
           std::min(static_cast<int>(std::floor(bonus / row.divisor)), row.ceiling);
-      const WinResult result = calculateScore(saved, *gameFromKey(row.game), gameDefinition(*gameFromKey(row.game)).bonus);
+      const GameId game = *gameFromKey(row.game);
+      const WinResult result = calculateScore(saved, game, gameDefinition(game).bonus);
       EXPECT_EQ(result.score, d.score);
       EXPECT_EQ(result.playtime, d.seconds);
       EXPECT_NEAR(result.bonusscore, bonus, 1e-9);
