@@ -274,7 +274,6 @@ TEST_F(Interruption, TheWinIsBookedOnceWhateverIsPressedDuringTheAnimation) {
     EXPECT_EQ(deal().isEmpty(), !c.newDeal) << "a won deal is not left to continue";
     EXPECT_EQ(tool::findVisibleButton(app(), "continue").has_value(), c.newDeal);
     EXPECT_FALSE(app().layers.firecrackersGroup.alive()) << "the fireworks went with the winning screen";
-    EXPECT_TRUE(app().menuView.starsToFly.empty()) << "the menu flew in the stars the win booked";
 
     const Booked booked = bookedOf(app());
     if (!reference) {

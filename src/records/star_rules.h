@@ -6,14 +6,6 @@ namespace sol {
 
 inline constexpr int kStarsPerGame = 5;
 
-// One star of one game.
-struct StarAward {
-  int star = 0;  // 1 to 5
-  GameId game = GameId::klondikeMedium;
-
-  bool operator==(const StarAward&) const = default;
-};
-
 // Star k (1 to 5) of a game with reference top score maxScore: what its
 // statistics must show. Loading uses it too, to restore flags a damaged
 // file lost, so the same star is never awarded twice.

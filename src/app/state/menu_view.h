@@ -4,12 +4,10 @@
 // experience bar, the light across the background, and the carousel.
 
 #include <memory>
-#include <vector>
 
 #include "app/state/shell_state.h"
 #include "platform/scrollview/scroll_view.h"
 #include "app/state/exp_bar_view.h"
-#include "records/star_rules.h"
 
 namespace sol {
 
@@ -18,9 +16,6 @@ struct MenuView {
   SweepingLight backgroundLightSweep;  // built with initX -0.3 cW, time 450
   // Removed by the next menu build and by every deal.
   std::unique_ptr<platform::ScrollView> menuScrollView;
-  // Stars booked with a finished deal and not shown yet: their flags are set,
-  // the next menu build draws them empty and flies them in, first to last.
-  std::vector<StarAward> starsToFly;
 };
 
 }  // namespace sol

@@ -3,25 +3,15 @@
 #include "app/analytics/fa_module.h"
 #include "app/persistence/save_and_load.h"
 #include "app/state/app_state.h"
-#include "progression/stars/star_awards.h"
 #include "progression/statistics/statistics_booking.h"
 
 namespace sol {
 namespace {
 
-// The stars the deal's statistics now earn, flagged, and queued for the menu.
-std::vector<StarAward> bookStars(const DealBooks& books, GameId game) {
-  std::vector<StarAward> stars = flagEarnedStars(books.saved.gatheredData, game);
-  std::vector<StarAward>& queue = books.starsToFly;
-  queue.insert(queue.end(), stars.begin(), stars.end());
-  return stars;
-}
-
 BookedDeal bookWonDeal(const DealBooks& books, const FinishedDeal& deal) {
-  BookedDeal booked{deal.game, {}, {}};
+  BookedDeal booked{deal.game, {}};
   if (deal.bonus != nullptr) booked.figures = calculateScore(books.saved, deal.game, *deal.bonus);
   onCompleteGameAddValue(books.saved, deal.game, true, booked.figures.bonusexperience);
-  booked.stars = bookStars(books, deal.game);
   faGameWon(books.analytics, gameKey(deal.game));
   books.saved.currentTableConfiguration = {};
   saveGame(books.saved, books.folder);
@@ -31,13 +21,13 @@ BookedDeal bookWonDeal(const DealBooks& books, const FinishedDeal& deal) {
 }  // namespace
 
 DealBooks booksOf(App& app) {
-  return {app.saved, app.documentsFolder, app.analytics, app.menuView.starsToFly};
+  return {app.saved, app.documentsFolder, app.analytics};
 }
 
 BookedDeal bookFinishedDeal(const DealBooks& books, const FinishedDeal& deal) {
   if (deal.end == DealEnd::won) return bookWonDeal(books, deal);
   onCompleteGameAddValue(books.saved, deal.game, false, 0);
-  return {deal.game, {}, bookStars(books, deal.game)};
+  return {deal.game, {}};
 }
 
 }  // namespace sol

@@ -3,15 +3,12 @@
 // Every deal that leaves the table is booked here, once, in one step; the
 // screens show what it returns and book nothing themselves.
 
-#include <vector>
-
 #include "app/analytics/analytics_state.h"
 #include "app/state/save_folder.h"
 #include "app/state/saved_document.h"
 #include "registry/game_list.h"
 #include "progression/bonus/bonus_row.h"
 #include "progression/bonus/calculate_score.h"
-#include "records/star_rules.h"
 
 namespace sol {
 
@@ -30,20 +27,19 @@ struct FinishedDeal {
 };
 
 // What the screens show of a booked deal: the won deal's figures, zeros
-// for an abandoned one, and the stars it earned (the menu flies them in).
+// for an abandoned one. The stars its statistics now earn are awarded by
+// the menu's chain, which flags each as it flies in.
 struct BookedDeal {
   GameId game = GameId::klondikeMedium;
   WinResult figures;
-  std::vector<StarAward> stars;
 };
 
-// What a booking writes to: the player's records and their folder, the
-// usage events, and the menu's stars to fly.
+// What a booking writes to: the player's records and their folder, and the
+// usage events.
 struct DealBooks {
   SavedDocument& saved;
   const SaveFolder& folder;
   const AnalyticsState& analytics;
-  std::vector<StarAward>& starsToFly;
 };
 
 // The books of the running app.
@@ -51,13 +47,11 @@ DealBooks booksOf(App& app);
 
 // Books the deal in play as it ended.
 // Won: its result and best score, the win, its bonus experience (no
-// ceiling), its play time and the stars these earn; the "won" event; the
-// deal is cleared, so that nothing can continue or book it again, and all of
-// it is saved in one write.
-// Abandoned: the play time not booked yet and the stars the game has earned
-// (its first deal earns one); it does not save (the next redraw or the close
-// does).
-// Either way the stars join the menu's stars to fly.
+// ceiling) and its play time; the "won" event; the deal is cleared, so that
+// nothing can continue or book it again, and all of it is saved in one
+// write.
+// Abandoned: the play time not booked yet, nothing else; it does not save
+// (the next redraw or the close does).
 BookedDeal bookFinishedDeal(const DealBooks& books, const FinishedDeal& deal);
 
 }  // namespace sol

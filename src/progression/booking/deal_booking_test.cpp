@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <vector>
-
 #include "app/boot/test_app_support.h"
 #include "app/persistence/game_knowledge.h"
 #include "app/persistence/save_and_load.h"
@@ -56,20 +53,6 @@ TEST_F(DealBookingTest, AWonDealIsBookedWholeClosedAndSavedInOneWrite) {
   }
 }
 
-// Its first deal earned star 4; the win and its 3000 points earn 5 and 3
-// (0.3 of the reference 8195), not 1 (0.6) or 2 (ten wins).
-TEST_F(DealBookingTest, TheStarsADealEarnsAreFlaggedInTheSameWriteAndQueuedForTheMenu) {
-  const BookedDeal booked = bookFinishedDeal(booksOf(app), {GameId::klondikeHard, DealEnd::won, &kPointsLessTime});
-  const std::vector<StarAward> earned{{4, GameId::klondikeHard}, {3, GameId::klondikeHard}, {5, GameId::klondikeHard}};
-  EXPECT_EQ(booked.stars, earned);
-  EXPECT_EQ(app.menuView.starsToFly, earned);
-  const std::array<bool, kStarsPerGame> flags{false, false, true, true, true};
-  EXPECT_EQ(savedOnDisk().gatheredData.games.at(GameId::klondikeHard).stars, flags);
-  // A star is booked once: the next deal earns none, and the unflown ones wait.
-  EXPECT_TRUE(bookFinishedDeal(booksOf(app), {GameId::klondikeHard, DealEnd::abandoned}).stars.empty());
-  EXPECT_EQ(app.menuView.starsToFly, earned);
-}
-
 TEST_F(DealBookingTest, AWonDealWithoutABonusScoresNothingButCountsTheWin) {
   const BookedDeal booked = bookFinishedDeal(booksOf(app), {GameId::klondikeHard, DealEnd::won, nullptr});
   EXPECT_EQ(booked.figures, WinResult{});
@@ -80,7 +63,6 @@ TEST_F(DealBookingTest, AWonDealWithoutABonusScoresNothingButCountsTheWin) {
 TEST_F(DealBookingTest, AnAbandonedDealBooksItsTimeOnlyAndIsNotSaved) {
   const BookedDeal booked = bookFinishedDeal(booksOf(app), {GameId::klondikeHard, DealEnd::abandoned});
   EXPECT_EQ(booked.figures, WinResult{});
-  EXPECT_EQ(booked.stars, (std::vector<StarAward>{{4, GameId::klondikeHard}})) << "the game's first deal";
   const Statistics& statistics = app.saved.gatheredData;
   EXPECT_EQ(statistics.allTimePlayed, 250);
   EXPECT_EQ(statistics.games.at(GameId::klondikeHard).total_time_played, 250);

@@ -13,18 +13,6 @@ constexpr std::array<int, kStarsPerGame> kAwardOrder{4, 3, 1, 5, 2};
 
 }  // namespace
 
-std::vector<StarAward> flagEarnedStars(Statistics& statistics, GameId game) {
-  std::vector<StarAward> earned;
-  GameStatistics& record = statistics.games[game];
-  for (const int star : kAwardOrder) {
-    bool& flag = record.stars[static_cast<std::size_t>(star - 1)];
-    if (flag || !starConditionHolds(star, record, gameInfo(game).maxScore)) continue;
-    flag = true;
-    earned.push_back({star, game});
-  }
-  return earned;
-}
-
 std::optional<StarAward> nextPendingStar(const Statistics& statistics) {
   for (const int star : kAwardOrder) {
     for (const GameInfo& info : gameCatalogue) {  // type order

@@ -3,7 +3,6 @@
 // Which stars a game has earned and in what order pending ones are awarded.
 
 #include <optional>
-#include <vector>
 
 #include "records/star_rules.h"
 #include "records/statistics.h"
@@ -11,9 +10,12 @@
 
 namespace sol {
 
-// Flags every star of `game` that its statistics now earn and that is not
-// flagged yet; returns them in award order (4, 3, 1, 5, 2).
-std::vector<StarAward> flagEarnedStars(Statistics& statistics, GameId game);
+struct StarAward {
+  int star = 0;  // 1 to 5
+  GameId game = GameId::klondikeMedium;
+
+  bool operator==(const StarAward&) const = default;
+};
 
 // The first star, in award order, whose flag is unset but whose condition
 // holds: star 4 of every game, then 3, 1, 5 and 2, the games in type order.

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <optional>
-#include <vector>
 
 #include "app/analytics/fa_module.h"
 #include "app/persistence/save_and_load.h"
@@ -12,22 +11,6 @@
 namespace sol {
 
 namespace {
-
-// The stars the bookings flagged come first; then any star a game has earned
-// without a booking (the first deal of a game still in play, an older
-// file), which is flagged here. Either way the flag is set before the flight
-// starts, so that a flight that ends at once cannot award it again.
-std::optional<StarAward> nextStarToFly(App& app) {
-  std::vector<StarAward>& queued = app.menuView.starsToFly;
-  if (!queued.empty()) {
-    const StarAward next = queued.front();
-    queued.erase(queued.begin());
-    return next;
-  }
-  const std::optional<StarAward> pending = nextPendingStar(app.saved.gatheredData);
-  if (pending) app.saved.gatheredData.games[pending->game].stars[static_cast<std::size_t>(pending->star - 1)] = true;
-  return pending;
-}
 
 void handOver(StarChain& chain) {
   chain.expBar.animateExpBar();
@@ -72,11 +55,14 @@ void flyStar(StarChain& chain, int star, const CarouselCard& card) {
 
 void checkForUnlocks(StarChain& chain) {
   if (chain.busy.alive()) return;
-  const std::optional<StarAward> award = nextStarToFly(chain.app);
+  const std::optional<StarAward> award = nextPendingStar(chain.app.saved.gatheredData);
   if (!award) {
     handOver(chain);
     return;
   }
+  // Set before the flight starts, so that a flight that ends at once cannot
+  // award the same star again.
+  chain.app.saved.gatheredData.games[award->game].stars[static_cast<std::size_t>(award->star - 1)] = true;
   animateStarGained(chain, award->star, award->game);
 }
 

@@ -131,27 +131,6 @@ TEST_F(StarChainTest, LeavingTheMenuStopsTheChainAndTheNextBuildResumesIt) {
   EXPECT_EQ(calls("animateExpBar"), 1);
 }
 
-// A booking flags its stars and queues them; the chain flies those first,
-// then flags and flies what no booking flagged (here a deal still in play).
-TEST_F(StarChainTest, BookedStarsFlyFirstThenTheOnesNoBookingFlagged) {
-  awards.list = [] { return std::vector<CarouselCard>{}; };
-  app.saved.gatheredData.games[GameId::acme] = {
-      .games_played = 1, .games_won = 1, .total_time_played = 0, .maxscore = 0, .stars = {false, false, false, true, true}};
-  app.saved.gatheredData.games[GameId::yukon].games_played = 1;
-  app.menuView.starsToFly = {{5, GameId::acme}, {4, GameId::acme}};
-  app.analytics.faIsActive = true;
-  app.analytics.service = &t.platform().analytics();
-  checkForUnlocks(chain);
-  std::string stars;
-  for (const auto& event : t.platform().analytics().events()) {
-    if (event.name == "Gained Star") stars += event.params.at("starNum") + " " + event.params.at("soliName") + ", ";
-  }
-  EXPECT_EQ(stars, "5 acme, 4 acme, 4 yukon, ");
-  EXPECT_TRUE(app.menuView.starsToFly.empty());
-  EXPECT_TRUE(app.saved.gatheredData.games[GameId::yukon].stars[3]);
-  EXPECT_EQ(calls("animateExpBar"), 1);
-}
-
 TEST_F(StarChainTest, WithoutACardTheStarsAreAwardedAtOnceInOrder) {
   awards.list = [] { return std::vector<CarouselCard>{}; };
   app.saved.gatheredData.games[GameId::acme] = {

@@ -116,19 +116,6 @@ TEST_F(Menu, OpenGamesFollowTheShownLevel) {
   }
 }
 
-// Its flight fills it: a star booked but not flown in yet is drawn empty.
-TEST_F(Menu, AStarWaitingForItsFlightIsDrawnEmpty) {
-  app.saved.gatheredData.games[GameId::yukon].games_played = 1;
-  app.saved.gatheredData.games[GameId::yukon].games_won = 1;
-  app.saved.gatheredData.games[GameId::yukon].stars = {false, false, false, true, true};
-  app.menuView.starsToFly = {{5, GameId::yukon}};
-  showOptions(menu);
-  const std::optional<int> full = app.art.commonSheet.info->getFrameIndex("hud_single_star_medium");
-  const std::optional<int> empty = app.art.commonSheet.info->getFrameIndex("hud_single_star_medium_empty");
-  EXPECT_EQ(std::optional<int>(card("yukon").stars[3].lock()->frameIndex), full);
-  EXPECT_EQ(std::optional<int>(card("yukon").stars[4].lock()->frameIndex), empty);
-}
-
 TEST_F(Menu, TheMostPlayedGameWearsTheRibbon) {
   app.saved.gatheredData.games[GameId::yukon].games_played = 1;
   app.saved.gatheredData.games[GameId::yukon].stars = {false, false, false, true, false};

@@ -1,5 +1,4 @@
 #include <cctype>
-#include <algorithm>
 #include <cmath>
 
 #include "registry/games_catalogue.h"
@@ -139,12 +138,6 @@ void addInfoOrRibbon(MainMenu& menu, MenuCard& card, const CardPlace& p, bool fa
   });
 }
 
-// A star booked but not flown in yet is drawn empty: its flight fills it.
-bool flightAwaited(const App& app, const StarAward& star) {
-  const std::vector<StarAward>& queued = app.menuView.starsToFly;
-  return std::find(queued.begin(), queued.end(), star) != queued.end();
-}
-
 void addStars(MainMenu& menu, MenuCard& card, const CardPlace& p) {
   const auto found = menu.app.saved.gatheredData.games.find(*card.game);
   const double sw = 0.1125 * p.ch, sh = 0.10125 * p.ch;
@@ -155,8 +148,7 @@ void addStars(MainMenu& menu, MenuCard& card, const CardPlace& p) {
                                                           {cx - 2.15 * sw, p.y - 0.385 * p.ch},
                                                           {cx + 2.15 * sw, p.y - 0.385 * p.ch}}};
   for (std::size_t k = 0; k < centres.size(); ++k) {
-    const bool earned = found != menu.app.saved.gatheredData.games.end() && found->second.stars[k] &&
-                        !flightAwaited(menu.app, {static_cast<int>(k) + 1, *card.game});
+    const bool earned = found != menu.app.saved.gatheredData.games.end() && found->second.stars[k];
     platform::DisplayObject star = addImage(menu, earned ? "hud_single_star_medium" : "hud_single_star_medium_empty",
                                             sw, sh, centres[k].first, centres[k].second);
     star.setTapListener([&menu, game = *card.game](const platform::TapEvent&) {
