@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <string_view>
 
 #include "records/card_name.h"
 #include "records/json_excerpt.h"
@@ -239,6 +241,13 @@ GameStatistics decodeGame(const json& saved, const std::string& where, std::opti
   return game;
 }
 
+// The games of the record, by key.
+std::map<std::string_view, GameId> gamesByKey(const Statistics& statistics) {
+  std::map<std::string_view, GameId> byKey;
+  for (const auto& entry : statistics.games) byKey.emplace(gameKey(entry.first), entry.first);
+  return byKey;
+}
+
 }  // namespace
 
 void applySavedStatistics(const json& saved, Statistics& statistics, const StatisticsLimits& limits,
@@ -257,12 +266,13 @@ void applySavedStatistics(const json& saved, Statistics& statistics, const Stati
   if (saved.contains("shownLevel") && fields.readWhole("shownLevel", shownLevel, 1, limits.lastLevel)) {
     statistics.shownLevel = shownLevel;
   }
-  for (auto& [id, game] : statistics.games) {
-    const std::string_view key = gameKey(id);
+  // In the order of their keys, as the file lists them, so that the notes on
+  // several games come in the file's order.
+  for (const auto& [key, id] : gamesByKey(statistics)) {
     if (const json* savedGame = fields.findRecord(key)) {
       const auto own = limits.game ? limits.game(id) : std::nullopt;
-      game = decodeGame(*savedGame, fields.pathOf(key),
-                        own ? std::optional<int>(own->referenceScore) : std::nullopt, problems);
+      statistics.games[id] = decodeGame(*savedGame, fields.pathOf(key),
+                                        own ? std::optional<int>(own->referenceScore) : std::nullopt, problems);
     }
   }
   reconcileTotals(statistics, limits, problems);
