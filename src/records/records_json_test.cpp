@@ -219,6 +219,22 @@ TEST(StatisticsJson, UnfitValuesFallBackFieldByField) {
   EXPECT_EQ(problems.size(), 9u);
 }
 
+// The file lists its games by key; its notes keep that order, whatever order
+// the games have inside ("spider_1suit" comes before "alaska" in the menu).
+TEST(StatisticsJson, NotesOnSeveralGamesKeepTheFilesOrder) {
+  Statistics live;
+  live.games[GameId::spider1Suit] = {};
+  live.games[GameId::alaska] = {};
+  json document = live;
+  document["spider_1suit"]["maxscore"] = "x";
+  document["alaska"]["maxscore"] = "x";
+  Problems problems;
+  applySavedStatistics(document, live, referenceOf, problems);
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_NE(problems[0].find("gatheredData.alaska."), std::string::npos) << problems[0];
+  EXPECT_NE(problems[1].find("gatheredData.spider_1suit."), std::string::npos) << problems[1];
+}
+
 TEST(AchievementJson, TotalIsWrittenOnlyWhereItExists) {
   EXPECT_EQ(json(AchievementRecord{true, true, 3, 5, 5}),
             json::parse(R"({"shown": true, "unlocked": true, "currentStep": 3, "maxSteps": 5, "total": 5})"));
